@@ -1,0 +1,96 @@
+#pragma once
+// The preference store of the running engine: one SQLite file, read into memory once at open,
+// written back explicitly by Save().
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "engine/prefs/memory_preference_store.h"
+#include "platform/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+namespace detail {
+struct SqliteCloser {
+    void operator()(sqlite3* db) const;
+};
+struct SqliteFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
+}  // namespace detail
+
+// Values live in table `prefs` of the file; the file's PRAGMA user_version is the version of this
+// schema. Other engine parts may keep their own tables in the same file (through Database()), but
+// must leave `prefs` and user_version alone and keep any version of their own in their own tables.
+//
+// - Reads are served from memory; writes go to memory and are tracked as dirty.
+// - Save() writes every dirty change in one transaction; a Save with nothing dirty does not touch
+//   the file. A failed Save logs an error (file name and SQLite's message, never values) and keeps
+//   the changes dirty, so the next Save retries them.
+// - The destructor does NOT save: the engine saves explicitly at pause and at quit, and whatever
+//   was not saved is lost, as it would be in a crash.
+// - A file that is not a valid preference database is moved aside to
+//   `<filename>.corrupt-YYYYMMDD-HHMMSS[-N]` (local time), an error is logged, and a fresh store is
+//   created in its place. A file that cannot be opened at all leaves the store running in memory
+//   only, and every Save logs that it could not save.
+//
+// Not thread-safe: use it from one thread (the engine's main thread).
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    // Opens or creates the file (and its parent folder). Never throws for a bad or unusable file.
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+    ~SqlitePreferenceStore() override;
+
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    void Save() override;
+
+    // The open connection, for engine parts that keep their own tables in the same file; nullptr
+    // when the store runs in memory only. Owned by the store and valid for its lifetime: do not
+    // close it. A transaction left open on it makes Save fail (and retry at the next Save).
+    sqlite3* Database() const noexcept { return db_.get(); }
+
+private:
+    enum class OpenResult { Ok, Corrupt, Failed };
+
+    static OpenResult Validate(sqlite3* db, bool& prefsExists, std::string& problem);
+    OpenResult TryOpen(std::string& problem);
+    bool MoveAside(std::filesystem::path& movedTo, std::string& problem) const;
+    void Close();
+    void LogSaveFailure(const std::string& reason) const;
+    std::size_t PendingChanges() const;
+
+    std::filesystem::path file_;
+    std::string fileName_;  // file_ as UTF-8, for SQLite and for log lines
+    std::string openProblem_;  // why the file could not be opened, when db_ is null
+
+    MemoryPreferenceStore values_;
+    std::unordered_set<std::string> dirty_;  // keys set or deleted since the last successful save
+    bool clearAll_ = false;                  // DeleteAll since the last successful save
+
+    // Declared before the statements, so the statements are finalized first.
+    std::unique_ptr<sqlite3, detail::SqliteCloser> db_;
+    detail::SqliteStatement begin_;
+    detail::SqliteStatement commit_;
+    detail::SqliteStatement rollback_;
+    detail::SqliteStatement upsert_;
+    detail::SqliteStatement deleteOne_;
+    detail::SqliteStatement deleteAll_;
+};
+
+}  // namespace engine

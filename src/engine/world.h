@@ -1,0 +1,180 @@
+#pragma once
+// The running engine: scenes and their objects, the frame loop, routines, delayed calls, time,
+// preferences and the main-thread queue. The binary makes one with a real clock; tests make one
+// per test with a virtual clock. Exactly one World is current at a time.
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/dispatch_list.h"
+#include "engine/dispatcher_queue.h"
+#include "engine/invoke_queue.h"
+#include "engine/routine_scheduler.h"
+#include "platform/engine.h"
+
+namespace engine {
+
+// Points in the frame where engine systems (tweens, rendering, input) hook in.
+enum class FramePhase { BeforeUpdate, AfterUpdate, Render, EndOfFrame };
+
+struct WorldOptions {
+    bool virtualClock = true;
+    std::unique_ptr<PreferenceStore> prefs;  // in-memory when empty
+    std::string dataPath;
+    std::uint32_t seed = 0;
+    float fixedDeltaTime = 0.02f;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // Scenes.
+    void SetBuildList(std::vector<BuildListEntry> list);
+    const std::vector<BuildListEntry>& buildList() const { return buildList_; }
+    Scene* activeScene() const { return active_; }
+    Scene* runLongScene() const { return runLong_.get(); }
+    Scene* templateScene() const { return templates_.get(); }
+    // Where new objects go: the scene being built, else the active scene.
+    Scene* creationScene() const;
+    bool RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> operation, bool background);
+    int BuildIndexOf(std::string_view name) const;
+    // Builds and activates a scene now, outside the frame loop (start-up and tests).
+    bool LoadSceneNow(int buildIndex);
+
+    // The frame loop. With a virtual clock, each frame advances by the given real seconds; with a
+    // real clock the argument is ignored and the steady clock decides.
+    void RunFrame(float realDelta = 1.0f / 60.0f);
+    // Going to the background and back: components hear of it, preferences are saved on pause,
+    // and frames advance only the real clock until resumed.
+    void Pause(bool paused);
+    // Ends the run after the current frame (components get OnApplicationQuit, preferences save).
+    void RequestQuit();
+    void QuitNow();
+    bool quitRequested() const { return quitRequested_; }
+    bool quitDone() const { return quitDone_; }
+    bool isPaused() const { return paused_; }
+
+    void AddSystem(FramePhase phase, std::function<void()> system);
+
+    // Per-world engine services made on first use (tweens, spawn pools' registry, rendering):
+    // T is constructed with the world and may add systems.
+    template <class T>
+    T& Extension() {
+        auto& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *std::static_pointer_cast<T>(slot);
+    }
+
+    // Time.
+    struct Clock {
+        double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
+        float delta = 0, unscaledDelta = 0, smoothDelta = 0, scale = 1, fixedDelta = 0.02f;
+        float maximumDelta = 1.0f / 3.0f;
+        int frameCount = 0;
+        bool inFixedStep = false;
+    };
+    Clock& clock() { return clock_; }
+
+    PreferenceStore& prefs() { return *prefs_; }
+    RoutineScheduler& routines() { return routines_; }
+    InvokeQueue& invokes() { return invokes_; }
+    DispatcherQueue& dispatcher() { return dispatcher_; }
+    const std::string& dataPath() const { return dataPath_; }
+
+    // Lifecycle plumbing used by objects and components.
+    bool IsLive(const GameObject* object) const;
+    // While a copy is being assembled its components get no lifecycle calls.
+    void BeginCloning() { ++cloning_; }
+    void EndCloning() { --cloning_; }
+    void OnComponentAttached(Component* component);
+    void OnActivated(GameObject* object);    // object became active in hierarchy
+    void OnDeactivated(GameObject* object);  // object became inactive in hierarchy
+    void EnableComponent(Component* component);
+    void DisableComponent(Component* component);
+    void MarkForDestroy(Object* object, float delay);
+    void MoveToRunLong(GameObject* object);
+    void Awaken(GameObject* root);  // runs creation calls over a hierarchy now live
+    std::uint64_t NextSequence() { return ++sequence_; }
+    // Every component on an active object of the loaded scenes, in hierarchy order.
+    std::vector<Component*> LiveComponents() const;
+    std::vector<GameObject*> LoadedRoots() const;
+
+private:
+    struct PendingLoad {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> operation;
+        bool background;
+        std::unique_ptr<Scene> built;
+        int builtFrame;
+    };
+    struct TimedDestroy {
+        double at;
+        Ref<Object> target;
+    };
+
+    void AdvanceClock(float realDelta);
+    void RunStarts();
+    void RunFixedSteps();
+    void RunSystems(FramePhase phase);
+    void ProcessDestroys();
+    void ProcessTimedDestroys();
+    void ProcessLoads();
+    void UnloadScene(Scene* scene);
+    void RemoveFromLists(Component* component);
+    void MarkComponents(GameObject* object);
+    RoutineScheduler::Now Now() const;
+    std::unique_ptr<Scene> BuildScene(int buildIndex);
+    void ActivateScene(std::unique_ptr<Scene> scene);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void TearDown(GameObject* object);
+    void ForEachLiveComponent(const std::function<void(Component*)>& action);
+
+    Clock clock_;
+    bool virtualClock_;
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::string dataPath_;
+
+    std::vector<BuildListEntry> buildList_;
+    std::unique_ptr<Scene> activeOwned_;
+    Scene* active_ = nullptr;
+    std::unique_ptr<Scene> runLong_;
+    std::unique_ptr<Scene> templates_;
+    Scene* building_ = nullptr;
+    std::deque<PendingLoad> pendingLoads_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+
+    DispatchList updates_, lateUpdates_, fixedUpdates_, guiCalls_;
+    std::vector<Ref<Component>> startQueue_;
+    RoutineScheduler routines_;
+    InvokeQueue invokes_;
+    DispatcherQueue dispatcher_;
+    std::vector<std::function<void()>> systems_[4];
+    std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+
+    std::uint64_t sequence_ = 0;
+    int cloning_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine
