@@ -78,12 +78,14 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     return raw;
 }
 
-void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement, bool carryPlacement) {
     replacement->AttachTo(this);
     replacement->engineState().clone = replacement->isRect() ? &detail::CloneAs<RectTransform> : &detail::CloneAs<Transform>;
-    replacement->SetLocalRotation(transform_->localRotation());
-    replacement->SetLocalScale(transform_->localScale());
-    replacement->SetLocalPosition(transform_->localPosition());
+    if (carryPlacement) {
+        replacement->SetLocalRotation(transform_->localRotation());
+        replacement->SetLocalScale(transform_->localScale());
+        replacement->SetLocalPosition(transform_->localPosition());
+    }
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
 }
@@ -99,8 +101,8 @@ void GameObject::SendMessage(const std::string& message, const std::any& argumen
         auto call = *handler;
         try {
             call(argument);
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
+        } catch (...) {
+            Debug::LogException(std::current_exception());
         }
     }
 }

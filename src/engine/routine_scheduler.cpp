@@ -126,6 +126,7 @@ void RoutineScheduler::Resume(Key key, const Now& now) {
 
 void RoutineScheduler::Schedule(Key key, const Now& now) {
     Record* record = Find(key);
+    if (!record) return;
     auto& promise = record->handle.promise();
     switch (promise.wait) {
         case WaitKind::GameSeconds:

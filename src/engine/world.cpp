@@ -353,7 +353,11 @@ void World::AddSystem(FramePhase phase, std::function<void()> system) {
 
 void World::RunSystems(FramePhase phase) {
     auto& list = systems_[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < list.size(); ++i) Guarded([&] { list[i](); });
+    // A system may add others to this phase, which can move the list: call a copy.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto system = list[i];
+        Guarded([&] { system(); });
+    }
 }
 
 void World::AdvanceClock(float realDelta) {

@@ -70,7 +70,7 @@ public:
 
     void AddSystem(FramePhase phase, std::function<void()> system);
 
-    // Per-world engine services made on first use (tweens, spawn pools' registry, rendering):
+    // Per-world engine services made on first use (tweens, later rendering and input):
     // T is constructed with the world and may add systems.
     template <class T>
     T& Extension() {

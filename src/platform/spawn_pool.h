@@ -49,7 +49,8 @@ private:
         std::vector<Ref<Transform>> instances;
     };
 
-    Transform* Place(Transform* templ, const Vector3* position, const Quaternion* rotation, Transform* parent);
+    Transform* Place(Transform* templ, const Vector3* position, const Quaternion* rotation,
+                     Transform* parent);
     Transform* TakeFree(const Transform* templ);
 
     std::vector<Spawned> spawned_;

@@ -70,6 +70,8 @@ TEST_F(ObjectsTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
 
 TEST_F(ObjectsTest, TemplatesStayDormantAndOutOfLookups) {
     auto* templ = GameObject::CreateTemplate("Shape");
+    templ->transform()->SetLocalPosition({1, 2, 3});
+    templ->transform()->SetLocalScale({2, 2, 2});
     auto* holder = templ->AddComponent<Holder>();
     holder->value = 5;
     EXPECT_EQ(holder->awakes, 0);
@@ -81,6 +83,9 @@ TEST_F(ObjectsTest, TemplatesStayDormantAndOutOfLookups) {
     copy->name = "Shape-7";
     EXPECT_EQ(copy->GetComponent<Holder>()->awakes, 1);
     EXPECT_EQ(copy->GetComponent<Holder>()->value, 5);
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3)) << "the template's local placement is kept";
+    EXPECT_EQ(copy->transform()->localScale(), Vector3(2, 2, 2));
+    EXPECT_TRUE(holder->gameObject() == templ);
     EXPECT_EQ(GameObject::Find("parent/Shape-7"), copy);
     EXPECT_EQ(holder->awakes, 0);
 }

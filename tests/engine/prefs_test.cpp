@@ -14,8 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 #include <variant>
@@ -430,12 +430,33 @@ TEST_F(PrefsSqlite, DeletionsSurviveSaveAndReopen) {
 // ---------------------------------------------------------------------------------------------
 // Corrupt files.
 
-const std::regex kAsideName(R"(prefs\.db\.corrupt-(\d{8}-\d{6})(-\d+)?)");
+// The stamp of a name `prefs.db.corrupt-YYYYMMDD-HHMMSS` or `...-HHMMSS-N`; nothing for any other name.
+std::optional<std::string> AsideStamp(const std::string& name) {
+    const std::string prefix = "prefs.db.corrupt-";
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        if (name.size() < from + count) return false;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (name[i] < '0' || name[i] > '9') return false;
+        }
+        return true;
+    };
+    const std::size_t at = prefix.size();
+    if (name.compare(0, at, prefix) != 0 || !digits(at, 8) || name.size() < at + 15 || name[at + 8] != '-' ||
+        !digits(at + 9, 6)) {
+        return std::nullopt;
+    }
+    const std::size_t rest = at + 15;
+    if (name.size() != rest && (name[rest] != '-' || !digits(rest + 1, name.size() - rest - 1) ||
+                                name.size() == rest + 1)) {
+        return std::nullopt;
+    }
+    return name.substr(at, 15);
+}
 
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (std::regex_match(entry.path().filename().string(), kAsideName)) found.push_back(entry.path());
+        if (AsideStamp(entry.path().filename().string())) found.push_back(entry.path());
     }
     return found;
 }
@@ -471,12 +492,12 @@ TEST_P(PrefsSqliteCorrupt, FileIsMovedAsideAndAFreshStoreWorks) {
     const auto aside = AsideFiles(dir_.Path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(ReadFile(aside[0]) == original) << "the bad file is kept as it was";
-    std::smatch match;
     const std::string asideName = aside[0].filename().string();
-    ASSERT_TRUE(std::regex_match(asideName, match, kAsideName));
+    const std::optional<std::string> stamp = AsideStamp(asideName);
+    ASSERT_TRUE(stamp.has_value());
     std::set<std::string> stamps;
     for (std::time_t t = before; t <= after; ++t) stamps.insert(LocalStamp(t));
-    EXPECT_TRUE(stamps.contains(match[1].str())) << asideName << " is not stamped with the local time";
+    EXPECT_TRUE(stamps.contains(*stamp)) << asideName << " is not stamped with the local time";
 
     const auto errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u) << Joined(errors);

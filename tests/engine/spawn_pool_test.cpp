@@ -43,7 +43,9 @@ protected:
         pool->poolName = "Coins";
         pool->transform()->SetPosition({10, 0, 0});
     }
-    static SpawnProbe* Probe(Transform* instance) { return instance->gameObject()->GetComponent<SpawnProbe>(); }
+    static SpawnProbe* Probe(Transform* instance) {
+        return instance->gameObject()->GetComponent<SpawnProbe>();
+    }
 
     testing_world::TestWorld world;
     Transform* templ = nullptr;
@@ -144,7 +146,8 @@ TEST_F(SpawnPoolTest, DespawningWhatThePoolDidNotSpawnOnlyWarns) {
     pool->Despawn(ours);
     pool->Despawn(nullptr);
 
-    EXPECT_EQ(world.CountLogged(LogType::Warning, "SpawnPool Coins: Stranger was not spawned by this pool"), 1);
+    EXPECT_EQ(world.CountLogged(LogType::Warning, "SpawnPool Coins: Stranger was not spawned by this pool"),
+              1);
     const auto captured = Console::Instance().Captured();
     EXPECT_EQ(std::count_if(captured.begin(), captured.end(),
                             [](const LogEntry& line) { return line.type == LogType::Warning; }),

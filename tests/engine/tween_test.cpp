@@ -69,15 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, TweenLandingTest,
     ::testing::Values(
         LandingCase{"Move",
-                    [](GameObject* o) { return Tweens::DOMove(o->transform(), {1.1f, 2.7f, -0.3f}, 1); },
+                    [](GameObject* o) {
+                        return Tweens::DOMove(o->transform(), {1.1f, 2.7f, -0.3f}, 1);
+                    },
                     [](GameObject* o) { return o->transform()->position(); },
                     {1.1f, 2.7f, -0.3f}},
         LandingCase{"LocalMove",
-                    [](GameObject* o) { return Tweens::DOLocalMove(o->transform(), {-4.9f, 0.1f, 3.3f}, 1); },
+                    [](GameObject* o) {
+                        return Tweens::DOLocalMove(o->transform(), {-4.9f, 0.1f, 3.3f}, 1);
+                    },
                     [](GameObject* o) { return o->transform()->localPosition(); },
                     {-4.9f, 0.1f, 3.3f}},
         LandingCase{"Scale",
-                    [](GameObject* o) { return Tweens::DOScale(o->transform(), {0.7f, 2.3f, 0.1f}, 1); },
+                    [](GameObject* o) {
+                        return Tweens::DOScale(o->transform(), {0.7f, 2.3f, 0.1f}, 1);
+                    },
                     [](GameObject* o) { return o->transform()->localScale(); },
                     {0.7f, 2.3f, 0.1f}},
         LandingCase{"Fade",
@@ -89,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                         Transform* target = o->transform();
                         return Tweens::To(
                             target, [target] { return target->localPosition().y; },
-                            [target](float y) { target->SetLocalPosition({target->localPosition().x, y, 0}); },
+                            [target](float y) {
+                                target->SetLocalPosition({target->localPosition().x, y, 0});
+                            },
                             0.3f, 1);
                     },
                     [](GameObject* o) { return Vector3(0, o->transform()->localPosition().y, 0); },
@@ -126,7 +134,8 @@ TEST_F(TweenTest, DelayIsHonouredAndTheStartIsReadWhenTheDelayEnds) {
 
 TEST_F(TweenTest, TimeLeftOverFromTheDelayCountsTowardsTheTween) {
     float value = 0;
-    Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 1, 1)
+    Tweens::To(
+        nullptr, [&] { return value; }, [&](float v) { value = v; }, 1, 1)
         .SetDelay(0.25f)
         .SetEase(Ease::Linear);
     world.Step(1, 0.3125f);  // 0.25 of delay, then 0.0625 of tween
@@ -142,27 +151,26 @@ class TweenEaseMidpointTest : public TweenTest, public ::testing::WithParamInter
 
 TEST_P(TweenEaseMidpointTest, ShapesTheValueHalfwayThrough) {
     float value = 0;
-    Tween tween = Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 10, 1);
+    Tween tween = Tweens::To(
+        nullptr, [&] { return value; }, [&](float v) { value = v; }, 10, 1);
     if (GetParam().ease) tween.SetEase(*GetParam().ease);
     world.Step(2, kQuarter);
     EXPECT_NEAR(value, 10 * GetParam().expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, TweenEaseMidpointTest,
-                         ::testing::Values(MidpointCase{std::nullopt, 0.75f}, MidpointCase{Ease::Linear, 0.5f},
-                                           MidpointCase{Ease::InQuad, 0.25f}, MidpointCase{Ease::InCubic, 0.125f},
-                                           MidpointCase{Ease::OutQuart, 0.9375f},
-                                           MidpointCase{Ease::InSine, 0.29289322f},
-                                           MidpointCase{Ease::InBack, -0.0876975f},
-                                           MidpointCase{Ease::OutBack, 1.0876975f},
-                                           MidpointCase{Ease::OutBounce, 0.765625f},
-                                           MidpointCase{Ease::InOutElastic, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Eases, TweenEaseMidpointTest,
+    ::testing::Values(MidpointCase{std::nullopt, 0.75f}, MidpointCase{Ease::Linear, 0.5f},
+                      MidpointCase{Ease::InQuad, 0.25f}, MidpointCase{Ease::InCubic, 0.125f},
+                      MidpointCase{Ease::OutQuart, 0.9375f}, MidpointCase{Ease::InSine, 0.29289322f},
+                      MidpointCase{Ease::InBack, -0.0876975f}, MidpointCase{Ease::OutBack, 1.0876975f},
+                      MidpointCase{Ease::OutBounce, 0.765625f}, MidpointCase{Ease::InOutElastic, 0.5f}));
 
 constexpr Ease kAllEases[] = {
-    Ease::Linear,    Ease::InSine,     Ease::OutSine,      Ease::InOutSine, Ease::InQuad,     Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
-    Ease::InOutQuart, Ease::InBack,    Ease::OutBack,      Ease::InOutBack, Ease::InElastic,  Ease::OutElastic,
-    Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,   Ease::InOutBounce,
+    Ease::Linear,       Ease::InSine,   Ease::OutSine,   Ease::InOutSine,   Ease::InQuad,    Ease::OutQuad,
+    Ease::InOutQuad,    Ease::InCubic,  Ease::OutCubic,  Ease::InOutCubic,  Ease::InQuart,   Ease::OutQuart,
+    Ease::InOutQuart,   Ease::InBack,   Ease::OutBack,   Ease::InOutBack,   Ease::InElastic, Ease::OutElastic,
+    Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce,
 };
 
 TEST(TweenEase, EveryCurveRunsUnbrokenFromExactlyZeroToExactlyOne) {
@@ -188,9 +196,12 @@ TEST(TweenEase, InCurvesMirrorOutCurvesAndInOutCurvesAreSymmetric) {
         Ease in, out, inOut;
     };
     const Family families[] = {
-        {Ease::InSine, Ease::OutSine, Ease::InOutSine},          {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
-        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},       {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
-        {Ease::InBack, Ease::OutBack, Ease::InOutBack},          {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic},
+        {Ease::InSine, Ease::OutSine, Ease::InOutSine},
+        {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
+        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},
+        {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
+        {Ease::InBack, Ease::OutBack, Ease::InOutBack},
+        {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic},
         {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
     };
     for (const Family& f : families) {
@@ -258,7 +269,8 @@ TEST_F(TweenTest, DelayedCallInRealTimeFiresWhileTheTimeScaleIsZero) {
     Time::SetTimeScale(0);
     int realtime = 0, scaled = 0;
     Tweens::DelayedCall(0.5f, [&] { ++realtime; });
-    Tweens::DelayedCall(0.5f, [&] { ++scaled; }, false);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++scaled; }, false);
 
     world.Step(3, kEighth);
     EXPECT_EQ(realtime, 0);
@@ -310,7 +322,8 @@ TEST_P(TweenKillTest, KillingATargetStopsOrCompletesEachOfItsTweens) {
     EXPECT_EQ(Tweens::Kill(t), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TweenKillTest, ::testing::Values(KillCase{false, 4, 0}, KillCase{true, 8, 2}));
+INSTANTIATE_TEST_SUITE_P(Modes, TweenKillTest,
+                         ::testing::Values(KillCase{false, 4, 0}, KillCase{true, 8, 2}));
 
 TEST_F(TweenTest, CompletingATweenStillInItsDelayLandsOnTheEnd) {
     Transform* t = GameObject::Create("Mover")->transform();
@@ -386,11 +399,15 @@ TEST_F(TweenTest, KillingFromInsideCallbacksIsSafe) {
             self.Kill();
         },
         1, 1);
-    Tweens::To(nullptr, [&] { return b; }, [&](float v) { b = v; }, 1, 0.25f).OnComplete([&] {
-        ++completions;
-        EXPECT_EQ(Tweens::KillAll(), 1);
-    });
-    Tweens::To(nullptr, [&] { return c; }, [&](float v) { c = v; }, 1, 0.25f).OnComplete([&] { ++completions; });
+    Tweens::To(
+        nullptr, [&] { return b; }, [&](float v) { b = v; }, 1, 0.25f)
+        .OnComplete([&] {
+            ++completions;
+            EXPECT_EQ(Tweens::KillAll(), 1);
+        });
+    Tweens::To(
+        nullptr, [&] { return c; }, [&](float v) { c = v; }, 1, 0.25f)
+        .OnComplete([&] { ++completions; });
 
     world.Step(3, kQuarter);
     EXPECT_GT(a, 0);
@@ -410,8 +427,10 @@ TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndTheFrameGoesOn) {
             if (v > 0) throw std::runtime_error("setter broke");
         },
         1, 1);
-    Tweens::DelayedCall(0.25f, [] { throw std::runtime_error("callback broke"); }, false);
-    Tweens::DelayedCall(0.5f, [&] { laterCompleted = true; }, false);
+    Tweens::DelayedCall(
+        0.25f, [] { throw std::runtime_error("callback broke"); }, false);
+    Tweens::DelayedCall(
+        0.5f, [&] { laterCompleted = true; }, false);
 
     world.Step(3, kQuarter);
     EXPECT_TRUE(world.Logged(LogType::Exception, "setter broke"));

@@ -46,8 +46,8 @@ Transform* SpawnPool::Spawn(Transform* templ, Vector3 position, Quaternion rotat
 Transform* SpawnPool::TakeFree(const Transform* templ) {
     // Forget templates destroyed since; their waiting instances can never be asked for again.
     std::erase_if(free_, [](const FreeList& list) { return !list.templ; });
-    auto bucket =
-        std::find_if(free_.begin(), free_.end(), [templ](const FreeList& list) { return list.templ.get() == templ; });
+    auto bucket = std::find_if(free_.begin(), free_.end(),
+                               [templ](const FreeList& list) { return list.templ.get() == templ; });
     if (bucket == free_.end()) return nullptr;
     while (!bucket->instances.empty()) {
         Transform* instance = bucket->instances.back();
@@ -69,7 +69,8 @@ Transform* SpawnPool::Place(Transform* templ, const Vector3* position, const Qua
         instance->SetParent(under, false);
     } else {
         // A new copy is live at once, so it is placed as it is made: its Awake sees where it is.
-        instance = position ? Instantiate(templ, *position, *rotation, under) : Instantiate(templ, under, false);
+        instance =
+            position ? Instantiate(templ, *position, *rotation, under) : Instantiate(templ, under, false);
         if (!instance) {
             Debug::LogError("SpawnPool " + poolName + ": could not copy " + templ->name());
             return nullptr;
@@ -107,8 +108,8 @@ void SpawnPool::Despawn(Transform* instance) {
     instance->gameObject()->SetActive(false);
     instance->SetParent(group(), true);
     if (!IsAlive(templ)) return;
-    auto bucket =
-        std::find_if(free_.begin(), free_.end(), [templ](const FreeList& list) { return list.templ.get() == templ; });
+    auto bucket = std::find_if(free_.begin(), free_.end(),
+                               [templ](const FreeList& list) { return list.templ.get() == templ; });
     if (bucket == free_.end()) {
         free_.push_back({templ, {}});
         bucket = std::prev(free_.end());

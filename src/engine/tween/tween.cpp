@@ -79,7 +79,10 @@ std::unique_ptr<detail::TweenDriver> Lerp(V to, Get get, Set set) {
 class PunchScaleDriver final : public detail::TweenDriver {
 public:
     PunchScaleDriver(Transform* target, Vector3 punch, int vibrato, float elasticity)
-        : target_(target), punch_(punch), vibrato_(vibrato < 1 ? 1 : vibrato), elasticity_(Mathf::Clamp01(elasticity)) {}
+        : target_(target),
+          punch_(punch),
+          vibrato_(vibrato < 1 ? 1 : vibrato),
+          elasticity_(Mathf::Clamp01(elasticity)) {}
 
     void Begin() override { from_ = target_->localScale(); }
     void Apply(float eased) override {
@@ -136,29 +139,33 @@ namespace Tweens {
 
 Tween DOMove(Transform* target, Vector3 endWorld, float duration) {
     return Start("DOMove", target,
-                 Lerp(endWorld, [target] { return target->position(); },
-                      [target](const Vector3& v) { target->SetPosition(v); }),
+                 Lerp(
+                     endWorld, [target] { return target->position(); },
+                     [target](const Vector3& v) { target->SetPosition(v); }),
                  duration);
 }
 
 Tween DOLocalMove(Transform* target, Vector3 endLocal, float duration) {
     return Start("DOLocalMove", target,
-                 Lerp(endLocal, [target] { return target->localPosition(); },
-                      [target](const Vector3& v) { target->SetLocalPosition(v); }),
+                 Lerp(
+                     endLocal, [target] { return target->localPosition(); },
+                     [target](const Vector3& v) { target->SetLocalPosition(v); }),
                  duration);
 }
 
 Tween DORotateQuaternion(Transform* target, Quaternion endWorld, float duration) {
     return Start("DORotateQuaternion", target,
-                 Lerp(endWorld, [target] { return target->rotation(); },
-                      [target](const Quaternion& q) { target->SetRotation(q); }),
+                 Lerp(
+                     endWorld, [target] { return target->rotation(); },
+                     [target](const Quaternion& q) { target->SetRotation(q); }),
                  duration);
 }
 
 Tween DOLocalRotateQuaternion(Transform* target, Quaternion endLocal, float duration) {
     return Start("DOLocalRotateQuaternion", target,
-                 Lerp(endLocal, [target] { return target->localRotation(); },
-                      [target](const Quaternion& q) { target->SetLocalRotation(q); }),
+                 Lerp(
+                     endLocal, [target] { return target->localRotation(); },
+                     [target](const Quaternion& q) { target->SetLocalRotation(q); }),
                  duration);
 }
 
@@ -172,19 +179,21 @@ Tween DOLocalRotate(Transform* target, Vector3 eulerLocal, float duration) {
 
 Tween DOScale(Transform* target, Vector3 endLocal, float duration) {
     return Start("DOScale", target,
-                 Lerp(endLocal, [target] { return target->localScale(); },
-                      [target](const Vector3& v) { target->SetLocalScale(v); }),
+                 Lerp(
+                     endLocal, [target] { return target->localScale(); },
+                     [target](const Vector3& v) { target->SetLocalScale(v); }),
                  duration);
 }
 
 Tween DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Start("DOPunchScale", target, std::make_unique<PunchScaleDriver>(target, punch, vibrato, elasticity),
-                 duration);
+    return Start("DOPunchScale", target,
+                 std::make_unique<PunchScaleDriver>(target, punch, vibrato, elasticity), duration);
 }
 
 Tween DOFade(CanvasGroup* target, float endAlpha, float duration) {
     return Start("DOFade", target,
-                 Lerp(endAlpha, [target] { return target->alpha; }, [target](float a) { target->alpha = a; }),
+                 Lerp(
+                     endAlpha, [target] { return target->alpha; }, [target](float a) { target->alpha = a; }),
                  duration);
 }
 

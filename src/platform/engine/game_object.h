@@ -91,7 +91,8 @@ public:
 
     // Engine internals.
     Component* AttachComponent(std::unique_ptr<Component> component);
-    void ReplaceTransform(std::unique_ptr<Transform> transform);
+    // Swaps in another transform; with carryPlacement the new one takes the old one's placement.
+    void ReplaceTransform(std::unique_ptr<Transform> transform, bool carryPlacement = true);
     struct Internals;
 
 private:

@@ -53,7 +53,12 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    // A template, so comparing with a raw pointer needs no conversion and is never ambiguous.
+    template <class U>
+        requires std::is_convertible_v<U*, const T*>
+    friend bool operator==(const Ref& a, U* b) {
+        return a.get() == static_cast<const T*>(b);
+    }
 
 private:
     static Object* AsObject(T* target) { return target ? static_cast<Object*>(target) : nullptr; }
