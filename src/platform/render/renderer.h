@@ -1,0 +1,50 @@
+#pragma once
+// What the render pipeline draws: a component with a place in the drawing order, materials and
+// world-space bounds. Renderers draw from low to high sortingOrder; equal orders keep the
+// hierarchy order, then the order the components were added.
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/render/bounds.h"
+#include "platform/render/material.h"
+
+namespace engine {
+
+class Camera;
+class DrawTarget;
+
+class Renderer : public Component {
+public:
+    int sortingOrder = 0;
+    // Empty means the built-in "Sprites/Default" material with its defaults.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+
+    std::shared_ptr<Material> sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: the first time, a copy of the shared one (or a new
+    // "Sprites/Default"), so edits through it touch no other renderer.
+    std::shared_ptr<Material> material();
+    // Takes `material` as this renderer's own.
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = properties_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { properties_ = block; }
+
+    virtual Bounds bounds() const = 0;
+    // Draws into the target as seen by the camera; the pipeline has already culled and sorted.
+    virtual void Draw(DrawTarget& target, const Camera& camera) = 0;
+
+protected:
+    // Material colour x the renderer's own colour x the property block's "_Color".
+    Color ResolveColor(const Color& own) const;
+    // The property block's "_MainTex", else the material's main texture, else the renderer's own.
+    const Texture* ResolveTexture(const Texture* own) const;
+
+private:
+    std::shared_ptr<Material> owned_;
+    MaterialPropertyBlock properties_;
+};
+
+}  // namespace engine

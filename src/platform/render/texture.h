@@ -1,0 +1,58 @@
+#pragma once
+// Pictures in memory: RGBA pixels, row 0 at the bottom. The renderer uploads a texture again
+// whenever its revision changes, so code that edits pixels calls Apply() when done.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+// Textures live in shared_ptrs, so the binding can tell a texture that died from one at a reused
+// address and drop what it uploaded for it.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    Texture(int width, int height, std::string name = {});
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+
+    Color GetPixel(int x, int y) const;  // clamped to the edges
+    void SetPixel(int x, int y, const Color& color);
+    void Fill(const Color& color);
+    // 0xAABBGGRR per pixel (bytes R, G, B, A in memory), row 0 at the bottom.
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    std::vector<std::uint32_t>& mutablePixels() { return pixels_; }
+    void Apply() { ++revision_; }
+    std::uint64_t revision() const { return revision_; }
+    // Unique per texture object for the life of the process (copies get their own).
+    std::uint64_t serial() const { return serial_; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+
+    // Decodes an image file (PNG, JPEG) through the loader the binding installed; null with an
+    // error naming the file when it is missing or unreadable.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    using Loader = std::shared_ptr<Texture> (*)(const std::string& path);
+    static void SetLoader(Loader loader);
+
+private:
+    int width_;
+    int height_;
+    std::string name_;
+    std::vector<std::uint32_t> pixels_;
+    std::uint64_t revision_ = 1;
+    std::uint64_t serial_;
+};
+
+}  // namespace engine
