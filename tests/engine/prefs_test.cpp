@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -179,7 +180,8 @@ const std::vector<Entry>& AwkwardEntries() {
         {"a'; DROP TABLE prefs; --", std::string("x'); DELETE FROM prefs; --")},
         {"robert'); DROP TABLE prefs;--", 7},
         {"double \"quotes\" and 'single'", std::string("it's \"quoted\"")},
-        {"unicode \xC3\xBC \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\x88", std::string("\xF0\x9F\xA6\x84 \xC3\xA9t\xC3\xA9")},
+        {"unicode \xC3\xBC \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\x88",
+         std::string("\xF0\x9F\xA6\x84 \xC3\xA9t\xC3\xA9")},
         {"?1 :name @x $y %s %n", std::string("?2 %d \\ \\n")},
         {"multi\nline\ttab", std::string("line1\nline2\r\n")},
         {"long value", std::string(100000, 'z')},
@@ -295,7 +297,9 @@ TEST_P(PrefsStoreContract, DeleteKeyAndDeleteAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, PrefsStoreContract, ::testing::Values(Impl::Memory, Impl::Sqlite),
-                         [](const auto& param_info) { return param_info.param == Impl::Memory ? "Memory" : "Sqlite"; });
+                         [](const auto& param_info) {
+                             return param_info.param == Impl::Memory ? "Memory" : "Sqlite";
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // The SQLite file.
@@ -335,12 +339,12 @@ TEST_P(PrefsSqliteCrash, UnsavedChangesAreLostSavedOnesKept) {
         store->SetString("name", "Lexi");
         store->SetInt("doomed", 9);
         store->Save();
-        store->SetInt("level", 100);       // overwrite, unsaved
-        store->SetInt("stars", 3);         // new, unsaved
-        store->DeleteKey("name");          // delete, unsaved
-        store->SetString("doomed", "x");   // type change, unsaved
+        store->SetInt("level", 100);                                        // overwrite, unsaved
+        store->SetInt("stars", 3);                                          // new, unsaved
+        store->DeleteKey("name");                                           // delete, unsaved
+        store->SetString("doomed", "x");                                    // type change, unsaved
         if (GetParam() == Crash::KillProcess) ::kill(::getpid(), SIGKILL);  // no destructor, no close
-        store.reset();  // the destructor must not save
+        store.reset();                                                      // the destructor must not save
     };
     if (GetParam() == Crash::KillProcess) {
         const pid_t child = ::fork();
@@ -364,9 +368,11 @@ TEST_P(PrefsSqliteCrash, UnsavedChangesAreLostSavedOnesKept) {
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, PrefsSqliteCrash, ::testing::Values(Crash::DestroyWithoutSave, Crash::KillProcess),
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsSqliteCrash,
+                         ::testing::Values(Crash::DestroyWithoutSave, Crash::KillProcess),
                          [](const auto& param_info) {
-                             return param_info.param == Crash::KillProcess ? "KillProcess" : "DestroyWithoutSave";
+                             return param_info.param == Crash::KillProcess ? "KillProcess"
+                                                                           : "DestroyWithoutSave";
                          });
 
 TEST_F(PrefsSqlite, DeletionsSurviveSaveAndReopen) {
@@ -385,7 +391,8 @@ TEST_F(PrefsSqlite, DeletionsSurviveSaveAndReopen) {
              s.SetInt("d", 4);
          },
          {{"c", 33}, {"d", 4}}},
-        {"set then DeleteKey", [](PreferenceStore& s) {
+        {"set then DeleteKey",
+         [](PreferenceStore& s) {
              s.SetInt("d", 4);
              s.DeleteKey("d");
              s.DeleteKey("a");
@@ -446,8 +453,8 @@ std::optional<std::string> AsideStamp(const std::string& name) {
         return std::nullopt;
     }
     const std::size_t rest = at + 15;
-    if (name.size() != rest && (name[rest] != '-' || !digits(rest + 1, name.size() - rest - 1) ||
-                                name.size() == rest + 1)) {
+    if (name.size() != rest &&
+        (name[rest] != '-' || !digits(rest + 1, name.size() - rest - 1) || name.size() == rest + 1)) {
         return std::nullopt;
     }
     return name.substr(at, 15);
@@ -471,6 +478,7 @@ struct Corruption {
     const char* name;
     std::function<void(const fs::path&)> make;
 };
+void PrintTo(const Corruption& value, std::ostream* out) { *out << value.name; }
 
 class PrefsSqliteCorrupt : public PrefsTestBase, public ::testing::WithParamInterface<Corruption> {};
 
@@ -502,7 +510,8 @@ TEST_P(PrefsSqliteCorrupt, FileIsMovedAsideAndAFreshStoreWorks) {
     const auto errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u) << Joined(errors);
     EXPECT_NE(errors[0].find(DbPath().string()), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("moved it aside to '" + aside[0].string() + "'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("moved it aside to '" + aside[0].string() + "'"), std::string::npos)
+        << errors[0];
 
     Console::Instance().ClearCaptured();
     SqlitePreferenceStore reopened(DbPath());
@@ -529,14 +538,16 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"PrefsTableOfWrongShape",
                    [](const fs::path& file) {
                        RawDb raw(file);
-                       raw.Exec("CREATE TABLE prefs (name TEXT, value BLOB); INSERT INTO prefs VALUES ('a', 1);"
-                                "CREATE TABLE other (x); INSERT INTO other VALUES (1);");
+                       raw.Exec(
+                           "CREATE TABLE prefs (name TEXT, value BLOB); INSERT INTO prefs VALUES ('a', 1);"
+                           "CREATE TABLE other (x); INSERT INTO other VALUES (1);");
                    }},
         Corruption{"PrefsIsAView",
                    [](const fs::path& file) {
                        RawDb raw(file);
-                       raw.Exec("CREATE TABLE t (key TEXT PRIMARY KEY, kind, int_value, text_value);"
-                                "CREATE VIEW prefs AS SELECT * FROM t;");
+                       raw.Exec(
+                           "CREATE TABLE t (key TEXT PRIMARY KEY, kind, int_value, text_value);"
+                           "CREATE VIEW prefs AS SELECT * FROM t;");
                    }}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -593,8 +604,10 @@ struct Breakage {
     const char* name;
     const char* sqliteMessage;  // what the error line must quote
     std::function<void(SqlitePreferenceStore&, const fs::path&, std::unique_ptr<RawDb>&)> breakIt;
-    std::function<void(SqlitePreferenceStore&, const fs::path&, std::unique_ptr<RawDb>&)> repair;  // may be empty
+    std::function<void(SqlitePreferenceStore&, const fs::path&, std::unique_ptr<RawDb>&)>
+        repair;  // may be empty
 };
+void PrintTo(const Breakage& value, std::ostream* out) { *out << value.name; }
 
 class PrefsSqliteFailingSave : public PrefsTestBase, public ::testing::WithParamInterface<Breakage> {};
 
@@ -646,15 +659,16 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SqlitePreferenceStore&, const fs::path&, std::unique_ptr<RawDb>& other) {
                      other->Exec("ROLLBACK");
                  }},
-        Breakage{"ReadOnly", "readonly database",
-                 [](SqlitePreferenceStore& store, const fs::path&, std::unique_ptr<RawDb>&) {
-                     ASSERT_EQ(sqlite3_exec(store.Database(), "PRAGMA query_only = 1", nullptr, nullptr, nullptr),
-                               SQLITE_OK);
-                 },
-                 [](SqlitePreferenceStore& store, const fs::path&, std::unique_ptr<RawDb>&) {
-                     ASSERT_EQ(sqlite3_exec(store.Database(), "PRAGMA query_only = 0", nullptr, nullptr, nullptr),
-                               SQLITE_OK);
-                 }},
+        Breakage{
+            "ReadOnly", "readonly database",
+            [](SqlitePreferenceStore& store, const fs::path&, std::unique_ptr<RawDb>&) {
+                ASSERT_EQ(sqlite3_exec(store.Database(), "PRAGMA query_only = 1", nullptr, nullptr, nullptr),
+                          SQLITE_OK);
+            },
+            [](SqlitePreferenceStore& store, const fs::path&, std::unique_ptr<RawDb>&) {
+                ASSERT_EQ(sqlite3_exec(store.Database(), "PRAGMA query_only = 0", nullptr, nullptr, nullptr),
+                          SQLITE_OK);
+            }},
         Breakage{"FileRenamedAway", "moved or deleted",
                  [](SqlitePreferenceStore&, const fs::path& file, std::unique_ptr<RawDb>&) {
                      fs::rename(file, fs::path(file) += ".away");
@@ -662,9 +676,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SqlitePreferenceStore&, const fs::path& file, std::unique_ptr<RawDb>&) {
                      fs::rename(fs::path(file) += ".away", file);
                  }},
-        Breakage{"FileDeleted", "moved or deleted",
-                 [](SqlitePreferenceStore&, const fs::path& file, std::unique_ptr<RawDb>&) { fs::remove(file); },
-                 nullptr}),
+        Breakage{
+            "FileDeleted", "moved or deleted",
+            [](SqlitePreferenceStore&, const fs::path& file, std::unique_ptr<RawDb>&) { fs::remove(file); },
+            nullptr}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The file cannot be opened at all: the app still runs, in memory.
@@ -672,6 +687,7 @@ struct Unopenable {
     const char* name;
     std::function<fs::path(const fs::path& dir)> make;  // returns the store's path
 };
+void PrintTo(const Unopenable& value, std::ostream* out) { *out << value.name; }
 
 class PrefsSqliteUnopenable : public PrefsTestBase, public ::testing::WithParamInterface<Unopenable> {};
 
@@ -746,10 +762,10 @@ TEST_F(PrefsSqlite, SaveWithNothingDirtyTouchesNothing) {
     // While another connection holds the write lock any attempt to write would fail and log.
     sqlite3_busy_timeout(store.Database(), 0);
     other.Exec("BEGIN IMMEDIATE");
-    store.Save();                   // nothing loaded is dirty
-    store.SetInt("level", 3);       // the value it already has
+    store.Save();              // nothing loaded is dirty
+    store.SetInt("level", 3);  // the value it already has
     store.SetString("name", "Lexi");
-    store.DeleteKey("missing");     // nothing to delete
+    store.DeleteKey("missing");  // nothing to delete
     store.Save();
     store.Save();
     other.Exec("ROLLBACK");
@@ -772,15 +788,17 @@ TEST_F(PrefsSqlite, SaveWithNothingDirtyTouchesNothing) {
 TEST_F(PrefsSqlite, SharesTheFileWithOtherTables) {
     {
         RawDb raw(DbPath());
-        raw.Exec("CREATE TABLE levels (id INTEGER PRIMARY KEY, stars INTEGER); INSERT INTO levels VALUES (1, 3);");
+        raw.Exec(
+            "CREATE TABLE levels (id INTEGER PRIMARY KEY, stars INTEGER); INSERT INTO levels VALUES (1, 3);");
     }
     {
         SqlitePreferenceStore store(DbPath());
         ASSERT_NE(store.Database(), nullptr);
-        ASSERT_EQ(sqlite3_exec(store.Database(),
-                               "CREATE TABLE achievements (name TEXT); INSERT INTO achievements VALUES ('first');",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(store.Database(),
+                         "CREATE TABLE achievements (name TEXT); INSERT INTO achievements VALUES ('first');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         store.SetInt("volume", 8);
         store.Save();
         store.DeleteAll();

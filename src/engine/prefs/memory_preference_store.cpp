@@ -14,7 +14,9 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, const std::
     return stored ? *stored : defaultValue;
 }
 
-void MemoryPreferenceStore::SetInt(const std::string& key, int value) { values_.insert_or_assign(key, value); }
+void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
+    values_.insert_or_assign(key, value);
+}
 
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
     values_.insert_or_assign(key, value);

@@ -31,9 +31,9 @@ constexpr int kKindString = 2;
 constexpr int kBusyTimeoutMs = 250;
 
 // Journal: WAL with synchronous=FULL.
-// - Never corrupt: a commit is appended to the WAL and only counts once complete, so a crash or
-//   power cut at any moment leaves the last committed state (or the one before it), never a torn
-//   file. Unsaved values are simply lost.
+// - Never corrupt: a commit is appended to the WAL and counts only once it is complete, so a crash
+//   or power cut at any moment, even during a save, leaves the file as of the last completed save,
+//   never a torn one. Unsaved values are simply lost.
 // - Durable when Save returns: FULL syncs the WAL at every commit, so a power cut right after a
 //   save at pause (the OS may kill a backgrounded app at any time) keeps that save. NORMAL would
 //   skip that sync and could lose the last saves on power loss.
@@ -123,8 +123,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(fi
         fs::path movedTo;
         std::string moveProblem;
         if (!MoveAside(movedTo, moveProblem)) {
-            openProblem_ = "not a valid preference database (" + problem + ") and could not be moved aside (" +
-                           moveProblem + ")";
+            openProblem_ = "not a valid preference database (" + problem +
+                           ") and could not be moved aside (" + moveProblem + ")";
             Debug::LogError("Preferences: '" + fileName_ + "' is " + openProblem_ +
                             "; preferences are kept in memory only and will not be saved");
             return;
@@ -250,7 +250,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (probe != OpenResult::Ok) {
-        if (const OpenResult result = Validate(db, prefsExists, problem); result != OpenResult::Ok) return result;
+        if (const OpenResult result = Validate(db, prefsExists, problem); result != OpenResult::Ok)
+            return result;
     }
 
     const auto fail = [&](int code) {
@@ -283,8 +284,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     if (rc == SQLITE_OK) rc = sqlite3_step(statement.get());
     if (rc == SQLITE_ROW) {
         if (const std::string mode = ColumnText(statement.get(), 0); mode != "wal") {
-            Debug::LogWarning("Preferences: '" + fileName_ + "' could not switch to WAL; using journal mode '" +
-                              mode + "'");
+            Debug::LogWarning("Preferences: '" + fileName_ +
+                              "' could not switch to WAL; using journal mode '" + mode + "'");
         }
     } else if (IsCorruption(rc)) {
         return fail(rc);
@@ -313,7 +314,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
         }
     } else if (version > kSchemaVersion) {
         Debug::LogWarning("Preferences: '" + fileName_ + "' was written by a newer version (schema " +
-                          std::to_string(version) + "); reading it as schema " + std::to_string(kSchemaVersion));
+                          std::to_string(version) + "); reading it as schema " +
+                          std::to_string(kSchemaVersion));
     }
 
     // Load every value once; reads are served from memory from now on.
@@ -340,8 +342,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     }
     if (rc != SQLITE_DONE) return fail(rc);
     if (skipped > 0) {
-        Debug::LogWarning("Preferences: skipped " + std::to_string(skipped) + " unreadable rows in '" + fileName_ +
-                          "'");
+        Debug::LogWarning("Preferences: skipped " + std::to_string(skipped) + " unreadable rows in '" +
+                          fileName_ + "'");
     }
     return OpenResult::Ok;
 }
@@ -438,8 +440,9 @@ std::size_t SqlitePreferenceStore::PendingChanges() const { return dirty_.size()
 
 void SqlitePreferenceStore::LogSaveFailure(const std::string& reason) const {
     const std::size_t pending = PendingChanges();
-    Debug::LogError("Preferences: could not save to '" + fileName_ + "': " + reason + "; " + std::to_string(pending) +
-                    (pending == 1 ? " unsaved change is" : " unsaved changes are") + " kept for the next save");
+    Debug::LogError("Preferences: could not save to '" + fileName_ + "': " + reason + "; " +
+                    std::to_string(pending) + (pending == 1 ? " unsaved change is" : " unsaved changes are") +
+                    " kept for the next save");
 }
 
 void SqlitePreferenceStore::Save() {

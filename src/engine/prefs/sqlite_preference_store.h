@@ -76,7 +76,7 @@ private:
     std::size_t PendingChanges() const;
 
     std::filesystem::path file_;
-    std::string fileName_;  // file_ as UTF-8, for SQLite and for log lines
+    std::string fileName_;     // file_ as UTF-8, for SQLite and for log lines
     std::string openProblem_;  // why the file could not be opened, when db_ is null
 
     MemoryPreferenceStore values_;
