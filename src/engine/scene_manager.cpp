@@ -2,6 +2,11 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, int buildIndex, State state)
+    : name_(std::move(name)), buildIndex_(buildIndex), state_(state) {}
+
+Scene::~Scene() = default;
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& root : roots_) roots.push_back(root.get());

@@ -16,7 +16,10 @@ class Scene {
 public:
     enum class State { Building, Loaded, Unloaded, Templates };
 
-    Scene(std::string name, int buildIndex, State state) : name_(std::move(name)), buildIndex_(buildIndex), state_(state) {}
+    Scene(std::string name, int buildIndex, State state);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }

@@ -10,7 +10,7 @@ struct Bounds {
     Vector3 extents;  // half the size on each axis
 
     constexpr Bounds() = default;
-    constexpr Bounds(const Vector3& center_, const Vector3& size) : center(center_), extents(size * 0.5f) {}
+    Bounds(const Vector3& center_, const Vector3& size) : center(center_), extents(size * 0.5f) {}
     static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, max - min}; }
 
     Vector3 size() const { return extents * 2; }

@@ -33,7 +33,8 @@ public:
     int numCapVertices = 0;     // vertices of each round end; 0 for ends cut square at the points
     int numCornerVertices = 0;  // vertices of each round join; 0 for mitred (bevelled when sharp) joins
     LineTextureMode textureMode = LineTextureMode::Stretch;
-    bool useWorldSpace = true;  // false: positions are local to the transform
+    // false: positions are local to the transform (widths stay in world units either way)
+    bool useWorldSpace = true;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count);  // new points start at the origin
@@ -64,7 +65,7 @@ private:
         int caps, corners;
         LineTextureMode mode;
         bool worldSpace;
-        Vector3 origin, xAxis, yAxis;  // the transform, when local
+        Vector2 origin, xAxis, yAxis;  // the transform, when local
         std::vector<GradientColorKey> colorKeys;
         std::vector<GradientAlphaKey> alphaKeys;
         GradientMode gradientMode;

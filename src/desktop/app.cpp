@@ -1,0 +1,208 @@
+#include "desktop/app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/app_script_host.h"
+#include "desktop/data_folder.h"
+#include "desktop/media/audio_output.h"
+#include "desktop/media/media.h"
+#include "desktop/render/sdl_draw_target.h"
+#include "desktop/script/script_parser.h"
+#include "desktop/script/script_runner.h"
+#include "desktop/sdl_input.h"
+#include "desktop/settings_file.h"
+#include "engine/prefs/sqlite_preference_store.h"
+#include "engine/render/render_pipeline.h"
+#include "platform/screen.h"
+
+namespace desktop {
+
+namespace {
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+constexpr float kScriptFrame = 1.0f / 60.0f;
+}  // namespace
+
+App::App(Options options, std::vector<engine::BuildListEntry> scenes)
+    : options_(std::move(options)), scenes_(std::move(scenes)) {}
+
+App::~App() {
+    engine::Console::Instance().SetListener({});
+    if (world_) world_->Extension<engine::RenderPipeline>().SetTarget(nullptr);
+    audio_.reset();
+    target_.reset();
+    world_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string App::Start() {
+    engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+    if (!options_.settingsFile.empty()) {
+        if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
+    }
+
+    const std::filesystem::path dataFolder = ResolveDataFolder(options_.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error) return "cannot create the data folder " + dataFolder.string() + ": " + error.message();
+
+    engine::WorldOptions worldOptions;
+    worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value();
+    worldOptions.dataPath = dataFolder.string();
+    worldOptions.seed = options_.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks64()));
+    worldOptions.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataFolder / "prefs.db");
+    world_ = std::make_unique<engine::World>(std::move(worldOptions));
+    engine::Screen::SetSize(options_.width, options_.height);
+
+    if (!options_.headless && HasDisplay() && OpenWindow()) {
+        audio_ = std::make_unique<AudioOutput>(*world_);
+    } else {
+        if (!options_.headless) engine::Debug::Log("No display: running headless.");
+        target_ = SdlDrawTarget::CreateOffscreen(options_.width, options_.height);
+        if (!target_) return "cannot create the offscreen surface";
+    }
+    InstallImageLoader();
+    InstallDefaultFont();
+    InstallMediaLoaders();
+    world_->Extension<engine::RenderPipeline>().SetTarget(target_.get());
+
+    world_->SetBuildList(scenes_);
+    if (scenes_.empty() || !world_->LoadSceneNow(0)) return "the start-up scene could not be loaded";
+    return {};
+}
+
+bool App::OpenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::Debug::LogWarning(std::string("No window (") + SDL_GetError() + "): running headless.");
+        return false;
+    }
+    videoSubsystem_ = true;
+    window_ = SDL_CreateWindow("Lexibo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        engine::Debug::LogWarning(std::string("No window (") + SDL_GetError() + "): running headless.");
+        return false;
+    }
+    target_ = SdlDrawTarget::CreateForWindow(window_);
+    if (!target_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void App::PumpEvents() {
+    if (!window_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (FeedInputEvent(event, target_->height())) continue;
+        if (event.type == SDL_QUIT) world_->RequestQuit();
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: world_->Pause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: world_->Pause(false); break;
+            default: break;
+        }
+    }
+}
+
+void App::FollowScreenSize() {
+    const int screenWidth = engine::Screen::width();
+    const int screenHeight = engine::Screen::height();
+    if (screenWidth == target_->width() && screenHeight == target_->height()) return;
+    // The app turned the screen (an orientation request): the window or surface follows it.
+    const bool turned = screenWidth == target_->height() && screenHeight == target_->width();
+    if (!turned) {
+        engine::Screen::SetSize(target_->width(), target_->height());
+        return;
+    }
+    if (window_) {
+        SDL_SetWindowSize(window_, screenWidth, screenHeight);
+        return;
+    }
+    auto turnedTarget = SdlDrawTarget::CreateOffscreen(screenWidth, screenHeight);
+    if (!turnedTarget) return;
+    world_->Extension<engine::RenderPipeline>().SetTarget(turnedTarget.get());
+    target_ = std::move(turnedTarget);
+}
+
+void App::Frame(float dt) {
+    PumpEvents();
+    FollowScreenSize();
+    world_->RunFrame(dt);
+    if (window_) target_->Present();
+}
+
+int App::Run() {
+    if (auto problem = Start(); !problem.empty()) {
+        std::fprintf(stderr, "lexibo: %s\n", problem.c_str());
+        return 1;
+    }
+    int code = 0;
+    if (!options_.script.empty()) {
+        code = RunScript();
+    } else if (window_) {
+        code = RunInteractive();
+    } else {
+        code = RunHeadless();
+    }
+    world_->QuitNow();
+    return code;
+}
+
+int App::RunScript() {
+    std::ifstream in(options_.script);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "lexibo: script %s: cannot be read\n", options_.script.c_str());
+        return 2;
+    }
+    auto parsed = ParseScript(text.str());
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        std::fprintf(stderr, "lexibo: script %s, line %d: %s\n", options_.script.c_str(), error->line,
+                     error->message.c_str());
+        return 2;
+    }
+    AppScriptHost host(*this, options_.fixedDt.value_or(kScriptFrame));
+    const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    if (auto failure = ScriptRunner(host).Run(commands)) {
+        std::fprintf(stderr, "lexibo: script %s, line %d: %s\n", options_.script.c_str(), failure->line,
+                     failure->message.c_str());
+        return 1;
+    }
+    engine::Debug::Log("Script " + options_.script + " passed (" + std::to_string(commands.size()) + " commands).");
+    return 0;
+}
+
+int App::RunInteractive() {
+    const float step = options_.fixedDt.value_or(0);
+    for (int frame = 0; !world_->quitDone(); ++frame) {
+        if (options_.maxFrames > 0 && frame >= options_.maxFrames) break;
+        const Uint64 started = SDL_GetTicks64();
+        Frame(step);
+        // Keep to about 60 frames a second when the renderer does not wait for the display.
+        const Uint64 spent = SDL_GetTicks64() - started;
+        if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+    }
+    return 0;
+}
+
+int App::RunHeadless() {
+    const int frames = options_.maxFrames > 0 ? options_.maxFrames : 1;
+    const float step = options_.fixedDt.value_or(kScriptFrame);
+    for (int i = 0; i < frames && !world_->quitDone(); ++i) Frame(step);
+    return 0;
+}
+
+}  // namespace desktop

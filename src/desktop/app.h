@@ -1,0 +1,57 @@
+#pragma once
+// The app on the desktop: a window (or an offscreen surface when headless), the frame loop, input
+// from SDL, sound, and the script driver.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/command_line.h"
+#include "engine/world.h"
+
+struct SDL_Window;
+
+namespace desktop {
+
+class AudioOutput;
+class SdlDrawTarget;
+
+class App {
+public:
+    App(Options options, std::vector<engine::BuildListEntry> scenes);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Starts, runs the script or the interactive loop, quits; the process exit code.
+    int Run();
+
+    // One frame of `dt` seconds (ignored on the real clock), drawn and shown.
+    void Frame(float dt);
+    engine::World& world() { return *world_; }
+    SdlDrawTarget& target() { return *target_; }
+    bool headless() const { return window_ == nullptr; }
+    const Options& options() const { return options_; }
+    // Every console line since start, for the driver's log expectations.
+    const std::vector<std::string>& logLines() const { return logLines_; }
+
+private:
+    std::string Start();
+    bool OpenWindow();
+    void PumpEvents();
+    void FollowScreenSize();
+    int RunScript();
+    int RunInteractive();
+    int RunHeadless();
+
+    Options options_;
+    std::vector<engine::BuildListEntry> scenes_;
+    std::unique_ptr<engine::World> world_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlDrawTarget> target_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::vector<std::string> logLines_;
+    bool videoSubsystem_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,69 @@
+#pragma once
+// Sound out of the speakers. Once a frame the main thread publishes the engine's audible voices;
+// SDL's audio thread mixes them, carrying each voice's position forward sample by sample between
+// publications and only jumping when the engine's position has moved elsewhere (a seek, a
+// replay). Without an audio device the output logs one warning and stays silent.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+
+namespace desktop {
+
+// The mixing itself, apart from the device so that it can run without one.
+class VoiceMixer {
+public:
+    explicit VoiceMixer(int outputRate);
+
+    // Main thread.
+    void Publish(std::vector<engine::VoiceSnapshot> voices);
+    // Audio thread: writes `frames` interleaved stereo frames.
+    void Mix(float* out, int frames);
+
+    // A voice's position differs from the engine's by more than this before it jumps.
+    static constexpr double kResyncSeconds = 0.1;
+    // Without a publication for this long (the app paused or stalled) the output goes quiet.
+    static constexpr double kStaleSeconds = 0.25;
+
+private:
+    struct Playing {
+        engine::VoiceSnapshot voice;
+        float appliedGain;
+        bool finished = false;
+    };
+    void TakePublished();
+    void MixVoice(Playing& playing, float* out, int frames) const;
+
+    int rate_;
+    std::mutex mutex_;
+    std::vector<engine::VoiceSnapshot> published_;
+    bool fresh_ = false;
+    // Audio thread only.
+    std::vector<Playing> playing_;
+    std::int64_t sincePublished_ = 0;
+};
+
+class AudioOutput {
+public:
+    explicit AudioOutput(engine::World& world);
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    bool isOpen() const { return device_ != 0; }
+
+private:
+    static void Callback(void* self, Uint8* stream, int length);
+
+    engine::World& world_;
+    std::unique_ptr<VoiceMixer> mixer_;
+    SDL_AudioDeviceID device_ = 0;
+    bool subsystem_ = false;
+};
+
+}  // namespace desktop

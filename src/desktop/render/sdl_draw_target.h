@@ -1,0 +1,69 @@
+#pragma once
+// The renderer's binding to SDL: draw targets on a window or on an offscreen surface (headless
+// runs and tests; no video subsystem needed), the image loader behind Texture::Load and the
+// default font.
+//
+//   desktop::InstallImageLoader();
+//   desktop::InstallDefaultFont();
+//   auto target = desktop::SdlDrawTarget::CreateOffscreen(720, 1280);
+//   world.Extension<engine::RenderPipeline>().Render(*target);
+//   target->SaveScreenshot("out/frame.png");
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/render/draw_target.h"
+
+struct SDL_Window;
+
+namespace desktop {
+
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Texture::Load decodes PNG and JPEG files through SDL_image.
+void InstallImageLoader();
+// Font::Default() becomes DejaVu Sans; false, with an error naming the file, when it is missing
+// (the default is set all the same, so every text drawn with it reports the missing file).
+bool InstallDefaultFont(const std::string& path = kDefaultFontPath);
+
+class SdlDrawTarget : public engine::DrawTarget {
+public:
+    // Null with an error when SDL cannot make the surface or renderer.
+    static std::unique_ptr<SdlDrawTarget> CreateOffscreen(int width, int height);
+    // Draws into the window (accelerated when possible); the window must outlive the target.
+    static std::unique_ptr<SdlDrawTarget> CreateForWindow(SDL_Window* window);
+    ~SdlDrawTarget() override;
+    SdlDrawTarget(const SdlDrawTarget&) = delete;
+    SdlDrawTarget& operator=(const SdlDrawTarget&) = delete;
+
+    int width() const override;
+    int height() const override;
+    void Clear(const engine::Color& color) override;
+    void DrawGeometry(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
+                      const std::vector<int>& indices) override;
+    void DrawText(const engine::Font* font, int pixelSize, std::string_view text, const engine::Rect& area,
+                  engine::TextAnchor alignment, const engine::Color& color) override;
+    engine::Vector2 MeasureText(const engine::Font* font, int pixelSize, std::string_view text) override;
+    void SetClip(std::optional<engine::Rect> area) override;
+    void BeginFrame() override;
+    void EndFrame() override;
+
+    // Shows the frame on the window; nothing for an offscreen target.
+    void Present();
+    // Writes what has been drawn as a PNG, creating the folder; false with an error naming the file.
+    bool SaveScreenshot(const std::string& path);
+    // What has been drawn, as a texture (row 0 at the bottom).
+    std::shared_ptr<engine::Texture> Capture();
+
+    std::size_t cachedTextureCount() const;
+    std::size_t cachedTextCount() const;
+
+    struct Impl;
+
+private:
+    explicit SdlDrawTarget(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace desktop

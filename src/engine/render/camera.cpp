@@ -1,0 +1,94 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/bounds.h"
+#include "platform/render/renderer.h"
+#include "platform/screen.h"
+
+namespace engine {
+
+namespace {
+struct Basis {
+    Vector3 position, right, up, forward;
+};
+Basis BasisOf(const Camera& camera) {
+    const Transform* t = camera.transform();
+    if (!t) return {Vector3::zero(), Vector3::right(), Vector3::up(), Vector3::forward()};
+    const Quaternion q = t->rotation();
+    return {t->position(), q * Vector3::right(), q * Vector3::up(), q * Vector3::forward()};
+}
+}  // namespace
+
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    return {viewportRect.x * w, viewportRect.y * h, viewportRect.width * w, viewportRect.height * h};
+}
+
+float Camera::aspect() const {
+    const Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Basis b = BasisOf(*this);
+    const Vector3 rel = world - b.position;
+    const float viewHeight = 2 * orthographicSize;
+    return {Vector3::Dot(rel, b.right) / (viewHeight * aspect()) + 0.5f, Vector3::Dot(rel, b.up) / viewHeight + 0.5f,
+            Vector3::Dot(rel, b.forward)};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    const Basis b = BasisOf(*this);
+    const float viewHeight = 2 * orthographicSize;
+    return b.position + b.right * ((viewport.x - 0.5f) * viewHeight * aspect()) + b.up * ((viewport.y - 0.5f) * viewHeight) +
+           b.forward * viewport.z;
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    const Rect r = pixelRect();
+    return {r.width != 0 ? (screen.x - r.x) / r.width : 0, r.height != 0 ? (screen.y - r.y) / r.height : 0, screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 v = WorldToViewportPoint(world);
+    const Rect r = pixelRect();
+    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+ScreenProjection Camera::projection() const {
+    const Vector2 origin(WorldToScreenPoint(Vector3::zero()));
+    return {origin, Vector2(WorldToScreenPoint(Vector3::right())) - origin, Vector2(WorldToScreenPoint(Vector3::up())) - origin};
+}
+
+bool Camera::SeesBounds(const Bounds& bounds) const {
+    Vector2 lo(Mathf::Infinity, Mathf::Infinity), hi(-Mathf::Infinity, -Mathf::Infinity);
+    for (float x : {0.0f, 1.0f}) {
+        for (float y : {0.0f, 1.0f}) {
+            const Vector2 corner(ViewportToWorldPoint({x, y, 0}));
+            lo = Vector2::Min(lo, corner);
+            hi = Vector2::Max(hi, corner);
+        }
+    }
+    const Vector3 bmin = bounds.min(), bmax = bounds.max();
+    return bmin.x <= hi.x && bmax.x >= lo.x && bmin.y <= hi.y && bmax.y >= lo.y;
+}
+
+bool Camera::SeesBounds(const Renderer& renderer) const { return SeesBounds(renderer.bounds()); }
+
+Camera* Camera::main() {
+    World* world = World::CurrentOrNull();
+    if (!world) return nullptr;
+    for (Component* component : world->LiveComponents()) {
+        auto* camera = dynamic_cast<Camera*>(component);
+        if (camera && camera->enabled() && camera->CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

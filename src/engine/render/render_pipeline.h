@@ -1,0 +1,49 @@
+#pragma once
+// Draws a frame: every camera by depth, each clearing its rectangle and drawing the renderers it
+// sees in sorting order, then the overlay passes (the UI's canvases) over all of it.
+//
+//   auto& pipeline = World::Current().Extension<RenderPipeline>();
+//   pipeline.AddOverlayPass(100, [](DrawTarget& target) { ... });
+//   pipeline.Render(target);
+
+#include <functional>
+#include <vector>
+
+#include "platform/render/draw_target.h"
+
+namespace engine {
+
+class World;
+
+class RenderPipeline {
+public:
+    explicit RenderPipeline(World& world);
+
+    void Render(DrawTarget& target);
+    // With a target set, the world renders into it in every frame's render phase.
+    void SetTarget(DrawTarget* target) { target_ = target; }
+    DrawTarget* target() const { return target_; }
+
+    // Overlay passes run after the cameras, from low to high order (equal orders as added).
+    // Returns an id for RemoveOverlayPass.
+    int AddOverlayPass(int order, std::function<void(DrawTarget&)> pass);
+    void RemoveOverlayPass(int id);
+
+    // Renderers drawn in the last Render, over all cameras.
+    int lastDrawCount() const { return lastDrawCount_; }
+
+private:
+    struct Overlay {
+        int order;
+        int id;
+        std::function<void(DrawTarget&)> pass;
+    };
+
+    World& world_;
+    DrawTarget* target_ = nullptr;
+    std::vector<Overlay> overlays_;
+    int nextOverlayId_ = 1;
+    int lastDrawCount_ = 0;
+};
+
+}  // namespace engine

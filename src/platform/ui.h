@@ -1,0 +1,22 @@
+#pragma once
+// The UI toolkit: canvases, graphics, controls, layout, pointer events and a small animator.
+
+#include "platform/canvas_group.h"
+#include "platform/input.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/listener_list.h"
+#include "platform/ui/pointer_events.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/shadow.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"

@@ -1,0 +1,21 @@
+#pragma once
+// What a Graphic draws with. Positions are in the graphic's own rect space (as its RectTransform
+// rect); the painter places them on the screen, applies the canvas group alpha and the clip.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/render/draw_target.h"
+
+namespace engine {
+
+class UiPainter {
+public:
+    virtual ~UiPainter() = default;
+    virtual void DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices, const std::vector<int>& indices) = 0;
+    virtual void DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area, TextAnchor alignment,
+                          const Color& color) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "scenes/build_list.h"
+
+#include "scenes/startup_scene.h"
+
+std::vector<engine::BuildListEntry> BuildList() { return {{"Startup", BuildStartupScene}}; }

@@ -1,0 +1,76 @@
+#pragma once
+// A small scene drawn offscreen: a 64x64 target and a camera at the origin showing 8x8 world
+// units, so one world unit is 8 pixels and world (0, 0) lands on pixel (32, 32).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "desktop/render/sdl_draw_target.h"
+#include "engine/render/render_pipeline.h"
+#include "platform/render.h"
+#include "support/test_world.h"
+
+namespace render_testing {
+
+constexpr int kSize = 64;
+constexpr float kPixelsPerUnit = 8;
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world_.LoadEmpty();
+        target_ = desktop::SdlDrawTarget::CreateOffscreen(kSize, kSize);
+        ASSERT_NE(target_, nullptr);
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        camera_ = cameraObject->AddComponent<engine::Camera>();
+        camera_->orthographicSize = kSize / kPixelsPerUnit / 2;
+        camera_->backgroundColor = engine::Color::black();
+    }
+
+    // Draws a frame and reads it back.
+    std::shared_ptr<engine::Texture> Render() {
+        world_.world().Extension<engine::RenderPipeline>().Render(*target_);
+        return target_->Capture();
+    }
+
+    // Pixel at a world point.
+    static engine::Color At(const engine::Texture& frame, float worldX, float worldY) {
+        return frame.GetPixel(static_cast<int>(kSize / 2 + worldX * kPixelsPerUnit),
+                              static_cast<int>(kSize / 2 + worldY * kPixelsPerUnit));
+    }
+
+    // A white texture, `size` pixels square.
+    static std::shared_ptr<engine::Texture> WhiteTexture(int size = 8) {
+        auto texture = std::make_shared<engine::Texture>(size, size, "white");
+        texture->Fill(engine::Color::white());
+        texture->Apply();
+        return texture;
+    }
+
+    // A sprite of `units` world units square, centred on `position`.
+    engine::SpriteRenderer* AddSprite(const char* name, engine::Vector3 position, float units, engine::Color color) {
+        auto* object = engine::GameObject::Create(name);
+        object->transform()->SetPosition(position);
+        auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = engine::Sprite::Create(WhiteTexture(), 8 / units);
+        renderer->color = color;
+        return renderer;
+    }
+
+    testing_world::TestWorld world_;
+    std::unique_ptr<desktop::SdlDrawTarget> target_;
+    engine::Camera* camera_ = nullptr;
+};
+
+// Colours compared by 8-bit channels within a tolerance.
+inline ::testing::AssertionResult Near(const engine::Color& actual, const engine::Color& expected, float tolerance = 0.03f) {
+    const bool close = std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+                       std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance;
+    if (close) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << actual.ToString() << ", expected " << expected.ToString();
+}
+
+}  // namespace render_testing
