@@ -98,7 +98,6 @@ private:
     };
     std::shared_ptr<detail::Voice> main_;
     std::vector<OneShot> oneShots_;
-    bool paused_ = false;
 };
 
 class AudioListener : public Component {

@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Names, KeyNameTest,
                                            KeyName{"", std::nullopt}, KeyName{"ab", std::nullopt},
                                            KeyName{"alpha", std::nullopt}, KeyName{"f13", std::nullopt}),
                          [](const ::testing::TestParamInfo<KeyName>& test) {
-                             std::string name = test.param.name[0] ? test.param.name : "empty";
-                             return "n" + std::to_string(test.index) + "_" + name;
+                             const std::string_view name(test.param.name);
+                             return std::string(name.empty() ? std::string_view("empty") : name);
                          });
 
 }  // namespace

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
 
 TEST_F(UiTest, StretchedChildFollowsItsCanvas) {
     auto* canvas = MakeCanvas();
-    auto* child = engine::GameObject::CreateUI("Panel", canvas->transform())->transform()->asRect();
+    engine::RectTransform* child = &RectOf(engine::GameObject::CreateUI("Panel", canvas->transform()));
     child->anchorMin = {0, 0};
     child->anchorMax = {1, 1};
     child->sizeDelta = {-40, -100};  // 20 in from each side, 50 from top and bottom
@@ -71,7 +71,7 @@ protected:
         grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = 3;
         for (int i = 0; i < 7; ++i) {
-            cells.push_back(engine::GameObject::CreateUI("Cell" + std::to_string(i), object->transform())->transform()->asRect());
+            cells.push_back(&RectOf(engine::GameObject::CreateUI("Cell" + std::to_string(i), object->transform())));
         }
     }
     engine::Canvas* canvas = nullptr;
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(GridTest, FixedColumnsPlaceChildrenRowByRowFromTheTopLeft) {
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(grid->transform()->asRect());
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(&RectOf(grid->gameObject()));
     for (int i = 0; i < 7; ++i) {
         const int column = i % 3, row = i / 3;
         // Anchored at the parent's top left; the centre of each cell, y measured down.
@@ -118,7 +118,7 @@ TEST_F(GridTest, FlexibleFitsAsManyColumnsAsTheWidthAllows) {
 TEST_F(GridTest, FitHeightToContentResizesAndLayoutRunsByItselfEachFrame) {
     grid->fitHeightToContent = true;
     world.Step();
-    EXPECT_FLOAT_EQ(grid->transform()->asRect()->rect().height, 11 + 13 + 3 * 50 + 2 * 20);
+    EXPECT_FLOAT_EQ(RectOf(grid->gameObject()).rect().height, 11 + 13 + 3 * 50 + 2 * 20);
     EXPECT_EQ(cells[6]->anchoredPosition(), Vector2(45, -(11 + 140 + 25)));
 }
 

@@ -65,7 +65,7 @@ TEST_F(StackedButtonsTest, AGroupThatDoesNotBlockRaycastsLetsTheClickThrough) {
 }
 
 TEST_F(StackedButtonsTest, AGraphicThatIsNoRaycastTargetIsSkipped) {
-    front->GetComponent<engine::Image>()->raycastTarget = false;
+    Get<engine::Image>(front->gameObject()).raycastTarget = false;
     Tap(Screen({0, 0}));
     EXPECT_EQ(backClicks, 1);
 }

@@ -2,6 +2,7 @@
 // A test world with a 720x1280 screen (the reference size, so canvas units are pixels) and
 // helpers to build UI and drive the pointer.
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/ui/ui_draw_pass.h"
@@ -29,12 +30,25 @@ protected:
         return canvas;
     }
 
+    static engine::RectTransform& RectOf(const engine::GameObject* object) {
+        engine::RectTransform* rect = object->transform()->asRect();
+        if (!rect) throw std::logic_error(object->name + " has no rect transform");
+        return *rect;
+    }
+
+    template <class T>
+    static T& Get(const engine::GameObject* object) {
+        T* found = object->GetComponent<T>();
+        if (!found) throw std::logic_error(object->name + " lacks the component");
+        return *found;
+    }
+
     // A child rect of `size` whose centre sits at `center`, measured from the parent's centre.
     static engine::RectTransform* Place(engine::GameObject* object, engine::Vector2 center, engine::Vector2 size) {
-        auto* rect = object->transform()->asRect();
-        rect->sizeDelta = size;
-        rect->SetAnchoredPosition(center);
-        return rect;
+        engine::RectTransform& rect = RectOf(object);
+        rect.sizeDelta = size;
+        rect.SetAnchoredPosition(center);
+        return &rect;
     }
 
     template <class T = engine::Image>

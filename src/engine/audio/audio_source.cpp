@@ -39,25 +39,21 @@ void AudioSource::Play() {
     // A position set while stopped is where the clip starts; a replay starts over.
     if (main_->playing || main_->clip != clip) main_->position = 0;
     main_->clip = clip;
-    paused_ = false;
     mixer.Start(*main_);
     RefreshVoices();
 }
 
 void AudioSource::Pause() {
-    paused_ = true;
     if (main_) main_->paused = true;
     for (auto& shot : oneShots_) shot.voice->paused = true;
 }
 
 void AudioSource::UnPause() {
-    paused_ = false;
     if (main_) main_->paused = false;
     for (auto& shot : oneShots_) shot.voice->paused = false;
 }
 
 void AudioSource::Stop() {
-    paused_ = false;
     if (main_) {
         main_->playing = false;
         main_->paused = false;
