@@ -6,14 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <system_error>
 #include <unordered_map>
 
-#include "desktop/render/texture_splitter.h"
+#include "desktop/render/pixel_buffer.h"
+#include "desktop/render/software_rasterizer.h"
+#include "desktop/render/texture_image.h"
 #include "platform/console.h"
 
 namespace desktop {
@@ -23,27 +25,23 @@ using engine::Debug::LogError;
 
 namespace {
 
-// Uploads nobody drew for this many frames go; so do texts.
+// Converted textures nobody drew for this many frames go; so do texts.
 constexpr std::uint64_t kTextureIdleFrames = 600;
 constexpr std::uint64_t kTextIdleFrames = 120;
 constexpr std::size_t kMaxTexts = 1024;
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
-SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
 struct CachedTexture {
     std::weak_ptr<const engine::Texture> owner;
-    bool owned = false;  // whether the engine texture lived in a shared_ptr when uploaded
+    bool owned = false;  // whether the engine texture lived in a shared_ptr when converted
     std::uint64_t serial = 0;
     std::uint64_t revision = 0;
-    int width = 0, height = 0;
-    engine::FilterMode filter = engine::FilterMode::Bilinear;
-    SDL_Texture* texture = nullptr;
+    TextureImage image;
     std::uint64_t lastFrame = 0;
 };
 
+// A rendered text as glyph coverage, rows top-down.
 struct CachedText {
-    SDL_Texture* texture = nullptr;
+    std::vector<std::uint8_t> coverage;
     int width = 0, height = 0;
     std::uint64_t lastFrame = 0;
     std::uint64_t lastUse = 0;
@@ -53,76 +51,46 @@ struct CachedText {
 
 struct SdlDrawTarget::Impl {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;  // offscreen only
-    SDL_Renderer* renderer = nullptr;
+    SDL_Renderer* renderer = nullptr;  // window only
+    SDL_Texture* shown = nullptr;      // the frame on the window's renderer
+    int shownWidth = 0, shownHeight = 0;
+    PixelBuffer buffer;
+    SoftwareRasterizer rasterizer{buffer};
     bool ttfStarted = false;
-    std::optional<SDL_Rect> clip;
     std::uint64_t frame = 0;
     std::uint64_t uses = 0;
     std::unordered_map<const engine::Texture*, CachedTexture> textures;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> failedFonts;
     std::unordered_map<std::string, CachedText> texts;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<SDL_Vertex> flat;
-    std::vector<std::uint32_t> upload;
-    RepeatSplitter splitter;
 
     ~Impl() {
-        for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
-        for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        if (shown) SDL_DestroyTexture(shown);
         if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
         if (ttfStarted) TTF_Quit();
     }
 
-    int Height() const {
-        if (surface) return surface->h;
+    // The window's drawable size, in pixels.
+    std::pair<int, int> OutputSize() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        return h;
+        return {w, h};
     }
 
-    SDL_Texture* Upload(const engine::Texture& source) {
+    const TextureImage& Convert(const engine::Texture& source) {
         auto& entry = textures[&source];
         entry.lastFrame = frame;
-        const bool sameObject = entry.texture && entry.serial == source.serial();
-        if (sameObject && entry.revision == source.revision() && entry.filter == source.filterMode) return entry.texture;
-        if (!sameObject || entry.width != source.width() || entry.height != source.height()) {
-            if (entry.texture) SDL_DestroyTexture(entry.texture);
-            entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source.width(),
-                                              source.height());
-            if (!entry.texture) {
-                LogError("Cannot upload the texture " + source.name() + ": " + SDL_GetError());
-                textures.erase(&source);
-                return nullptr;
-            }
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        const bool sameObject = entry.serial == source.serial() && entry.revision != 0;
+        if (sameObject && entry.revision == source.revision()) return entry.image;
+        if (!sameObject) {
             entry.serial = source.serial();
-            entry.width = source.width();
-            entry.height = source.height();
             entry.owner = source.weak_from_this();
             entry.owned = !entry.owner.expired();
         }
         entry.revision = source.revision();
-        entry.filter = source.filterMode;
-        SDL_SetTextureScaleMode(entry.texture,
-                                source.filterMode == engine::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        // Engine rows run bottom-up in R, G, B, A bytes; SDL wants top-down ARGB words.
-        const auto w = static_cast<std::size_t>(source.width()), h = static_cast<std::size_t>(source.height());
-        upload.resize(w * h);
-        const std::uint32_t* from = source.pixels().data();
-        for (std::size_t y = 0; y < h; ++y) {
-            const std::uint32_t* row = from + (h - 1 - y) * w;
-            std::uint32_t* to = upload.data() + y * w;
-            for (std::size_t x = 0; x < w; ++x) {
-                const std::uint32_t p = row[x];
-                to[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-            }
-        }
-        SDL_UpdateTexture(entry.texture, nullptr, upload.data(), static_cast<int>(w * 4));
-        return entry.texture;
+        entry.image.Assign(source);
+        return entry.image;
     }
 
     TTF_Font* FontFor(const engine::Font* font, int pixelSize) {
@@ -154,23 +122,19 @@ struct SdlDrawTarget::Impl {
         byAge.reserve(texts.size());
         for (const auto& [key, entry] : texts) byAge.emplace_back(entry.lastUse, key);
         std::sort(byAge.begin(), byAge.end());
-        for (std::size_t i = 0; i < byAge.size() / 2; ++i) {
-            auto found = texts.find(byAge[i].second);
-            SDL_DestroyTexture(found->second.texture);
-            texts.erase(found);
-        }
+        for (std::size_t i = 0; i < byAge.size() / 2; ++i) texts.erase(byAge[i].second);
     }
 
-    bool ReadPixels(SDL_Surface* into) {
-        if (SDL_RenderReadPixels(renderer, nullptr, into->format->format, into->pixels, into->pitch) != 0) return false;
-        return true;
+    // The frame as an SDL surface over the buffer's memory; null with SDL's error.
+    SDL_Surface* WrapBuffer() {
+        return SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), buffer.width(), buffer.height(), 32, buffer.pitch(),
+                                                  SDL_PIXELFORMAT_RGBA32);
     }
 };
 
 // ---- Creation ---------------------------------------------------------------------------------
 
 SdlDrawTarget::SdlDrawTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     if (TTF_Init() == 0) impl_->ttfStarted = true;
     else LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
 }
@@ -179,16 +143,7 @@ SdlDrawTarget::~SdlDrawTarget() = default;
 
 std::unique_ptr<SdlDrawTarget> SdlDrawTarget::CreateOffscreen(int width, int height) {
     auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!impl->surface) {
-        LogError(std::string("Cannot make an offscreen surface: ") + SDL_GetError());
-        return nullptr;
-    }
-    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-    if (!impl->renderer) {
-        LogError(std::string("Cannot make an offscreen renderer: ") + SDL_GetError());
-        return nullptr;
-    }
+    impl->buffer.Resize(std::max(width, 1), std::max(height, 1));
     return std::unique_ptr<SdlDrawTarget>(new SdlDrawTarget(std::move(impl)));
 }
 
@@ -205,103 +160,29 @@ std::unique_ptr<SdlDrawTarget> SdlDrawTarget::CreateForWindow(SDL_Window* window
         LogError(std::string("Cannot make a window renderer: ") + SDL_GetError());
         return nullptr;
     }
+    const auto [w, h] = impl->OutputSize();
+    impl->buffer.Resize(std::max(w, 1), std::max(h, 1));
     return std::unique_ptr<SdlDrawTarget>(new SdlDrawTarget(std::move(impl)));
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-int SdlDrawTarget::width() const {
-    if (impl_->surface) return impl_->surface->w;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-    return w;
-}
+int SdlDrawTarget::width() const { return impl_->window ? impl_->OutputSize().first : impl_->buffer.width(); }
+int SdlDrawTarget::height() const { return impl_->window ? impl_->OutputSize().second : impl_->buffer.height(); }
 
-int SdlDrawTarget::height() const { return impl_->Height(); }
-
-void SdlDrawTarget::Clear(const Color& color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-    // SDL's clear ignores the clip rectangle, so a clipped clear is a fill that replaces.
-    if (impl_->clip) {
-        SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(impl_->renderer, &*impl_->clip);
-        SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_RenderClear(impl_->renderer);
-    }
-}
+void SdlDrawTarget::Clear(const Color& color) { impl_->rasterizer.Clear(color); }
 
 void SdlDrawTarget::DrawGeometry(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    SDL_Texture* sdlTexture = texture ? impl_->Upload(*texture) : nullptr;
-    if (texture && !sdlTexture) return;
-    const float h = static_cast<float>(impl_->Height());
-    auto& out = impl_->vertices;
-    out.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const engine::Vertex2D& v = vertices[i];
-        out[i] = {{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, 1 - v.uv.y}};
-    }
-    const int vertexCount = static_cast<int>(out.size());
-    for (int index : indices) {
-        if (index < 0 || index >= vertexCount) {
-            LogError("DrawGeometry: index " + std::to_string(index) + " is outside the " + std::to_string(vertexCount) +
-                     " vertices");
-            return;
-        }
-    }
-    if (sdlTexture) {
-        // SDL samples only inside 0..1: clamp, or cut repeating triangles at the tile seams.
-        if (texture->wrapMode == engine::WrapMode::Repeat && RepeatSplitter::NeedsSplit(out)) {
-            const auto& split = impl_->splitter.Split(out, indices);
-            if (!split.empty())
-                SDL_RenderGeometry(impl_->renderer, sdlTexture, split.data(), static_cast<int>(split.size()), nullptr, 0);
-            return;
-        }
-        for (SDL_Vertex& v : out) {
-            v.tex_coord.x = std::clamp(v.tex_coord.x, 0.0f, 1.0f);
-            v.tex_coord.y = std::clamp(v.tex_coord.y, 0.0f, 1.0f);
-        }
-    }
-    if (!impl_->surface) {
-        SDL_RenderGeometry(impl_->renderer, sdlTexture, out.data(), vertexCount, indices.data(), static_cast<int>(indices.size()));
-        return;
-    }
-    // SDL's software path takes two consecutive triangles with a common edge for a rectangle,
-    // and fills a wrong one when that edge is axis-aligned (fans of caps and joins). So shared
-    // edges are kept apart: even triangles first, then odd ones, with an empty triangle far off
-    // the target between any two that still touch along an edge.
-    auto& flat = impl_->flat;
-    flat.clear();
-    const std::size_t triangles = indices.size() / 3;
-    const auto at = [&](std::size_t t, int corner) -> const SDL_Vertex& {
-        return out[static_cast<std::size_t>(indices[t * 3 + static_cast<std::size_t>(corner)])];
-    };
-    const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-        return a.position.x == b.position.x && a.position.y == b.position.y;
-    };
-    std::size_t previous = triangles;
-    for (int parity = 0; parity < 2; ++parity) {
-        for (std::size_t t = static_cast<std::size_t>(parity); t < triangles; t += 2) {
-            if (previous != triangles) {
-                int shared = 0;
-                for (int i = 0; i < 3; ++i) {
-                    for (int j = 0; j < 3; ++j) {
-                        if (same(at(t, i), at(previous, j))) {
-                            ++shared;
-                            break;
-                        }
-                    }
-                }
-                if (shared >= 2) flat.insert(flat.end(), 3, SDL_Vertex{{-1e4f, -1e4f}, {0, 0, 0, 0}, {0, 0}});
-            }
-            for (int corner = 0; corner < 3; ++corner) flat.push_back(at(t, corner));
-            previous = t;
-        }
-    }
-    SDL_RenderGeometry(impl_->renderer, sdlTexture, flat.data(), static_cast<int>(flat.size()), nullptr, 0);
+    const TextureImage* image = texture ? &impl_->Convert(*texture) : nullptr;
+    const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
+    if (impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices)) return;
+    const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
+        return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
+    });
+    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " + std::to_string(vertices.size()) +
+             " vertices");
 }
 
 void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text, const engine::Rect& area,
@@ -321,36 +202,49 @@ void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::strin
         static const int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
         TTF_SetFontWrappedAlign(ttf, kWrapAlign[column]);
         const std::string utf8(text);
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                               static_cast<Uint32>(wrap));
         if (!rendered) {
             LogError("Cannot render the text \"" + utf8 + "\": " + TTF_GetError());
             return;
         }
-        CachedText entry;
-        entry.texture = SDL_CreateTextureFromSurface(impl_->renderer, rendered);
-        entry.width = rendered->w;
-        entry.height = rendered->h;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
-        if (!entry.texture) {
-            LogError("Cannot upload the text \"" + utf8 + "\": " + SDL_GetError());
+        if (!argb) {
+            LogError("Cannot read the text \"" + utf8 + "\": " + SDL_GetError());
             return;
         }
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        found = impl_->texts.emplace(std::move(key), entry).first;
+        // White glyphs: the alpha channel is all there is to keep.
+        CachedText entry;
+        entry.width = argb->w;
+        entry.height = argb->h;
+        entry.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* from = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
+            std::uint8_t* to = entry.coverage.data() + static_cast<std::ptrdiff_t>(y) * argb->w;
+            for (int x = 0; x < argb->w; ++x) {
+                Uint32 pixel;
+                std::memcpy(&pixel, from + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+                to[x] = static_cast<std::uint8_t>(pixel >> 24);
+            }
+        }
+        SDL_UnlockSurface(argb);
+        SDL_FreeSurface(argb);
+        found = impl_->texts.emplace(std::move(key), std::move(entry)).first;
     }
     CachedText& entry = found->second;
     entry.lastFrame = impl_->frame;
     entry.lastUse = ++impl_->uses;
 
+    // Laid out with y running down from the area's top, then turned into the target's y-up pixels.
     const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-    const float top = static_cast<float>(impl_->Height()) - (area.y + area.height);  // SDL y runs down
+    const float top = static_cast<float>(impl_->buffer.height()) - (area.y + area.height);
     const float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - w) / 2 : area.x + area.width - w;
     const float y = row == 0 ? top : row == 1 ? top + (area.height - h) / 2 : top + area.height - h;
-    const SDL_FRect destination{std::round(x), std::round(y), w, h};
-    const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(entry.texture, c.a);
-    SDL_RenderCopyF(impl_->renderer, entry.texture, nullptr, &destination);
+    const int left = static_cast<int>(std::round(x));
+    const int bottom = impl_->buffer.height() - (static_cast<int>(std::round(y)) + entry.height);
+    impl_->rasterizer.DrawMask(entry.coverage.data(), entry.width, entry.height, entry.width, left, bottom, color);
 }
 
 engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSize, std::string_view text) {
@@ -362,42 +256,46 @@ engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSi
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlDrawTarget::SetClip(std::optional<engine::Rect> area) {
-    if (!area) {
-        impl_->clip.reset();
-        SDL_RenderSetClipRect(impl_->renderer, nullptr);
-        return;
-    }
-    const float h = static_cast<float>(impl_->Height());
-    const int x0 = static_cast<int>(std::floor(area->xMin())), x1 = static_cast<int>(std::ceil(area->xMax()));
-    const int y0 = static_cast<int>(std::floor(h - area->yMax())), y1 = static_cast<int>(std::ceil(h - area->yMin()));
-    impl_->clip = SDL_Rect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    SDL_RenderSetClipRect(impl_->renderer, &*impl_->clip);
-}
+void SdlDrawTarget::SetClip(std::optional<engine::Rect> area) { impl_->rasterizer.SetClip(area); }
 
 void SdlDrawTarget::BeginFrame() {
     ++impl_->frame;
     const std::uint64_t frame = impl_->frame;
-    std::erase_if(impl_->textures, [frame](auto& item) {
+    if (impl_->window) {
+        const auto [w, h] = impl_->OutputSize();
+        if (w > 0 && h > 0 && (w != impl_->buffer.width() || h != impl_->buffer.height())) impl_->buffer.Resize(w, h);
+    }
+    std::erase_if(impl_->textures, [frame](const auto& item) {
         const CachedTexture& entry = item.second;
         const bool dead = entry.owned && entry.owner.expired();
         // A texture outside any shared_ptr cannot say when it dies; its address may be reused.
         const bool untracked = !entry.owned && entry.lastFrame + 1 < frame;
-        if (!dead && !untracked && entry.lastFrame + kTextureIdleFrames >= frame) return false;
-        SDL_DestroyTexture(entry.texture);
-        return true;
+        return dead || untracked || entry.lastFrame + kTextureIdleFrames < frame;
     });
-    std::erase_if(impl_->texts, [frame](auto& item) {
-        if (item.second.lastFrame + kTextIdleFrames >= frame) return false;
-        SDL_DestroyTexture(item.second.texture);
-        return true;
-    });
+    std::erase_if(impl_->texts, [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
 }
 
-void SdlDrawTarget::EndFrame() { SDL_RenderFlush(impl_->renderer); }
+void SdlDrawTarget::EndFrame() {}
 
 void SdlDrawTarget::Present() {
-    if (impl_->window) SDL_RenderPresent(impl_->renderer);
+    Impl& impl = *impl_;
+    if (!impl.window) return;
+    const int w = impl.buffer.width(), h = impl.buffer.height();
+    if (!impl.shown || impl.shownWidth != w || impl.shownHeight != h) {
+        if (impl.shown) SDL_DestroyTexture(impl.shown);
+        impl.shown = SDL_CreateTexture(impl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        impl.shownWidth = w;
+        impl.shownHeight = h;
+        if (!impl.shown) {
+            LogError(std::string("Cannot show the frame: ") + SDL_GetError());
+            return;
+        }
+        // The frame replaces the window's pixels; its alpha is not a see-through.
+        SDL_SetTextureBlendMode(impl.shown, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(impl.shown, nullptr, impl.buffer.data(), impl.buffer.pitch());
+    SDL_RenderCopy(impl.renderer, impl.shown, nullptr, nullptr);
+    SDL_RenderPresent(impl.renderer);
 }
 
 // ---- Reading back -----------------------------------------------------------------------------
@@ -410,33 +308,25 @@ bool SdlDrawTarget::SaveScreenshot(const std::string& path) {
         LogError("Cannot save the screenshot " + path + ": " + error.message());
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    // The buffer's rows already run top-down, as PNG files store them.
+    SDL_Surface* shot = impl_->WrapBuffer();
     if (!shot) {
         LogError("Cannot save the screenshot " + path + ": " + SDL_GetError());
         return false;
     }
-    bool saved = impl_->ReadPixels(shot);
-    if (!saved) LogError("Cannot save the screenshot " + path + ": " + SDL_GetError());
-    else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        LogError("Cannot save the screenshot " + path + ": " + IMG_GetError());
-        saved = false;
-    }
+    const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!saved) LogError("Cannot save the screenshot " + path + ": " + IMG_GetError());
     SDL_FreeSurface(shot);
     return saved;
 }
 
 std::shared_ptr<engine::Texture> SdlDrawTarget::Capture() {
-    const int w = width(), h = height();
+    const PixelBuffer& buffer = impl_->buffer;
+    const int w = buffer.width(), h = buffer.height();
     auto texture = std::make_shared<engine::Texture>(w, h, "capture");
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4) != 0) {
-        LogError(std::string("Cannot read the drawn pixels back: ") + SDL_GetError());
-        return texture;
-    }
     auto& pixels = texture->mutablePixels();
     for (int y = 0; y < h; ++y) {
-        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                    pixels.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+        std::copy_n(buffer.Row(h - 1 - y), w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
     }
     texture->Apply();
     return texture;

@@ -1,7 +1,8 @@
 #pragma once
-// The renderer's binding to SDL: draw targets on a window or on an offscreen surface (headless
-// runs and tests; no video subsystem needed), the image loader behind Texture::Load and the
-// default font.
+// The renderer's binding to SDL: draw targets on a window or offscreen (headless runs and tests;
+// no video subsystem needed), the image loader behind Texture::Load and the default font. Both
+// kinds draw with the software rasteriser into one pixel buffer, so a window shows exactly the
+// pixels a screenshot saves; SDL_ttf rasterises the glyphs.
 //
 //   desktop::InstallImageLoader();
 //   desktop::InstallDefaultFont();
@@ -29,9 +30,9 @@ bool InstallDefaultFont(const std::string& path = kDefaultFontPath);
 
 class SdlDrawTarget : public engine::DrawTarget {
 public:
-    // Null with an error when SDL cannot make the surface or renderer.
     static std::unique_ptr<SdlDrawTarget> CreateOffscreen(int width, int height);
-    // Draws into the window (accelerated when possible); the window must outlive the target.
+    // Present() shows each frame on the window; the frame follows the window's size. Null with an
+    // error when SDL cannot make a renderer for it. The window must outlive the target.
     static std::unique_ptr<SdlDrawTarget> CreateForWindow(SDL_Window* window);
     ~SdlDrawTarget() override;
     SdlDrawTarget(const SdlDrawTarget&) = delete;

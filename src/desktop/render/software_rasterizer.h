@@ -1,0 +1,81 @@
+#pragma once
+// Draws triangles, coverage masks (text) and clears into a PixelBuffer, on the CPU and without
+// SDL. Positions are target pixels with the origin at the bottom left and y up, as DrawTarget
+// gives them; pixels are covered by their centres under the top-left rule, so triangles that
+// share an edge cover each pixel along it exactly once.
+//
+// Colours blend as GPUs and SDL do by default: rgb = src * a + dst * (1 - a),
+// alpha = a + dst alpha * (1 - a), with the source colour straight (not premultiplied).
+//
+//   PixelBuffer frame(720, 1280);
+//   SoftwareRasterizer raster(frame);
+//   raster.Clear(engine::Color::white());
+//   raster.DrawTriangles(nullptr, {}, vertices, indices);
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "desktop/render/pixel_buffer.h"
+#include "desktop/render/texture_image.h"
+#include "platform/render/draw_target.h"
+
+namespace desktop {
+
+struct Sampling {
+    engine::FilterMode filter = engine::FilterMode::Bilinear;
+    engine::WrapMode wrap = engine::WrapMode::Clamp;
+};
+
+class SoftwareRasterizer {
+public:
+    explicit SoftwareRasterizer(PixelBuffer& target) : target_(target) {}
+
+    // Pixels whose centres lie inside `area` (y up); nullopt for the whole buffer. Kept across
+    // resizes of the buffer.
+    void SetClip(std::optional<engine::Rect> area) { clip_ = area; }
+    // Replaces every pixel inside the clip, alpha included.
+    void Clear(const engine::Color& color);
+    // Triangles from `indices` (three per triangle), textured when `texture` is set (modulated by
+    // the vertex colours), flat colour otherwise. False, drawing nothing, when an index is outside
+    // the vertices.
+    bool DrawTriangles(const TextureImage* texture, Sampling sampling, std::span<const engine::Vertex2D> vertices,
+                       std::span<const int> indices);
+    // Blends `color` through a coverage mask (rows top-down, `stride` bytes apart, as fonts render
+    // them) whose lower-left corner lands on pixel (left, bottom).
+    void DrawMask(const std::uint8_t* mask, int width, int height, int stride, int left, int bottom,
+                  const engine::Color& color);
+
+    // Raster space: x right, y down from the top row, in pixels.
+    struct Point {
+        float x, y;
+    };
+    struct Box {
+        int x0, y0, x1, y1;  // pixel columns and rows from the top, max exclusive
+    };
+
+private:
+    struct Prepared {
+        Point position;
+        std::uint32_t color;  // straight 0xAABBGGRR
+        float u, v;           // in texels
+    };
+
+    Box ClipBox() const;
+    bool DrawQuadAsBlit(const TextureImage* texture, Sampling sampling, std::span<const int> indices, const Box& clip);
+    void DrawTriangle(const TextureImage* texture, Sampling sampling, const Prepared& a, const Prepared& b,
+                      const Prepared& c, const Box& clip);
+
+    PixelBuffer& target_;
+    std::optional<engine::Rect> clip_;
+    std::vector<Prepared> prepared_;
+    std::vector<Point> polygon_, clipped_;
+    struct Column {
+        int first, second;  // texel columns sampled
+        int weight;         // of the second, 0..255
+    };
+    std::vector<Column> columns_;
+};
+
+}  // namespace desktop

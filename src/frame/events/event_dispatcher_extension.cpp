@@ -1,0 +1,13 @@
+#include "frame/events/event_dispatcher_extension.h"
+
+void EventDispatcherExtension::RegisterListener(const engine::Component*, EventID eventID, EventCallback callback) {
+    EventDispatcher::Instance()->RegisterListener(eventID, std::move(callback));
+}
+
+void EventDispatcherExtension::PostEvent(const engine::Component*, EventID eventID, const std::any& param) {
+    EventDispatcher::Instance()->PostEvent(eventID, param);
+}
+
+void EventDispatcherExtension::PostEvent(const engine::Component*, EventID eventID) {
+    EventDispatcher::Instance()->PostEvent(eventID, std::any());
+}

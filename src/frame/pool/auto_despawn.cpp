@@ -1,0 +1,3 @@
+#include "frame/pool/auto_despawn.h"
+
+void AutoDespawn::OnEnable() { DespawnSelf(timeLife); }

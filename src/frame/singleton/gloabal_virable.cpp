@@ -1,0 +1,15 @@
+#include "frame/singleton/gloabal_virable.h"
+
+void GloabalVirable::Awake() { instance = this; }
+
+void GloabalVirable::Start() { engine::DontDestroyOnLoad(gameObject()); }
+
+void GloabalVirable::SetVideoAsset(int index) {
+    indexMode = index;
+    if (!videoDatasList) {
+        engine::Debug::LogError("GloabalVirable has no video catalogue: cannot select entry " + std::to_string(index));
+        videoData = nullptr;
+        return;
+    }
+    videoData = videoDatasList->GetData(index);
+}

@@ -1,0 +1,8 @@
+#include "frame/singleton/video_asset.h"
+
+std::shared_ptr<VideoData> VideoAsset::GetData(int index) const {
+    for (const auto& data : videoDatas) {
+        if (data && data->index == index) return data;
+    }
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class VideoData {
+public:
+    int index = 0;
+};

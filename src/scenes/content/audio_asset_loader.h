@@ -1,0 +1,15 @@
+#pragma once
+// The audio table of the content pack:
+//
+//   { "audioDataSet": [ { "audioType": "Click", "audioClip": "sounds/click.wav" } ] }
+//
+// audioType names an AudioType member; audioClip is a sound file of the pack.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frame/audio/audio_asset.h"
+
+// Throws ContentError naming the file and the field for anything it cannot use.
+std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot, const std::string& assetPath);
