@@ -252,21 +252,23 @@ void World::MoveToRunLong(GameObject* object) {
     if (root->activeInHierarchy()) Awaken(root);
 }
 
+void World::EndComponent(Component* component) {
+    auto& state = component->engineState();
+    if (state.destroyed) return;
+    state.marked = true;
+    DisableComponent(component);
+    RemoveFromLists(component);
+    if (state.awakened) Guarded([&] { component->OnDestroy(); });
+    component->StopAllCoroutines();
+    invokes_.Cancel(component);
+    state.destroyed = true;
+    component->MarkDead();
+}
+
 void World::TearDown(GameObject* object) {
     for (std::size_t i = 0; i < object->children_.size(); ++i) TearDown(object->children_[i].get());
-    for (auto& owned : object->components_) {
-        Component* component = owned.get();
-        auto& state = component->engineState();
-        if (state.destroyed) continue;
-        state.marked = true;
-        DisableComponent(component);
-        RemoveFromLists(component);
-        if (state.awakened) Guarded([&] { component->OnDestroy(); });
-        component->StopAllCoroutines();
-        invokes_.Cancel(component);
-        state.destroyed = true;
-        component->MarkDead();
-    }
+    // OnDestroy may add components, so walk by index.
+    for (std::size_t i = 0; i < object->components_.size(); ++i) EndComponent(object->components_[i].get());
     object->marked_ = true;
     object->MarkDead();
 }
@@ -278,15 +280,8 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::DestroyComponentNow(Component* component) {
-    auto& state = component->engineState();
-    if (state.destroyed) return;
-    DisableComponent(component);
-    RemoveFromLists(component);
-    if (state.awakened) Guarded([&] { component->OnDestroy(); });
-    component->StopAllCoroutines();
-    invokes_.Cancel(component);
-    state.destroyed = true;
-    component->MarkDead();
+    if (component->engineState().destroyed) return;
+    EndComponent(component);
     auto& list = component->gameObject()->components_;
     std::erase_if(list, [component](const auto& c) { return c.get() == component; });
 }

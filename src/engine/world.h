@@ -141,6 +141,7 @@ private:
     void ActivateScene(std::unique_ptr<Scene> scene);
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
+    void EndComponent(Component* component);
     void TearDown(GameObject* object);
     void ForEachLiveComponent(const std::function<void(Component*)>& action);
 
