@@ -5,9 +5,8 @@
 #include <bit>
 #include <cmath>
 
-#include <cstdio>
 namespace desktop {
-struct Counters { long tris=0, triPix=0, bbox=0, blitPix=0, maskPix=0, spans=0; ~Counters(){ std::fprintf(stderr,"tris %ld triPix %ld bbox %ld spans %ld blit %ld mask %ld\n",tris,triPix,bbox,spans,blitPix,maskPix);} } gCount;
+
 using engine::FilterMode;
 using engine::WrapMode;
 
@@ -19,22 +18,17 @@ constexpr std::int64_t kOne = std::int64_t{1} << kSubpixelBits;
 constexpr std::int64_t kHalf = kOne / 2;
 // Past this many pixels outside the buffer a triangle is cut to the clip first, which keeps every
 // edge product far inside 64 bits (coordinates stay below 2^30 in fixed point).
-constexpr double kGuardBand = 1 << 21;
+constexpr float kGuardBand = 1 << 21;
 
+// Pixels in flight are 64-bit words with one 16-bit lane per channel, R, B, G, A from the low
+// end: room for a channel times a byte, so one multiply weighs all four channels.
 constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
 constexpr std::uint64_t kLaneHalf = 0x0080008000800080ull;
+constexpr std::uint64_t kLaneBit8 = 0x0001000100010001ull;
 
-std::uint32_t Byte(float channel) {
-    return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-std::uint32_t Pack(const engine::Color& c) {
-    return Byte(c.r) | (Byte(c.g) << 8) | (Byte(c.b) << 16) | (Byte(c.a) << 24);
-}
-
-// One 16-bit lane per channel (R, B, G, A from the low end): room for a product with a byte.
 std::uint64_t Expand(std::uint32_t p) { return (p & 0x00FF00FFu) | (static_cast<std::uint64_t>(p & 0xFF00FF00u) << 24); }
 std::uint32_t Compress(std::uint64_t e) { return static_cast<std::uint32_t>((e & 0x00FF00FFu) | ((e >> 24) & 0xFF00FF00u)); }
+std::uint32_t AlphaOf(std::uint64_t e) { return static_cast<std::uint32_t>(e >> 48); }
 
 // x / 255 rounded, for x up to 255 * 255; per lane and for one value.
 std::uint64_t Div255Lanes(std::uint64_t x) {
@@ -46,13 +40,31 @@ std::uint32_t Div255(std::uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-// A premultiplied source over the destination.
-void Put(std::uint32_t& dst, std::uint32_t src) {
-    const std::uint32_t a = src >> 24;
-    if (a == 255) dst = src;
-    else if (a != 0) dst = src + Compress(Div255Lanes(Expand(dst) * (255 - a)));
+// A premultiplied source over the destination. Interpolation may leave a channel a step above
+// alpha, so the sum saturates instead of carrying into the next channel.
+void Put(std::uint32_t& dst, std::uint64_t src) {
+    const std::uint32_t a = AlphaOf(src);
+    if (a == 255) {
+        dst = Compress(src);
+    } else if (a != 0) {
+        std::uint64_t sum = src + Div255Lanes(Expand(dst) * (255 - a));
+        sum |= ((sum >> 8) & kLaneBit8) * 0xFF;
+        dst = Compress(sum);
+    }
 }
 
+// The same without branches, for sources whose channels never exceed alpha (texels, masks): their
+// alpha varies from pixel to pixel, where a branch would keep guessing wrong.
+void Blend(std::uint32_t& dst, std::uint64_t src) {
+    dst = Compress(src + Div255Lanes(Expand(dst) * (255 - AlphaOf(src))));
+}
+
+std::uint32_t Byte(float channel) {
+    return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+std::uint32_t Pack(const engine::Color& c) {
+    return Byte(c.r) | (Byte(c.g) << 8) | (Byte(c.b) << 16) | (Byte(c.a) << 24);
+}
 std::uint32_t Premultiply(std::uint32_t p) {
     const std::uint32_t a = p >> 24;
     if (a == 255) return p;
@@ -61,9 +73,11 @@ std::uint32_t Premultiply(std::uint32_t p) {
 }
 
 // Both premultiplied, channel by channel.
-std::uint32_t Modulate(std::uint32_t p, std::uint32_t k) {
-    return (Div255((p >> 24) * (k >> 24)) << 24) | (Div255(((p >> 16) & 0xFF) * ((k >> 16) & 0xFF)) << 16) |
-           (Div255(((p >> 8) & 0xFF) * ((k >> 8) & 0xFF)) << 8) | Div255((p & 0xFF) * (k & 0xFF));
+std::uint64_t Modulate(std::uint64_t e, std::uint32_t k) {
+    const auto lane = [e](int i) { return static_cast<std::uint32_t>((e >> (16 * i)) & 0xFF); };
+    return Div255(lane(0) * (k & 0xFF)) | (static_cast<std::uint64_t>(Div255(lane(1) * ((k >> 16) & 0xFF))) << 16) |
+           (static_cast<std::uint64_t>(Div255(lane(2) * ((k >> 8) & 0xFF))) << 32) |
+           (static_cast<std::uint64_t>(Div255(lane(3) * (k >> 24))) << 48);
 }
 
 // `weight` (0..255) of b.
@@ -71,8 +85,11 @@ std::uint64_t Lerp(std::uint64_t a, std::uint64_t b, std::uint32_t weight) {
     return ((a * (256 - weight) + b * weight + kLaneHalf) >> 8) & kLanes;
 }
 
-// 16.16 fixed point, kept finite for steep gradients of sliver triangles.
-std::int64_t To16(double value) { return static_cast<std::int64_t>(std::clamp(value * 65536.0, -1e15, 1e15)); }
+// 16.16 fixed point, bounded so the steep gradients of sliver triangles stay finite.
+std::int64_t To16(double value) {
+    constexpr double kLimit = 1099511627776.0;  // 2^40
+    return static_cast<std::int64_t>(std::clamp(value * 65536.0, -kLimit, kLimit));
+}
 
 template <WrapMode W>
 int WrapIndex(std::int64_t i, int size) {
@@ -86,130 +103,153 @@ int WrapIndex(std::int64_t i, int size) {
 
 // u and v in 16.16 texels; texel centres sit at half coordinates.
 template <FilterMode F, WrapMode W>
-std::uint32_t Sample(const TextureImage& t, std::int64_t u, std::int64_t v) {
-    const std::uint32_t* texels = t.texels.data();
+std::uint64_t Sample(const TextureImage& t, std::int64_t u, std::int64_t v) {
+    const std::uint64_t* texels = t.texels.data();
     if constexpr (F == FilterMode::Point) {
         return texels[WrapIndex<W>(v >> 16, t.height) * t.width + WrapIndex<W>(u >> 16, t.width)];
     } else {
         u -= 0x8000;
         v -= 0x8000;
         const int x0 = WrapIndex<W>(u >> 16, t.width), x1 = WrapIndex<W>((u >> 16) + 1, t.width);
-        const std::uint32_t* low = texels + WrapIndex<W>(v >> 16, t.height) * t.width;
-        const std::uint32_t* high = texels + WrapIndex<W>((v >> 16) + 1, t.height) * t.width;
+        const std::uint64_t* low = texels + WrapIndex<W>(v >> 16, t.height) * t.width;
+        const std::uint64_t* high = texels + WrapIndex<W>((v >> 16) + 1, t.height) * t.width;
         const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xFF), wy = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-        return Compress(Lerp(Lerp(Expand(low[x0]), Expand(low[x1]), wx), Lerp(Expand(high[x0]), Expand(high[x1]), wx), wy));
+        return Lerp(Lerp(low[x0], low[x1], wx), Lerp(high[x0], high[x1], wx), wy);
     }
 }
 
+// An attribute as an affine function of the pixel position.
 struct Plane {
     double base = 0, dx = 0, dy = 0;
     double At(double x, double y) const { return base + dx * x + dy * y; }
 };
 
-struct SpanContext {
-    const TextureImage* texture = nullptr;
-    Plane channel[4];  // straight r, g, b, a in 0..255
-    Plane u, v;        // texels
-    std::uint32_t constant = 0;  // premultiplied: the flat colour or the tint
+// A plane in 16.16 fixed point, stepped from the first pixel centre of a triangle's box.
+struct Stepped {
+    std::int64_t row = 0, dx = 0, dy = 0;
+    void Anchor(const Plane& p, double x, double y, double bias = 0) {
+        row = To16(p.At(x, y) + bias);
+        dx = To16(p.dx);
+        dy = To16(p.dy);
+    }
+    std::int64_t At(int offset) const { return row + dx * offset; }
+    void NextRow() { row += dy; }
 };
 
-using SpanFunction = void (*)(std::uint32_t* row, int x0, int x1, int y, const SpanContext& context);
+// The premultiplied vertex colours across a triangle.
+struct ColorPlanes {
+    Plane channel[4];  // bytes of 0xAABBGGRR
+    Stepped stepped[4];
 
-// A straight colour stepped along a span in 16.16 fixed point.
-class ColorStepper {
-public:
-    ColorStepper(const SpanContext& context, double x, double y) {
+    void Anchor(double x, double y) {
+        for (int i = 0; i < 4; ++i) stepped[i].Anchor(channel[i], x, y, 0.5);  // rounds when truncated
+    }
+    void NextRow() {
+        for (Stepped& s : stepped) s.NextRow();
+    }
+    struct Cursor {
+        std::int64_t value[4], step[4];
+        std::uint64_t Pixel() const {
+            const auto channel = [this](int i) {
+                return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value[i] >> 16, 0, 255));
+            };
+            return channel(0) | (channel(2) << 16) | (channel(1) << 32) | (channel(3) << 48);
+        }
+        void Next() {
+            for (int i = 0; i < 4; ++i) value[i] += step[i];
+        }
+    };
+    Cursor At(int offset) const {
+        Cursor c;
         for (int i = 0; i < 4; ++i) {
-            value_[i] = To16(context.channel[i].At(x, y));
-            step_[i] = To16(context.channel[i].dx);
+            c.value[i] = stepped[i].At(offset);
+            c.step[i] = stepped[i].dx;
+        }
+        return c;
+    }
+};
+
+struct SolidShader {
+    std::uint64_t color;
+    void Anchor(double, double) {}
+    void NextRow() {}
+    void Span(std::uint32_t* row, int x0, int x1, int) const {
+        const std::uint32_t a = AlphaOf(color);
+        if (a == 255) {
+            std::fill(row + x0, row + x1, Compress(color));
+            return;
+        }
+        for (int x = x0; x < x1; ++x) row[x] = Compress(color + Div255Lanes(Expand(row[x]) * (255 - a)));
+    }
+};
+
+struct ColorShader {
+    ColorPlanes colors;
+    void Anchor(double x, double y) { colors.Anchor(x, y); }
+    void NextRow() { colors.NextRow(); }
+    void Span(std::uint32_t* row, int x0, int x1, int offset) const {
+        ColorPlanes::Cursor c = colors.At(offset);
+        for (int x = x0; x < x1; ++x) {
+            Put(row[x], c.Pixel());
+            c.Next();
         }
     }
-    std::uint32_t Premultiplied() const {
-        std::uint32_t packed = 0;
-        for (int i = 0; i < 4; ++i) packed |= static_cast<std::uint32_t>(std::clamp<std::int64_t>(value_[i] >> 16, 0, 255)) << (8 * i);
-        return Premultiply(packed);
-    }
-    void Next() {
-        for (int i = 0; i < 4; ++i) value_[i] += step_[i];
-    }
-
-private:
-    std::int64_t value_[4];
-    std::int64_t step_[4];
 };
-
-void SolidSpan(std::uint32_t* row, int x0, int x1, int, const SpanContext& context) {
-    const std::uint32_t c = context.constant;
-    const std::uint32_t a = c >> 24;
-    if (a == 255) {
-        std::fill(row + x0, row + x1, c);
-        return;
-    }
-    for (int x = x0; x < x1; ++x) row[x] = c + Compress(Div255Lanes(Expand(row[x]) * (255 - a)));
-}
-
-void ColorSpan(std::uint32_t* row, int x0, int x1, int y, const SpanContext& context) {
-    ColorStepper color(context, x0 + 0.5, y + 0.5);
-    for (int x = x0; x < x1; ++x) {
-        Put(row[x], color.Premultiplied());
-        color.Next();
-    }
-}
 
 enum class Tint { None, Constant, Varying };
 
 template <FilterMode F, WrapMode W, Tint T>
-void TextureSpan(std::uint32_t* row, int x0, int x1, int y, const SpanContext& context) {
-    const double cx = x0 + 0.5, cy = y + 0.5;
-    std::int64_t u = To16(context.u.At(cx, cy)), v = To16(context.v.At(cx, cy));
-    const std::int64_t du = To16(context.u.dx), dv = To16(context.v.dx);
-    ColorStepper color(context, cx, cy);
-    for (int x = x0; x < x1; ++x) {
-        std::uint32_t p = Sample<F, W>(*context.texture, u, v);
-        if constexpr (T == Tint::Constant) p = Modulate(p, context.constant);
-        if constexpr (T == Tint::Varying) {
-            p = Modulate(p, color.Premultiplied());
-            color.Next();
+struct TextureShader {
+    const TextureImage* texture;
+    Plane u, v;
+    std::uint32_t tint;  // premultiplied, for a constant tint
+    ColorPlanes colors;  // for a varying tint
+    Stepped su, sv;
+
+    void Anchor(double x, double y) {
+        su.Anchor(u, x, y);
+        sv.Anchor(v, x, y);
+        if constexpr (T == Tint::Varying) colors.Anchor(x, y);
+    }
+    void NextRow() {
+        su.NextRow();
+        sv.NextRow();
+        if constexpr (T == Tint::Varying) colors.NextRow();
+    }
+    void Span(std::uint32_t* row, int x0, int x1, int offset) const {
+        std::int64_t uu = su.At(offset), vv = sv.At(offset);
+        ColorPlanes::Cursor c{};
+        if constexpr (T == Tint::Varying) c = colors.At(offset);
+        for (int x = x0; x < x1; ++x) {
+            std::uint64_t p = Sample<F, W>(*texture, uu, vv);
+            if constexpr (T == Tint::Constant) p = Modulate(p, tint);
+            if constexpr (T == Tint::Varying) {
+                p = Modulate(p, Compress(c.Pixel()));
+                c.Next();
+            }
+            Blend(row[x], p);
+            uu += su.dx;
+            vv += sv.dx;
         }
-        Put(row[x], p);
-        u += du;
-        v += dv;
     }
-}
-
-template <FilterMode F, WrapMode W>
-SpanFunction TextureSpanFor(Tint tint) {
-    switch (tint) {
-        case Tint::None: return &TextureSpan<F, W, Tint::None>;
-        case Tint::Constant: return &TextureSpan<F, W, Tint::Constant>;
-        case Tint::Varying: break;
-    }
-    return &TextureSpan<F, W, Tint::Varying>;
-}
-
-SpanFunction SpanFor(const TextureImage* texture, Sampling sampling, Tint tint) {
-    if (!texture) return tint == Tint::Varying ? &ColorSpan : &SolidSpan;
-    const bool point = sampling.filter == FilterMode::Point, repeat = sampling.wrap == WrapMode::Repeat;
-    if (point) return repeat ? TextureSpanFor<FilterMode::Point, WrapMode::Repeat>(tint) : TextureSpanFor<FilterMode::Point, WrapMode::Clamp>(tint);
-    return repeat ? TextureSpanFor<FilterMode::Bilinear, WrapMode::Repeat>(tint)
-                  : TextureSpanFor<FilterMode::Bilinear, WrapMode::Clamp>(tint);
-}
+};
 
 struct FixedPoint {
     std::int64_t x, y;
 };
 
 FixedPoint Snap(double x, double y) {
-    return {static_cast<std::int64_t>(std::llrint(x * kOne)), static_cast<std::int64_t>(std::llrint(y * kOne))};
+    return {static_cast<std::int64_t>(std::floor(x * kOne + 0.5)), static_cast<std::int64_t>(std::floor(y * kOne + 0.5))};
 }
 
-// Smallest pixel whose centre is at or after the fixed-point coordinate, and largest at or before.
+// The first pixel whose centre is at or after a fixed-point coordinate, and the last at or before.
 std::int64_t FirstCentreFrom(std::int64_t at) { return (at - kHalf + kOne - 1) >> kSubpixelBits; }
 std::int64_t LastCentreUpTo(std::int64_t at) { return (at - kHalf) >> kSubpixelBits; }
 
 // Covers the pixels whose centres lie inside the triangle, under the top-left rule, row by row.
+template <class Shader>
 void Rasterize(FixedPoint a, FixedPoint b, FixedPoint c, const SoftwareRasterizer::Box& clip, PixelBuffer& target,
-               SpanFunction span, const SpanContext& context) {
+               Shader& shader) {
     const std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0) return;
     if (area < 0) std::swap(b, c);
@@ -217,8 +257,8 @@ void Rasterize(FixedPoint a, FixedPoint b, FixedPoint c, const SoftwareRasterize
     const int x1 = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, LastCentreUpTo(std::max({a.x, b.x, c.x}))));
     const int y0 = static_cast<int>(std::max<std::int64_t>(clip.y0, FirstCentreFrom(std::min({a.y, b.y, c.y}))));
     const int y1 = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, LastCentreUpTo(std::max({a.y, b.y, c.y}))));
-    gCount.tris++; if (x0 > x1 || y0 > y1) return;
-    gCount.bbox += (x1-x0+1)*(y1-y0+1);
+    if (x0 > x1 || y0 > y1) return;
+
     struct Edge {
         std::int64_t row, stepX, stepY;
     };
@@ -231,54 +271,57 @@ void Rasterize(FixedPoint a, FixedPoint b, FixedPoint c, const SoftwareRasterize
         return Edge{value, -dy * kOne, dx * kOne};
     };
     Edge e0 = edge(a, b), e1 = edge(b, c), e2 = edge(c, a);
+    const int width = x1 - x0 + 1;
+    shader.Anchor(x0 + 0.5, y0 + 0.5);
     for (int y = y0; y <= y1; ++y) {
         std::int64_t w0 = e0.row, w1 = e1.row, w2 = e2.row;
-        int x = x0;
-        while (x <= x1 && (w0 | w1 | w2) < 0) {
-            ++x;
-            w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
+        int start = 0, end = 0;  // offsets from x0
+        if (width <= 64) {
+            // Narrow boxes (most triangles of a stroke) test every pixel into a bit mask: no branch
+            // that depends on where the span begins and ends.
+            std::uint64_t inside = 0;
+            for (int k = 0; k < width; ++k) {
+                inside |= (static_cast<std::uint64_t>(~(w0 | w1 | w2)) >> 63) << k;
+                w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
+            }
+            if (inside) {
+                start = std::countr_zero(inside);
+                end = start + std::countr_one(inside >> start);
+            }
+        } else {
+            while (start < width && (w0 | w1 | w2) < 0) {
+                ++start;
+                w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
+            }
+            end = start;
+            while (end < width && (w0 | w1 | w2) >= 0) {
+                ++end;
+                w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
+            }
         }
-        const int start = x;
-        while (x <= x1 && (w0 | w1 | w2) >= 0) {
-            ++x;
-            w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
-        }
-        if (x > start) { gCount.spans++; gCount.triPix += x-start; span(target.Row(y), start, x, y, context);}
+        if (end > start) shader.Span(target.Row(y), x0 + start, x0 + end, start);
         e0.row += e0.stepY, e1.row += e1.stepY, e2.row += e2.stepY;
+        shader.NextRow();
     }
 }
 
-// The affine functions through the vertices' colours and texture coordinates; false when the
-// points are collinear.
-template <class Vertex>
-bool MakePlanes(const Vertex* v[3], const double x[3], const double y[3], bool color, bool uv, SpanContext& context) {
-    const double x1 = x[1] - x[0], y1 = y[1] - y[0], x2 = x[2] - x[0], y2 = y[2] - y[0];
-    const double det = x1 * y2 - x2 * y1;
-    if (det == 0 || !std::isfinite(det)) return false;
-    const auto plane = [&](double f0, double f1, double f2) {
+// The affine function through three values at three points: the first point, the other two
+// relative to it, and the inverse of their doubled signed area.
+struct PlaneFit {
+    double x0, y0, x1, y1, x2, y2, inverseArea;
+    Plane operator()(double f0, double f1, double f2) const {
         const double df1 = f1 - f0, df2 = f2 - f0;
         Plane p;
-        p.dx = (df1 * y2 - df2 * y1) / det;
-        p.dy = (x1 * df2 - x2 * df1) / det;
-        p.base = f0 - p.dx * x[0] - p.dy * y[0];
+        p.dx = (df1 * y2 - df2 * y1) * inverseArea;
+        p.dy = (x1 * df2 - x2 * df1) * inverseArea;
+        p.base = f0 - p.dx * x0 - p.dy * y0;
         return p;
-    };
-    if (color) {
-        for (int i = 0; i < 4; ++i) {
-            const auto channel = [&](int k) { return static_cast<double>((v[k]->color >> (8 * i)) & 0xFF); };
-            context.channel[i] = plane(channel(0), channel(1), channel(2));
-        }
     }
-    if (uv) {
-        context.u = plane(v[0]->u, v[1]->u, v[2]->u);
-        context.v = plane(v[0]->v, v[1]->v, v[2]->v);
-    }
-    return true;
-}
+};
 
-bool WithinGuardBand(const SoftwareRasterizer::Point& p, const PixelBuffer& target) {
-    return p.x >= -kGuardBand && p.y >= -kGuardBand && p.x <= target.width() + kGuardBand &&
-           p.y <= target.height() + kGuardBand;
+bool NearTheBuffer(const SoftwareRasterizer::Point& p, const PixelBuffer& target) {
+    return p.x >= -kGuardBand && p.y >= -kGuardBand && p.x <= static_cast<float>(target.width()) + kGuardBand &&
+           p.y <= static_cast<float>(target.height()) + kGuardBand;
 }
 
 }  // namespace
@@ -286,11 +329,9 @@ bool WithinGuardBand(const SoftwareRasterizer::Point& p, const PixelBuffer& targ
 SoftwareRasterizer::Box SoftwareRasterizer::ClipBox() const {
     Box box{0, 0, target_.width(), target_.height()};
     if (!clip_) return box;
-    const float h = static_cast<float>(target_.height());
-    const auto column = [&](float value) {
-        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(target_.width())));
-    };
-    const auto row = [&](float value) { return static_cast<int>(std::clamp(value, 0.0f, h)); };
+    const float w = static_cast<float>(target_.width()), h = static_cast<float>(target_.height());
+    const auto column = [w](float value) { return static_cast<int>(std::clamp(value, 0.0f, w)); };
+    const auto row = [h](float value) { return static_cast<int>(std::clamp(value, 0.0f, h)); };
     box.x0 = column(std::floor(clip_->xMin()));
     box.x1 = column(std::ceil(clip_->xMax()));
     box.y0 = row(std::floor(h - clip_->yMax()));
@@ -318,7 +359,17 @@ bool SoftwareRasterizer::DrawTriangles(const TextureImage* texture, Sampling sam
     prepared_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const engine::Vertex2D& v = vertices[i];
-        prepared_[i] = {{v.position.x, h - v.position.y}, Pack(v.color), v.uv.x * tw, v.uv.y * th};
+        Prepared& p = prepared_[i];
+        p.position = {v.position.x, h - v.position.y};
+        p.near = NearTheBuffer(p.position, target_);
+        if (p.near) {
+            const FixedPoint snapped = Snap(p.position.x, p.position.y);
+            p.x = snapped.x;
+            p.y = snapped.y;
+        }
+        p.color = Premultiply(Pack(v.color));
+        p.u = v.uv.x * tw;
+        p.v = v.uv.y * th;
     }
     if (vertices.size() == 4 && indices.size() == 6 && DrawQuadAsBlit(texture, sampling, indices, clip)) return true;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
@@ -331,49 +382,89 @@ bool SoftwareRasterizer::DrawTriangles(const TextureImage* texture, Sampling sam
 
 void SoftwareRasterizer::DrawTriangle(const TextureImage* texture, Sampling sampling, const Prepared& a,
                                       const Prepared& b, const Prepared& c, const Box& clip) {
-    const bool sameColor = a.color == b.color && b.color == c.color;
     if (((a.color | b.color | c.color) >> 24) == 0) return;  // fully transparent
-    const Tint tint = !sameColor ? Tint::Varying : a.color == 0xFFFFFFFFu ? Tint::None : Tint::Constant;
-    SpanContext context;
-    context.texture = texture;
-    context.constant = Premultiply(a.color);
-    const SpanFunction span = SpanFor(texture, sampling, tint);
-    const bool planes = texture || !sameColor;
-    const Prepared* corners[3] = {&a, &b, &c};
-
-    for (const Prepared* p : corners) {
-        if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return;
-    }
-    if (WithinGuardBand(a.position, target_) && WithinGuardBand(b.position, target_) &&
-        WithinGuardBand(c.position, target_)) {
-        FixedPoint fixed[3];
-        double x[3], y[3];
-        for (int i = 0; i < 3; ++i) {
-            fixed[i] = Snap(corners[i]->position.x, corners[i]->position.y);
-            // Gradients from the snapped corners, so every covered centre interpolates inside them.
-            x[i] = static_cast<double>(fixed[i].x) / kOne;
-            y[i] = static_cast<double>(fixed[i].y) / kOne;
+    const bool near = a.near && b.near && c.near;
+    if (!near) {
+        for (const Prepared* p : {&a, &b, &c}) {
+            if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return;
         }
-        if (planes && !MakePlanes(corners, x, y, !sameColor, texture != nullptr, context)) return;
-        Rasterize(fixed[0], fixed[1], fixed[2], clip, target_, span, context);
+    }
+    // Gradients from the snapped corners, so every covered centre interpolates inside them.
+    const auto coordinate = [near](const Prepared& p, bool vertical) {
+        if (!near) return static_cast<double>(vertical ? p.position.y : p.position.x);
+        return static_cast<double>(vertical ? p.y : p.x) / kOne;
+    };
+    PlaneFit fit{coordinate(a, false), coordinate(a, true), 0, 0, 0, 0, 0};
+    fit.x1 = coordinate(b, false) - fit.x0;
+    fit.y1 = coordinate(b, true) - fit.y0;
+    fit.x2 = coordinate(c, false) - fit.x0;
+    fit.y2 = coordinate(c, true) - fit.y0;
+    const double area = fit.x1 * fit.y2 - fit.x2 * fit.y1;
+    if (area == 0 || !std::isfinite(area)) return;
+    fit.inverseArea = 1 / area;
+
+    const auto draw = [&](auto& shader) {
+        if (near) {
+            Rasterize(FixedPoint{a.x, a.y}, FixedPoint{b.x, b.y}, FixedPoint{c.x, c.y}, clip, target_, shader);
+            return;
+        }
+        ClipToBox(a.position, b.position, c.position, clip);
+        for (std::size_t i = 1; i + 1 < polygon_.size(); ++i) {
+            Rasterize(Snap(polygon_[0].x, polygon_[0].y), Snap(polygon_[i].x, polygon_[i].y),
+                      Snap(polygon_[i + 1].x, polygon_[i + 1].y), clip, target_, shader);
+        }
+    };
+    const auto colors = [&]() {
+        ColorPlanes planes;
+        for (int i = 0; i < 4; ++i) {
+            const auto channel = [i](const Prepared& p) { return static_cast<double>((p.color >> (8 * i)) & 0xFF); };
+            planes.channel[i] = fit(channel(a), channel(b), channel(c));
+        }
+        return planes;
+    };
+    const bool sameColor = a.color == b.color && b.color == c.color;
+    if (!texture) {
+        if (sameColor) {
+            SolidShader shader{Expand(a.color)};
+            draw(shader);
+        } else {
+            ColorShader shader{colors()};
+            draw(shader);
+        }
         return;
     }
-
-    // Far outside the buffer: cut the triangle to the clip (one pixel wider, so the cut edges
-    // cover nothing themselves) and draw the pieces as a fan with the whole triangle's gradients.
-    double x[3], y[3];
-    for (int i = 0; i < 3; ++i) {
-        x[i] = corners[i]->position.x;
-        y[i] = corners[i]->position.y;
+    const Tint tint = !sameColor ? Tint::Varying : a.color == 0xFFFFFFFFu ? Tint::None : Tint::Constant;
+    const auto textured = [&]<FilterMode F, WrapMode W, Tint T>() {
+        TextureShader<F, W, T> shader{texture, fit(a.u, b.u, c.u), fit(a.v, b.v, c.v), a.color, {}, {}, {}};
+        if constexpr (T == Tint::Varying) shader.colors = colors();
+        draw(shader);
+    };
+    const auto withTint = [&]<FilterMode F, WrapMode W>() {
+        switch (tint) {
+            case Tint::None: textured.template operator()<F, W, Tint::None>(); break;
+            case Tint::Constant: textured.template operator()<F, W, Tint::Constant>(); break;
+            case Tint::Varying: textured.template operator()<F, W, Tint::Varying>(); break;
+        }
+    };
+    const bool repeat = sampling.wrap == WrapMode::Repeat;
+    if (sampling.filter == FilterMode::Point) {
+        if (repeat) withTint.template operator()<FilterMode::Point, WrapMode::Repeat>();
+        else withTint.template operator()<FilterMode::Point, WrapMode::Clamp>();
+    } else {
+        if (repeat) withTint.template operator()<FilterMode::Bilinear, WrapMode::Repeat>();
+        else withTint.template operator()<FilterMode::Bilinear, WrapMode::Clamp>();
     }
-    if (planes && !MakePlanes(corners, x, y, !sameColor, texture != nullptr, context)) return;
-    polygon_.assign({a.position, b.position, c.position});
+}
+
+void SoftwareRasterizer::ClipToBox(Point a, Point b, Point c, const Box& clip) {
+    // One pixel wider than the clip, so the cut edges cover nothing themselves.
+    polygon_.assign({a, b, c});
     const double bounds[4] = {clip.x0 - 1.0, clip.y0 - 1.0, clip.x1 + 1.0, clip.y1 + 1.0};
     for (int side = 0; side < 4 && !polygon_.empty(); ++side) {
-        const int axis = side % 2;
+        const bool vertical = side % 2 == 1;
         const bool keepAbove = side < 2;
         const double limit = bounds[side];
-        const auto coordinate = [axis](const Point& p) { return static_cast<double>(axis == 0 ? p.x : p.y); };
+        const auto coordinate = [vertical](const Point& p) { return static_cast<double>(vertical ? p.y : p.x); };
         const auto inside = [&](const Point& p) { return keepAbove ? coordinate(p) >= limit : coordinate(p) <= limit; };
         clipped_.clear();
         for (std::size_t i = 0; i < polygon_.size(); ++i) {
@@ -386,13 +477,10 @@ void SoftwareRasterizer::DrawTriangle(const TextureImage* texture, Sampling samp
             const Point& from = ordered ? p : q;
             const Point& to = ordered ? q : p;
             const double t = (limit - coordinate(from)) / (coordinate(to) - coordinate(from));
-            clipped_.push_back({static_cast<float>(from.x + (to.x - from.x) * t), static_cast<float>(from.y + (to.y - from.y) * t)});
+            clipped_.push_back({static_cast<float>(from.x + (static_cast<double>(to.x) - from.x) * t),
+                                static_cast<float>(from.y + (static_cast<double>(to.y) - from.y) * t)});
         }
         std::swap(polygon_, clipped_);
-    }
-    for (std::size_t i = 1; i + 1 < polygon_.size(); ++i) {
-        Rasterize(Snap(polygon_[0].x, polygon_[0].y), Snap(polygon_[i].x, polygon_[i].y),
-                  Snap(polygon_[i + 1].x, polygon_[i + 1].y), clip, target_, span, context);
     }
 }
 
@@ -410,19 +498,18 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
         if (q[i].position.y != ya) yb = q[i].position.y;
     }
     if (xa == xb || ya == yb) return false;
-    int corner[4];
+    int corner[4];  // bit 0: at xb, bit 1: at yb
     int seen = 0;
     for (int i = 0; i < 4; ++i) {
         const Point& p = q[i].position;
-        if ((p.x != xa && p.x != xb) || (p.y != ya && p.y != yb) || !WithinGuardBand(p, target_)) return false;
+        if ((p.x != xa && p.x != xb) || (p.y != ya && p.y != yb) || !q[i].near) return false;
         corner[i] = (p.x == xb ? 1 : 0) | (p.y == yb ? 2 : 0);
         seen |= 1 << corner[i];
     }
     if (seen != 0xF) return false;
     float ua = 0, ub = 0, va = 0, vb = 0;
     for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (!texture) break;
+        for (int j = 0; j < 4 && texture; ++j) {
             if (corner[j] == (corner[i] ^ 1) && q[j].v != q[i].v) return false;  // a row shares its v
             if (corner[j] == (corner[i] ^ 2) && q[j].u != q[i].u) return false;  // a column shares its u
         }
@@ -431,30 +518,31 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     }
     int missing[2];
     for (int t = 0; t < 2; ++t) {
-        int used = 0;
-        for (int k = 0; k < 3; ++k) used |= 1 << corner[indices[static_cast<std::size_t>(t * 3 + k)]];
-        if (std::popcount(static_cast<unsigned>(used)) != 3) return false;
-        missing[t] = std::countr_zero(static_cast<unsigned>(~used & 0xF));
+        unsigned used = 0;
+        for (int k = 0; k < 3; ++k) used |= 1u << corner[indices[static_cast<std::size_t>(t * 3 + k)]];
+        if (std::popcount(used) != 3) return false;
+        missing[t] = std::countr_zero(~used & 0xFu);
     }
-    if ((missing[0] ^ missing[1]) != 3) return false;
+    if ((missing[0] ^ missing[1]) != 3) return false;  // the corners left out are opposite
     if ((color >> 24) == 0) return true;
 
     // Left and top edges own the centres on them, as in Rasterize.
-    const FixedPoint first = Snap(std::min(xa, xb), std::min(ya, yb)), last = Snap(std::max(xa, xb), std::max(ya, yb));
-    const int x0 = static_cast<int>(std::max<std::int64_t>(clip.x0, FirstCentreFrom(first.x)));
-    const int x1 = static_cast<int>(std::min<std::int64_t>(clip.x1, FirstCentreFrom(last.x)));
-    const int y0 = static_cast<int>(std::max<std::int64_t>(clip.y0, FirstCentreFrom(first.y)));
-    const int y1 = static_cast<int>(std::min<std::int64_t>(clip.y1, FirstCentreFrom(last.y)));
+    const FixedPoint snappedA = Snap(xa, ya), snappedB = Snap(xb, yb);
+    const auto range = [](std::int64_t from, std::int64_t to, int low, int high) {
+        return std::pair<int, int>(static_cast<int>(std::max<std::int64_t>(low, FirstCentreFrom(std::min(from, to)))),
+                                   static_cast<int>(std::min<std::int64_t>(high, FirstCentreFrom(std::max(from, to)))));
+    };
+    const auto [x0, x1] = range(snappedA.x, snappedB.x, clip.x0, clip.x1);
+    const auto [y0, y1] = range(snappedA.y, snappedB.y, clip.y0, clip.y1);
     if (x0 >= x1 || y0 >= y1) return true;
 
-    SpanContext context;
-    context.constant = Premultiply(color);
+    const std::uint64_t expanded = Expand(color);
     if (!texture) {
-        for (int y = y0; y < y1; ++y) SolidSpan(target_.Row(y), x0, x1, y, context);
+        const SolidShader shader{expanded};
+        for (int y = y0; y < y1; ++y) shader.Span(target_.Row(y), x0, x1, 0);
         return true;
     }
     // Texel coordinates at pixel centres, with the corners snapped as the triangles would be.
-    const FixedPoint snappedA = Snap(xa, ya), snappedB = Snap(xb, yb);
     const double sxa = static_cast<double>(snappedA.x) / kOne, sxb = static_cast<double>(snappedB.x) / kOne;
     const double sya = static_cast<double>(snappedA.y) / kOne, syb = static_cast<double>(snappedB.y) / kOne;
     const double uPerPixel = (ub - ua) / (sxb - sxa), vPerPixel = (vb - va) / (syb - sya);
@@ -465,33 +553,35 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     const auto sampleAt = [point, &wrap](std::int64_t coordinate, int size) {
         if (point) return Column{wrap(coordinate >> 16, size), 0, 0};
         coordinate -= 0x8000;
-        return Column{wrap(coordinate >> 16, size), wrap((coordinate >> 16) + 1, size), static_cast<int>((coordinate >> 8) & 0xFF)};
+        return Column{wrap(coordinate >> 16, size), wrap((coordinate >> 16) + 1, size),
+                      static_cast<int>((coordinate >> 8) & 0xFF)};
     };
-    gCount.blitPix += (x1-x0)*(y1-y0);
     columns_.resize(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
         columns_[static_cast<std::size_t>(x - x0)] = sampleAt(To16(ua + (x + 0.5 - sxa) * uPerPixel), texture->width);
     }
-    const Tint tint = color == 0xFFFFFFFFu ? Tint::None : Tint::Constant;
-    const std::uint32_t* texels = texture->texels.data();
+    const bool tinted = color != 0xFFFFFFFFu;
+    const std::uint64_t* texels = texture->texels.data();
     for (int y = y0; y < y1; ++y) {
         const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
-        const std::uint32_t* low = texels + static_cast<std::ptrdiff_t>(r.first) * texture->width;
-        const std::uint32_t* high = texels + static_cast<std::ptrdiff_t>(r.second) * texture->width;
+        const std::uint64_t* low = texels + static_cast<std::ptrdiff_t>(r.first) * texture->width;
+        const std::uint64_t* high = texels + static_cast<std::ptrdiff_t>(r.second) * texture->width;
         const auto wy = static_cast<std::uint32_t>(r.weight);
-        std::uint32_t* out = target_.Row(y);
-        for (int x = x0; x < x1; ++x) {
-            const Column& c = columns_[static_cast<std::size_t>(x - x0)];
-            std::uint32_t p;
-            if (point) {
-                p = low[c.first];
-            } else {
-                const auto wx = static_cast<std::uint32_t>(c.weight);
-                p = Compress(Lerp(Lerp(Expand(low[c.first]), Expand(low[c.second]), wx),
-                                  Lerp(Expand(high[c.first]), Expand(high[c.second]), wx), wy));
-            }
-            if (tint == Tint::Constant) p = Modulate(p, context.constant);
-            Put(out[x], p);
+        std::uint32_t* out = target_.Row(y) + x0;
+        const Column* c = columns_.data();
+        const int n = x1 - x0;
+        if (point) {
+            for (int i = 0; i < n; ++i) Blend(out[i], tinted ? Modulate(low[c[i].first], color) : low[c[i].first]);
+            continue;
+        }
+        const auto sample = [&](int i) {
+            const auto wx = static_cast<std::uint32_t>(c[i].weight);
+            return Lerp(Lerp(low[c[i].first], low[c[i].second], wx), Lerp(high[c[i].first], high[c[i].second], wx), wy);
+        };
+        if (tinted) {
+            for (int i = 0; i < n; ++i) Blend(out[i], Modulate(sample(i), color));
+        } else {
+            for (int i = 0; i < n; ++i) Blend(out[i], sample(i));
         }
     }
     return true;
@@ -503,8 +593,10 @@ void SoftwareRasterizer::DrawMask(const std::uint8_t* mask, int width, int heigh
     const std::uint32_t alpha = straight >> 24;
     if (alpha == 0 || !mask) return;
     // The premultiplied source for every coverage value.
-    std::array<std::uint32_t, 256> source;
-    for (std::uint32_t m = 0; m < 256; ++m) source[m] = Premultiply((straight & 0x00FFFFFFu) | (Div255(m * alpha) << 24));
+    std::array<std::uint64_t, 256> source;
+    for (std::uint32_t m = 0; m < 256; ++m) {
+        source[m] = Expand(Premultiply((straight & 0x00FFFFFFu) | (Div255(m * alpha) << 24)));
+    }
     const Box clip = ClipBox();
     const int top = target_.height() - (bottom + height);  // buffer row of mask row 0
     const int r0 = std::max(0, clip.y0 - top), r1 = std::min(height, clip.y1 - top);
@@ -513,7 +605,7 @@ void SoftwareRasterizer::DrawMask(const std::uint8_t* mask, int width, int heigh
         const std::uint8_t* coverage = mask + static_cast<std::ptrdiff_t>(r) * stride;
         std::uint32_t* out = target_.Row(top + r) + left;
         for (int c = c0; c < c1; ++c) {
-            gCount.maskPix++; if (coverage[c]) Put(out[c], source[coverage[c]]);
+            if (coverage[c]) Put(out[c], source[coverage[c]]);
         }
     }
 }

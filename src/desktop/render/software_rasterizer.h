@@ -32,8 +32,8 @@ class SoftwareRasterizer {
 public:
     explicit SoftwareRasterizer(PixelBuffer& target) : target_(target) {}
 
-    // Pixels whose centres lie inside `area` (y up); nullopt for the whole buffer. Kept across
-    // resizes of the buffer.
+    // Drawing stays inside the pixels `area` (y up) touches; nullopt for the whole buffer. Kept
+    // across resizes of the buffer.
     void SetClip(std::optional<engine::Rect> area) { clip_ = area; }
     // Replaces every pixel inside the clip, alpha included.
     void Clear(const engine::Color& color);
@@ -58,12 +58,16 @@ public:
 private:
     struct Prepared {
         Point position;
-        std::uint32_t color;  // straight 0xAABBGGRR
+        std::int64_t x, y;    // snapped to the subpixel grid, when near enough to the buffer
+        bool near;
+        std::uint32_t color;  // premultiplied 0xAABBGGRR
         float u, v;           // in texels
     };
 
     Box ClipBox() const;
     bool DrawQuadAsBlit(const TextureImage* texture, Sampling sampling, std::span<const int> indices, const Box& clip);
+    // Leaves in polygon_ the part of the triangle inside the clip, one pixel wider.
+    void ClipToBox(Point a, Point b, Point c, const Box& clip);
     void DrawTriangle(const TextureImage* texture, Sampling sampling, const Prepared& a, const Prepared& b,
                       const Prepared& c, const Box& clip);
 

@@ -3,9 +3,12 @@
 namespace desktop {
 
 namespace {
-std::uint32_t Scale(std::uint32_t channel, std::uint32_t alpha) {
+std::uint64_t Scale(std::uint32_t channel, std::uint32_t alpha) {
     const std::uint32_t t = channel * alpha + 128;
     return (t + (t >> 8)) >> 8;
+}
+std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b, std::uint64_t a) {
+    return r | (b << 16) | (g << 32) | (a << 48);
 }
 }  // namespace
 
@@ -14,18 +17,11 @@ void TextureImage::Assign(const engine::Texture& source) {
     height = source.height();
     const auto& from = source.pixels();
     texels.resize(from.size());
-    bool allOpaque = true;
     for (std::size_t i = 0; i < from.size(); ++i) {
         const std::uint32_t p = from[i];
         const std::uint32_t a = p >> 24;
-        if (a == 255) {
-            texels[i] = p;
-            continue;
-        }
-        allOpaque = false;
-        texels[i] = (a << 24) | (Scale((p >> 16) & 0xFF, a) << 16) | (Scale((p >> 8) & 0xFF, a) << 8) | Scale(p & 0xFF, a);
+        texels[i] = Lanes(Scale(p & 0xFF, a), Scale((p >> 8) & 0xFF, a), Scale((p >> 16) & 0xFF, a), a);
     }
-    opaque = allOpaque;
 }
 
 }  // namespace desktop

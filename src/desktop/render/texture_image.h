@@ -1,6 +1,7 @@
 #pragma once
 // A texture in the form the rasteriser samples: premultiplied alpha, so bilinear filtering does
-// not bleed the colour of transparent texels into their neighbours; rows bottom-up as in
+// not bleed the colour of transparent texels into their neighbours, with each channel in its own
+// 16-bit lane so a filter weighs all four with one multiply; rows bottom-up as in
 // engine::Texture, so v = 0 is row 0.
 
 #include <cstdint>
@@ -13,8 +14,8 @@ namespace desktop {
 struct TextureImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> texels;  // premultiplied 0xAABBGGRR
-    bool opaque = true;                 // every texel has alpha 255
+    // Premultiplied, lanes R, B, G, A from the low end: 0x00AA00GG00BB00RR.
+    std::vector<std::uint64_t> texels;
 
     void Assign(const engine::Texture& source);
 };

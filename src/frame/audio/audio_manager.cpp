@@ -70,7 +70,8 @@ void AudioManager::PlaySound(std::shared_ptr<AudioClip> clip) {
     if (!isInit || !clip) return;
     try {
         AudioSource* source = GetSource();
-        if (!source) throw std::runtime_error("AudioManager has no audioTemplate to make an effect source from");
+        if (!source)
+            throw std::runtime_error("AudioManager has no audioTemplate to make an effect source from");
         soundSource = source;
         source->transform()->SetParent(transform(), true);
         source->clip = std::move(clip);

@@ -8,7 +8,8 @@ void BackgroundMusic::Awake() {
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
     if (!AudioCompunent) {
-        engine::Debug::LogError("BackgroundMusic on " + gameObject()->name + " has no AudioCompunent to play on");
+        engine::Debug::LogError("BackgroundMusic on " + gameObject()->name +
+                                " has no AudioCompunent to play on");
         return;
     }
     if (Song.empty()) {

@@ -4,7 +4,9 @@
 
 void Common::Log(const std::string& message) { engine::Debug::Log(message); }
 
-void Common::LogWarning(const std::string& message, const engine::Object*) { engine::Debug::LogWarning(message); }
+void Common::LogWarning(const std::string& message, const engine::Object*) {
+    engine::Debug::LogWarning(message);
+}
 
 void Common::Warning(bool condition, const std::string& message) {
     if (!condition) engine::Debug::LogWarning(message);

@@ -22,8 +22,7 @@ class Common {
 public:
     static void Log(const std::string& message);
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Log(std::string_view format, const Args&... args) {
+    requires(sizeof...(Args) > 0) static void Log(std::string_view format, const Args&... args) {
         Log(Format(format, {Text(args)...}));
     }
 
@@ -36,15 +35,16 @@ public:
     static void Warning(bool condition, const std::string& message);
     static void Warning(bool condition, const std::string& message, const engine::Object* context);
     template <class... Args>
-    static void Warning(bool condition, const engine::Object* context, std::string_view format, const Args&... args) {
+    static void Warning(bool condition, const engine::Object* context, std::string_view format,
+                        const Args&... args) {
         if (!condition) LogWarning(Format(format, {Text(args)...}), context);
     }
 
     static void Assert(bool condition);
     static void Assert(bool condition, const std::string& message);
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Assert(bool condition, std::string_view format, const Args&... args) {
+    requires(sizeof...(Args) > 0) static void Assert(bool condition, std::string_view format,
+                                                     const Args&... args) {
         if (!condition) throw AssertionException(Format(format, {Text(args)...}));
     }
 

@@ -17,7 +17,9 @@ public:
     void operator()(const std::any& param) const {
         if (*this) (*function_)(param);
     }
-    friend bool operator==(const EventCallback& a, const EventCallback& b) { return a.function_ == b.function_; }
+    friend bool operator==(const EventCallback& a, const EventCallback& b) {
+        return a.function_ == b.function_;
+    }
 
 private:
     std::shared_ptr<const Function> function_;

@@ -1,6 +1,7 @@
 #include "frame/events/event_dispatcher_extension.h"
 
-void EventDispatcherExtension::RegisterListener(const engine::Component*, EventID eventID, EventCallback callback) {
+void EventDispatcherExtension::RegisterListener(const engine::Component*, EventID eventID,
+                                                EventCallback callback) {
     EventDispatcher::Instance()->RegisterListener(eventID, std::move(callback));
 }
 

@@ -21,7 +21,8 @@ bool PoolManager::CanSpawn(const Transform* templ, const SpawnPool* spawnPool) c
 
 Transform* PoolManager::TemplateOf(PoolType poolType) const {
     if (!poolAsset) {
-        engine::Debug::LogError("Cannot spawn PoolType " + EnumName(poolType) + ": PoolManager has no poolAsset");
+        engine::Debug::LogError("Cannot spawn PoolType " + EnumName(poolType) +
+                                ": PoolManager has no poolAsset");
         return nullptr;
     }
     return poolAsset->GetPoolElement(poolType);
@@ -32,7 +33,8 @@ Transform* PoolManager::SpawnObject(PoolType poolType) {
     return templ ? SpawnObject(templ) : nullptr;
 }
 
-Transform* PoolManager::SpawnObject(PoolType poolType, Vector3 position, Quaternion rotation, Transform* parent) {
+Transform* PoolManager::SpawnObject(PoolType poolType, Vector3 position, Quaternion rotation,
+                                    Transform* parent) {
     Transform* templ = TemplateOf(poolType);
     return templ ? SpawnObject(templ, position, rotation, parent) : nullptr;
 }
@@ -58,7 +60,8 @@ Transform* PoolManager::SpawnObject(Transform* templ, Vector3 position, Quaterni
     return AssignPool(poolDestroy->Spawn(templ, position, rotation), poolDestroy.get());
 }
 
-Transform* PoolManager::SpawnObject(Transform* templ, Vector3 position, Quaternion rotation, Transform* parent) {
+Transform* PoolManager::SpawnObject(Transform* templ, Vector3 position, Quaternion rotation,
+                                    Transform* parent) {
     if (!CanSpawn(templ, poolDestroy.get())) return nullptr;
     return AssignPool(poolDestroy->Spawn(templ, position, rotation, parent), poolDestroy.get());
 }

@@ -27,9 +27,10 @@ public:
     PoolElement* SpawnPoolElement(PoolType poolType, engine::Vector3 position, engine::Quaternion rotation,
                                   engine::Transform* parent);
     engine::Transform* SpawnObject(engine::Transform* templ);
-    engine::Transform* SpawnObject(engine::Transform* templ, engine::Vector3 position, engine::Quaternion rotation);
-    engine::Transform* SpawnObject(engine::Transform* templ, engine::Vector3 position, engine::Quaternion rotation,
-                                   engine::Transform* parent);
+    engine::Transform* SpawnObject(engine::Transform* templ, engine::Vector3 position,
+                                   engine::Quaternion rotation);
+    engine::Transform* SpawnObject(engine::Transform* templ, engine::Vector3 position,
+                                   engine::Quaternion rotation, engine::Transform* parent);
     engine::Transform* SpawnDontDestroy(engine::Transform* templ);
 
     engine::Transform* AssignPool(engine::Transform* clone, engine::SpawnPool* spawnPool);

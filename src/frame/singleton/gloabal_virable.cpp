@@ -7,7 +7,8 @@ void GloabalVirable::Start() { engine::DontDestroyOnLoad(gameObject()); }
 void GloabalVirable::SetVideoAsset(int index) {
     indexMode = index;
     if (!videoDatasList) {
-        engine::Debug::LogError("GloabalVirable has no video catalogue: cannot select entry " + std::to_string(index));
+        engine::Debug::LogError("GloabalVirable has no video catalogue: cannot select entry " +
+                                std::to_string(index));
         videoData = nullptr;
         return;
     }

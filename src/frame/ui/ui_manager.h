@@ -25,12 +25,18 @@ public:
     void OnInit();
     void OnRelease();
 
-    template <class T> T* ShowScreen();
-    template <class T> T* HideScreen();
-    template <class T> T* GetScreen();
-    template <class T> T* ShowPopup();
-    template <class T> T* HidePopup();
-    template <class T> T* GetPopup();
+    template <class T>
+    T* ShowScreen();
+    template <class T>
+    T* HideScreen();
+    template <class T>
+    T* GetScreen();
+    template <class T>
+    T* ShowPopup();
+    template <class T>
+    T* HidePopup();
+    template <class T>
+    T* GetPopup();
 
     void SetPortraitOrientation() {}
     void SetLandscapeLeftOrientation() {}

@@ -1,6 +1,6 @@
 #pragma once
 // Names of the frame's enumerations, for messages and for reading them from text. Each
-// enumeration that takes part specialises EnumNames with its members in value order.
+// enumeration that takes part gives its members, in value order, in an EnumNames<T> of its own.
 
 #include <array>
 #include <optional>

@@ -40,16 +40,18 @@ public:
     // Tweens and animation.
     static void DoTransform(engine::Transform* tf, engine::Transform* target, float duration, float delay,
                             Callback OnCompleted = {});
-    static void DoLocalTransform(engine::Transform* tf, engine::Transform* target, float duration, float delay,
-                                 Callback OnCompleted = {});
-    static engine::Tween DOPunchScaleEff(engine::Transform* target, float punch, engine::Ease ease = engine::Ease::OutQuad);
+    static void DoLocalTransform(engine::Transform* tf, engine::Transform* target, float duration,
+                                 float delay, Callback OnCompleted = {});
+    static engine::Tween DOPunchScaleEff(engine::Transform* target, float punch,
+                                         engine::Ease ease = engine::Ease::OutQuad);
     static engine::RoutineHandle DOProgress(engine::RectTransform* rtf, float max, float percent,
                                             engine::Component* runner, float duration);
-    static engine::RoutineHandle LerpColor(engine::Component* self, engine::Renderer* renderer, engine::Color color1,
-                                           engine::Color color2, float duration, Callback OnCompleted = {});
+    static engine::RoutineHandle LerpColor(engine::Component* self, engine::Renderer* renderer,
+                                           engine::Color color1, engine::Color color2, float duration,
+                                           Callback OnCompleted = {});
     static engine::RoutineHandle SmoothLookAtInSeconds(engine::Component* self, engine::Transform* tf,
-                                                       engine::Transform* target, float damping, float duration,
-                                                       Callback OnCompleted = {});
+                                                       engine::Transform* target, float damping,
+                                                       float duration, Callback OnCompleted = {});
     static void SmoothLookAt(engine::Transform* tf, engine::Transform* target, float damping);
 
     // Canvas groups: the panel's object stays active either way.
@@ -73,8 +75,8 @@ public:
     static engine::Vector3 WrapRotation(engine::Quaternion rotation);
     static void MutipleRayCastAll(std::vector<engine::RaycastHit2D>* result, engine::Vector2 origin,
                                   engine::Vector2 point1, engine::Vector2 point2, float distance, int layer);
-    static engine::RaycastHit2D MutipleRayCast(engine::Vector2 origin, engine::Vector2 point1, engine::Vector2 point2,
-                                               float distance, int layer);
+    static engine::RaycastHit2D MutipleRayCast(engine::Vector2 origin, engine::Vector2 point1,
+                                               engine::Vector2 point2, float distance, int layer);
     // Debug outline of a plane, drawn with line renderers that the engine removes again.
     static void DrawPlane(engine::Vector3 normal, engine::Vector3 position);
 
@@ -102,17 +104,21 @@ public:
     template <class Range>
     static auto PickRandom(const Range& source);
     template <class T>
-    static std::optional<T> ParseEnum(std::string_view value) { return EnumFromName<T>(value); }
+    static std::optional<T> ParseEnum(std::string_view value) {
+        return EnumFromName<T>(value);
+    }
     template <class T>
-    static std::optional<T> ToEnum(std::string_view value) { return EnumFromName<T>(value); }
+    static std::optional<T> ToEnum(std::string_view value) {
+        return EnumFromName<T>(value);
+    }
 
 private:
     static engine::Routine I_OnEndOfFrame(Callback callback);
     static engine::Routine I_InUpdates(int updates, Callback callback);
     static engine::Routine I_InFixedSteps(int ticks, Callback callback);
     static engine::Routine I_InSeconds(float seconds, Callback callback);
-    static engine::Routine I_InSecondsInterval(engine::Ref<engine::Component> self, float seconds, float interval,
-                                               Callback callback);
+    static engine::Routine I_InSecondsInterval(engine::Ref<engine::Component> self, float seconds,
+                                               float interval, Callback callback);
     static engine::Routine I_DOProgress(engine::Ref<engine::RectTransform> rtf, engine::Vector2 start,
                                         engine::Vector2 end, float duration);
     static engine::Routine I_LerpColor(engine::Ref<engine::Renderer> renderer, engine::Color color1,
@@ -120,8 +126,8 @@ private:
     static engine::Routine I_SmoothLookAtInSeconds(engine::Ref<engine::Transform> tf,
                                                    engine::Ref<engine::Transform> target, float duration,
                                                    Callback OnCompleted);
-    static void CollectAll(std::vector<engine::RaycastHit2D>& result, engine::Vector2 origin, engine::Vector2 sample,
-                           int layer);
+    static void CollectAll(std::vector<engine::RaycastHit2D>& result, engine::Vector2 origin,
+                           engine::Vector2 sample, int layer);
     static int SampleCount(engine::Vector2 point1, engine::Vector2 point2, float distance);
 };
 
@@ -147,8 +153,10 @@ auto FrameWorkUtility::Shuffle(const Range& source) {
     std::vector<Keyed> keyed;
     std::size_t position = 0;
     for (const auto& item : source) {
-        const auto high = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30)));
-        const auto low = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30)));
+        const auto high =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30)));
+        const auto low =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30)));
         keyed.push_back({(high << 30) | low, position++, item});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

@@ -41,14 +41,20 @@ int FrameWorkUtility::SampleCount(Vector2 point1, Vector2 point2, float distance
 
 namespace {
 Vector2 Direction(Vector2 origin, Vector2 sample) { return (sample - origin).normalized(); }
+// Sample 0 is the segment's start whatever the step, so a step that is not a number still casts it.
+Vector2 Sample(Vector2 point1, Vector2 d, int i, float distance) {
+    return i == 0 ? point1 : point1 + d * (static_cast<float>(i) * distance);
+}
 }  // namespace
 
-void FrameWorkUtility::CollectAll(std::vector<RaycastHit2D>& result, Vector2 origin, Vector2 sample, int layer) {
+void FrameWorkUtility::CollectAll(std::vector<RaycastHit2D>& result, Vector2 origin, Vector2 sample,
+                                  int layer) {
     for (const RaycastHit2D& hit :
          Physics2D::RaycastAll(origin, Direction(origin, sample), Vector2::Distance(origin, sample), layer)) {
         if (!hit.collider) continue;
-        const bool listed = std::any_of(result.begin(), result.end(),
-                                        [&](const RaycastHit2D& other) { return other.collider == hit.collider; });
+        const bool listed = std::any_of(result.begin(), result.end(), [&](const RaycastHit2D& other) {
+            return other.collider == hit.collider;
+        });
         if (!listed) result.push_back(hit);
     }
 }
@@ -59,7 +65,7 @@ void FrameWorkUtility::MutipleRayCastAll(std::vector<RaycastHit2D>* result, Vect
     result->clear();
     const Vector2 d = (point2 - point1).normalized();
     const int n = SampleCount(point1, point2, distance);
-    for (int i = 0; i <= n; ++i) CollectAll(*result, origin, point1 + d * (static_cast<float>(i) * distance), layer);
+    for (int i = 0; i <= n; ++i) CollectAll(*result, origin, Sample(point1, d, i, distance), layer);
     CollectAll(*result, origin, point2, layer);
 }
 
@@ -68,7 +74,7 @@ RaycastHit2D FrameWorkUtility::MutipleRayCast(Vector2 origin, Vector2 point1, Ve
     const Vector2 d = (point2 - point1).normalized();
     const int n = SampleCount(point1, point2, distance);
     for (int i = 0; i <= n; ++i) {
-        const Vector2 sample = point1 + d * (static_cast<float>(i) * distance);
+        const Vector2 sample = Sample(point1, d, i, distance);
         const RaycastHit2D hit =
             Physics2D::Raycast(origin, Direction(origin, sample), Vector2::Distance(origin, sample), layer);
         if (hit.collider) return hit;
@@ -77,13 +83,13 @@ RaycastHit2D FrameWorkUtility::MutipleRayCast(Vector2 origin, Vector2 point1, Ve
 }
 
 namespace {
-void DrawDebugLine(Vector3 from, Vector3 to, Color color, float seconds) {
+GameObject* DrawDebugLine(Vector3 from, Vector3 to, Color color) {
     auto* object = GameObject::Create("DebugLine");
     auto* line = object->AddComponent<LineRenderer>();
     line->SetPositions({from, to});
     line->startWidth = line->endWidth = 0.02f;
     line->SetColors(color, color);
-    Destroy(object, seconds);
+    return object;
 }
 }  // namespace
 
@@ -97,8 +103,13 @@ void FrameWorkUtility::DrawPlane(Vector3 normal, Vector3 position) {
     const Vector3 c0 = position + s, c2 = position - s, c1 = position + u, c3 = position - u;
     const Color green{0, 1, 0, 1};
     for (const auto& [from, to] : {std::pair{c0, c2}, {c1, c3}, {c0, c1}, {c1, c2}, {c2, c3}, {c3, c0}}) {
-        DrawDebugLine(from, to, green, 100);
+        Destroy(DrawDebugLine(from, to, green), 100);
     }
-    // A ray without a duration shows for the frame it is drawn in.
-    DrawDebugLine(position, position + normal, Color{1, 0, 0, 1}, 0);
+    // A ray without a duration shows for the frame it is drawn in, whatever the time scale.
+    Tweens::DelayedCall(
+        1e-4f,
+        [ray = Ref<GameObject>(DrawDebugLine(position, position + normal, Color{1, 0, 0, 1}))] {
+            if (ray) Destroy(ray.get());
+        },
+        true);
 }

@@ -31,7 +31,8 @@ namespace {
 // Digits of a magnitude with a comma between groups of three.
 std::string Grouped(std::uint64_t magnitude) {
     std::string digits = std::to_string(magnitude);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
     return digits;
 }
 }  // namespace
@@ -39,7 +40,8 @@ std::string Grouped(std::uint64_t magnitude) {
 std::string FrameWorkUtility::ToString(std::int64_t num) {
     const bool negative = num < 0;
     // Unsigned, so the most negative number has a magnitude too.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
     const std::string minus = negative ? "-" : "";
     if (magnitude > 999'999'999) return minus + std::to_string(magnitude / 1'000'000'000) + "B";
     if (magnitude > 999'999) return minus + std::to_string(magnitude / 1'000'000) + "M";
@@ -56,7 +58,8 @@ std::string FrameWorkUtility::ToPercent(float num, int digit) {
     const std::size_t point = text.find('.');
     std::string whole = text.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : text.substr(point);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<std::size_t>(i), ",");
     const bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
     return (negative ? "-" : "") + whole + fraction + "%";
 }
@@ -82,9 +85,13 @@ std::string FloatText(float value) {
 }
 }  // namespace
 
-std::string FrameWorkUtility::LogVector2(Vector2 vector2) { return FloatText(vector2.x) + "  " + FloatText(vector2.y); }
+std::string FrameWorkUtility::LogVector2(Vector2 vector2) {
+    return FloatText(vector2.x) + "  " + FloatText(vector2.y);
+}
 
-void FrameWorkUtility::Log(const std::exception& excep) { Debug::LogError(std::string("[Exception]") + excep.what()); }
+void FrameWorkUtility::Log(const std::exception& excep) {
+    Debug::LogError(std::string("[Exception]") + excep.what());
+}
 
 void FrameWorkUtility::Log(const std::exception_ptr& excep) {
     try {

@@ -33,7 +33,8 @@ RoutineHandle FrameWorkUtility::InSeconds(Component* self, float seconds, Callba
     return StartOn(self, I_InSeconds(seconds, std::move(callback)));
 }
 
-RoutineHandle FrameWorkUtility::InSecondsInterval(Component* self, float seconds, float interval, Callback callback) {
+RoutineHandle FrameWorkUtility::InSecondsInterval(Component* self, float seconds, float interval,
+                                                  Callback callback) {
     return StartOn(self, I_InSecondsInterval(Ref<Component>(self), seconds, interval, std::move(callback)));
 }
 
@@ -57,7 +58,8 @@ Routine FrameWorkUtility::I_InSeconds(float seconds, Callback callback) {
     if (callback) callback();
 }
 
-Routine FrameWorkUtility::I_InSecondsInterval(Ref<Component> self, float seconds, float interval, Callback callback) {
+Routine FrameWorkUtility::I_InSecondsInterval(Ref<Component> self, float seconds, float interval,
+                                              Callback callback) {
     co_await WaitForSeconds{seconds};
     while (self && self->gameObject()->activeInHierarchy()) {
         co_await WaitForSeconds{interval};

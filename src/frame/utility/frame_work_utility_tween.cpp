@@ -48,7 +48,8 @@ Routine FrameWorkUtility::I_DOProgress(Ref<RectTransform> rtf, Vector2 start, Ve
 RoutineHandle FrameWorkUtility::LerpColor(Component* self, Renderer* renderer, Color color1, Color color2,
                                           float duration, Callback OnCompleted) {
     if (!self || !renderer) return {};
-    return self->StartCoroutine(I_LerpColor(Ref<Renderer>(renderer), color1, color2, duration, std::move(OnCompleted)));
+    return self->StartCoroutine(
+        I_LerpColor(Ref<Renderer>(renderer), color1, color2, duration, std::move(OnCompleted)));
 }
 
 Routine FrameWorkUtility::I_LerpColor(Ref<Renderer> renderer, Color color1, Color color2, float duration,
@@ -71,11 +72,11 @@ Routine FrameWorkUtility::I_LerpColor(Ref<Renderer> renderer, Color color1, Colo
     }
 }
 
-RoutineHandle FrameWorkUtility::SmoothLookAtInSeconds(Component* self, Transform* tf, Transform* target, float,
-                                                      float duration, Callback OnCompleted) {
+RoutineHandle FrameWorkUtility::SmoothLookAtInSeconds(Component* self, Transform* tf, Transform* target,
+                                                      float, float duration, Callback OnCompleted) {
     if (!self || !tf || !target) return {};
-    return self->StartCoroutine(
-        I_SmoothLookAtInSeconds(Ref<Transform>(tf), Ref<Transform>(target), duration, std::move(OnCompleted)));
+    return self->StartCoroutine(I_SmoothLookAtInSeconds(Ref<Transform>(tf), Ref<Transform>(target), duration,
+                                                        std::move(OnCompleted)));
 }
 
 Routine FrameWorkUtility::I_SmoothLookAtInSeconds(Ref<Transform> tf, Ref<Transform> target, float duration,

@@ -12,7 +12,9 @@ std::uint16_t RotateByDrag::handledPointerEvents() const {
 void RotateByDrag::OnPointerEvent(PointerEvent event, const PointerEventData& data) {
     switch (event) {
         case PointerEvent::BeginDrag:
-            rotationAxis_ = axis == Axis::X ? Vector3{1, 0, 0} : axis == Axis::Z ? Vector3{0, 0, -1} : Vector3{0, 1, 0};
+            rotationAxis_ = axis == Axis::X   ? Vector3{1, 0, 0}
+                            : axis == Axis::Z ? Vector3{0, 0, -1}
+                                              : Vector3{0, 1, 0};
             dragging_ = true;
             break;
         case PointerEvent::Drag:

@@ -5,7 +5,8 @@
 #include "scenes/content/json_file.h"
 #include "scenes/content/pack_path.h"
 
-std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot, const std::string& assetPath) {
+std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot,
+                                           const std::string& assetPath) {
     const nlohmann::json root = ReadJsonFile(packRoot, assetPath);
     RequireObject(root, assetPath, "");
     const auto& records = RequireArray(root, "audioDataSet", assetPath, "audioDataSet");
@@ -15,14 +16,17 @@ std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot
         const auto& record = RequireObject(records[i], assetPath, field);
         const std::string typeName = RequireString(record, "audioType", assetPath, field + ".audioType");
         const auto type = EnumFromExactName<AudioType>(typeName);
-        if (!type) throw ContentError(assetPath, field + ".audioType", "\"" + typeName + "\" is not an AudioType");
+        if (!type)
+            throw ContentError(assetPath, field + ".audioType", "\"" + typeName + "\" is not an AudioType");
         const std::string clipPath = RequireString(record, "audioClip", assetPath, field + ".audioClip");
         const auto file = ResolvePackPath(packRoot, clipPath, assetPath, field + ".audioClip");
         if (!std::filesystem::is_regular_file(file)) {
             throw ContentError(assetPath, field + ".audioClip", "the sound \"" + clipPath + "\" is missing");
         }
         auto clip = engine::AudioClip::Load(file.string());
-        if (!clip) throw ContentError(assetPath, field + ".audioClip", "the sound \"" + clipPath + "\" cannot be read");
+        if (!clip)
+            throw ContentError(assetPath, field + ".audioClip",
+                               "the sound \"" + clipPath + "\" cannot be read");
         asset->audioDataSet.push_back({*type, std::move(clip)});
     }
     return asset;

@@ -12,4 +12,5 @@
 #include "frame/audio/audio_asset.h"
 
 // Throws ContentError naming the file and the field for anything it cannot use.
-std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot, const std::string& assetPath);
+std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot,
+                                           const std::string& assetPath);

@@ -25,13 +25,15 @@ const nlohmann::json& Member(const nlohmann::json& object, const std::string& na
 }
 }  // namespace
 
-const nlohmann::json& RequireObject(const nlohmann::json& value, const std::string& file, const std::string& field) {
-    if (!value.is_object()) throw ContentError(file, field.empty() ? "(top level)" : field, "must be an object");
+const nlohmann::json& RequireObject(const nlohmann::json& value, const std::string& file,
+                                    const std::string& field) {
+    if (!value.is_object())
+        throw ContentError(file, field.empty() ? "(top level)" : field, "must be an object");
     return value;
 }
 
-const nlohmann::json& RequireArray(const nlohmann::json& object, const std::string& name, const std::string& file,
-                                   const std::string& field) {
+const nlohmann::json& RequireArray(const nlohmann::json& object, const std::string& name,
+                                   const std::string& file, const std::string& field) {
     const auto& value = Member(object, name, file, field);
     if (!value.is_array()) throw ContentError(file, field, "must be an array");
     return value;

@@ -7,10 +7,13 @@ std::filesystem::path ResolvePackPath(const std::filesystem::path& packRoot, con
     if (relative.empty()) throw ContentError(file, field, "the path is empty");
     const std::filesystem::path path(relative);
     if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
-        throw ContentError(file, field, "\"" + relative + "\" must be a path inside the content pack, not an absolute path");
+        throw ContentError(
+            file, field, "\"" + relative + "\" must be a path inside the content pack, not an absolute path");
     }
     for (const auto& part : path) {
-        if (part == "..") throw ContentError(file, field, "\"" + relative + "\" must not leave the content pack with \"..\"");
+        if (part == "..")
+            throw ContentError(file, field,
+                               "\"" + relative + "\" must not leave the content pack with \"..\"");
     }
     return packRoot / path;
 }

@@ -1,0 +1,55 @@
+#include "ads/ad_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/engine.h"
+#include "platform/settings.h"
+
+float BackoffDelay(int attempt) { return std::pow(2.0f, static_cast<float>(std::clamp(attempt, 0, 6))); }
+
+void RunCallback(const std::function<void()>& callback) {
+    if (!callback) return;
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception());
+    }
+}
+
+namespace {
+double ReadSeconds(const char* key, double fallback) {
+    const auto value = engine::Settings::GetNumber(key);
+    if (!value || !std::isfinite(*value) || *value <= 0) {
+        engine::Debug::LogError(std::string("Ads: setting \"") + key +
+                                "\" must be a positive number of seconds; using the default");
+        return fallback;
+    }
+    return *value;
+}
+}  // namespace
+
+void AdWatchdog::DeclareSettings() {
+    if (!engine::Settings::IsDeclared(kResumeGraceKey)) engine::Settings::Declare(kResumeGraceKey, "2");
+    if (!engine::Settings::IsDeclared(kMaxOnScreenKey)) engine::Settings::Declare(kMaxOnScreenKey, "90");
+}
+
+void AdWatchdog::Arm(double now) {
+    armed_ = true;
+    lastSign_ = now;
+    resumedAt_ = -1;
+    grace_ = ReadSeconds(kResumeGraceKey, kDefaultResumeGrace);
+    maxOnScreen_ = ReadSeconds(kMaxOnScreenKey, kDefaultMaxOnScreen);
+}
+
+bool AdWatchdog::Expired(double now) {
+    if (!armed_) return false;
+    const bool afterResume = resumedAt_ >= 0 && now - resumedAt_ >= grace_;
+    const bool tooLong = now - lastSign_ >= maxOnScreen_;
+    if (!afterResume && !tooLong) return false;
+    armed_ = false;
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Small pieces the ad components share: the back-off delay, running a caller's callback, and
+// the watchdog that stands in for a close event that never comes.
+
+#include <functional>
+#include <string>
+
+// Retry delay after the n-th failed load in a row: 2, 4, 8, 16, 32, then 64 seconds.
+float BackoffDelay(int attempt);
+
+// Runs a caller's callback; an exception it throws is logged and goes no further, so the
+// handler that ran it still finishes its own work.
+void RunCallback(const std::function<void()>& callback);
+
+// A full-screen ad whose SDK never reports it closed would keep the caller's continuation
+// waiting for ever. The watchdog gives up on the close event a short grace after the app comes
+// back to the foreground (on the phone, the app resumes when the ad has gone), or after a
+// maximum time on screen without any event from the ad. Both are settings:
+//   ads.watchdog.resume_grace_seconds   (default 2)
+//   ads.watchdog.max_on_screen_seconds  (default 90)
+// Times are real seconds (Time::realtimeSinceStartup).
+class AdWatchdog {
+public:
+    static constexpr const char* kResumeGraceKey = "ads.watchdog.resume_grace_seconds";
+    static constexpr const char* kMaxOnScreenKey = "ads.watchdog.max_on_screen_seconds";
+    static constexpr double kDefaultResumeGrace = 2;
+    static constexpr double kDefaultMaxOnScreen = 90;
+
+    // Makes both settings known (idempotent).
+    static void DeclareSettings();
+
+    void Arm(double now);
+    void Disarm() { armed_ = false; }
+    // Any event of the ad on screen shows it is still alive.
+    void Touch(double now) {
+        if (armed_) lastSign_ = now;
+    }
+    void OnResume(double now) {
+        if (armed_) resumedAt_ = now;
+    }
+    bool armed() const { return armed_; }
+    // True once, when the continuation should run without the close event; disarms itself.
+    bool Expired(double now);
+
+private:
+    bool armed_ = false;
+    double lastSign_ = 0;
+    double resumedAt_ = -1;
+    double grace_ = kDefaultResumeGrace;
+    double maxOnScreen_ = kDefaultMaxOnScreen;
+};

@@ -1,0 +1,336 @@
+#include "ads/ads_manager.h"
+
+#include "ads/ad_build_values.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/fallback_interstitial_manager.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/remote_config_control.h"
+#include "platform/device.h"
+#include "platform/services.h"
+
+using engine::Debug::Log;
+
+namespace {
+double Now() { return engine::Time::realtimeSinceStartup(); }
+}  // namespace
+
+platform::MediationSdk* AdsManager::Sdk() const { return platform::Services::Get<platform::MediationSdk>(); }
+
+void AdsManager::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance != this) {
+        Destroy(gameObject());
+        return;
+    }
+    DontDestroyOnLoad(gameObject());
+    capping = Capping{};
+    waitRewarded = engine::WaitForSecondsRealtime{0.2f};
+    relay_ = MainThreadRelay<AdsManager>(this);
+    AdWatchdog::DeclareSettings();
+
+    RegisterOperation("LoadInterstitial", [this] { LoadInterstitial(); });
+    RegisterOperation("LoadRewardedAd", [this] { LoadRewardedAd(); });
+    RegisterOperation("DelayInitBanner", [this] { DelayInitBanner(); });
+    RegisterOperation("DelayInitMrecs", [this] { DelayInitMrecs(); });
+    RegisterOperation("SetCanShowAOA", [this] { SetCanShowAOA(); });
+    RegisterOperation("SetOnHideMRECCanShowAOA", [this] { SetOnHideMRECCanShowAOA(); });
+
+    RemoteConfigControl::onCheckBanner = [] {
+        if (instance) instance->CheckBanner();
+    };
+    RemoteConfigControl::onHideBanner = [] {
+        if (instance) instance->HideBanner();
+    };
+
+    // Every value is checked, so one start-up names every bad setting.
+    const auto key = AdBuildValues::SdkKey();
+    const auto interstitial = AdBuildValues::MediationUnit(AdBuildValues::kInterstitialUnit);
+    const auto rewarded = AdBuildValues::MediationUnit(AdBuildValues::kRewardedUnit);
+    const auto banner = AdBuildValues::MediationUnit(AdBuildValues::kBannerUnit);
+    const auto mrec = AdBuildValues::MediationUnit(AdBuildValues::kMrecUnit);
+    configured_ = key && interstitial && rewarded && banner && mrec;
+    auto* sdk = Sdk();
+    if (!configured_) {
+        engine::Debug::LogError("AdsManager: the ad-mediation SDK stays off until its settings are fixed");
+    } else if (!sdk) {
+        engine::Debug::LogError("AdsManager: no ad-mediation SDK is installed");
+    } else {
+        InterstitialAdUnitId = *interstitial;
+        RewardedAdUnitId = *rewarded;
+        BannerAdUnitId = *banner;
+        MrecAdUnitId = *mrec;
+        initSubscriptions_.push_back(Subscribe(
+            *sdk, [](platform::MediationSdk& s) -> auto& { return s.sdkInitialized; },
+            relay_.Bind(&AdsManager::OnSdkInitialized)));
+        sdk->SetSdkKey(*key);
+        sdk->InitializeSdk();
+    }
+
+    if (engine::PlayerPrefs::HasKey("show_rate")) SetDone();
+}
+
+void AdsManager::OnDestroy() {
+    if (instance != this) return;
+    for (auto* list : {&initSubscriptions_, &interstitialSubscriptions_, &rewardedSubscriptions_, &bannerSubscriptions_,
+                       &mrecSubscriptions_}) {
+        Unsubscribe(*list);
+    }
+    instance = nullptr;
+    actionFullAds = nullptr;
+    actionRewarded = nullptr;
+    forceAdsPosition.clear();
+    rewardAdsPosition.clear();
+    RemoteConfigControl::onCheckBanner = nullptr;
+    RemoteConfigControl::onHideBanner = nullptr;
+}
+
+void AdsManager::Update() {
+    if (watchdog_.Expired(Now())) {
+        engine::Debug::LogWarning("Interstitial: no close event arrived; going on as if it was hidden");
+        FinishPendingInterstitial();
+        RunPendingReward();
+        AppOpenAdManager::ResumeFromAds = false;
+        Invoke("LoadInterstitial", 0.5f);
+    }
+}
+
+void AdsManager::OnApplicationPause(bool paused) {
+    if (!paused) watchdog_.OnResume(Now());
+}
+
+void AdsManager::Unsubscribe(std::vector<Unsubscriber>& subscriptions) {
+    auto* sdk = Sdk();
+    if (sdk && sdk == subscribedSdk_) {
+        for (auto& undo : subscriptions) undo(*sdk);
+    }
+    subscriptions.clear();
+}
+
+// ---- start-up ----
+
+void AdsManager::OnSdkInitialized() {
+    Log("AppLovin SDK is initialized, start loading ads");
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+    InitializeBannerAds();
+    InitializeMRecAds();
+}
+
+void AdsManager::InitializeInterstitialAds() {
+    auto* sdk = Sdk();
+    if (!sdk) return;
+    using S = platform::MediationSdk;
+    Unsubscribe(interstitialSubscriptions_);
+    auto& into = interstitialSubscriptions_;
+    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.loaded; },
+                             relay_.Bind(&AdsManager::OnInterstitialLoadedEvent)));
+    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.loadFailed; },
+                             relay_.Bind(&AdsManager::OnInterstitialLoadFailedEvent)));
+    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.displayed; },
+                             relay_.Bind(&AdsManager::OnInterstitialDisplayedEvent)));
+    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.displayFailed; },
+                             relay_.Bind(&AdsManager::OnInterstitialDisplayFailedEvent)));
+    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.clicked; },
+                             relay_.Bind(&AdsManager::OnInterstitialClickedEvent)));
+    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.hidden; },
+                             relay_.Bind(&AdsManager::OnInterstitialHiddenEvent)));
+    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.revenuePaid; },
+                             relay_.Bind(&AdsManager::OnInterstitialRevenuePaidEvent)));
+    LoadInterstitial();
+}
+
+void AdsManager::LoadInterstitial() {
+    Log("Load Full Ads");
+    auto* sdk = Sdk();
+    if (!sdk || !configured_) return;
+    if (!sdk->IsInitialized()) {
+        ++interstitialRetryAttempt;
+        Log("Load Full Ads - SDK not ready yet");
+        Invoke("LoadInterstitial", BackoffDelay(interstitialRetryAttempt));
+        return;
+    }
+    Log("Load Full Ads - SDK ready");
+    if (sdk->IsInterstitialReady(InterstitialAdUnitId)) {
+        Log("Load Full Ads - AdsIsReady - Not Load");
+        return;
+    }
+    sdk->LoadInterstitial(InterstitialAdUnitId);
+    tracking_timeLoadAds = static_cast<int>(engine::Time::time());
+}
+
+void AdsManager::TryInitAndRequestAd() {
+    ReinitAdSdk();
+    LoadRewardedAd();
+    LoadInterstitial();
+    InitializeBannerAds();
+}
+
+void AdsManager::ReinitAdSdk() {
+    auto* sdk = Sdk();
+    if (!sdk || !configured_ || !CheckInternet() || sdk->IsInitialized()) return;
+    // Read again rather than kept: the key lives only in the settings and the SDK.
+    if (const auto key = AdBuildValues::SdkKey()) {
+        sdk->SetSdkKey(*key);
+        sdk->InitializeSdk();
+    }
+}
+
+bool AdsManager::CheckInternet() const {
+    auto* device = platform::Services::Get<platform::DeviceServices>();
+    return device && device->internetReachability() != platform::NetworkReachability::NotReachable;
+}
+
+void AdsManager::ShowMessage(const std::string& msg) {
+    if (auto* device = platform::Services::Get<platform::DeviceServices>()) device->ShowToast(msg);
+    else Log(msg);
+}
+
+void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement, const std::string& error) {
+    if (AnalyticsManager::instance) AnalyticsManager::instance->LogAdsEvent(evName, placement, error);
+}
+
+void AdsManager::SetCanShowAOA() { AppOpenAdManager::ResumeFromAds = false; }
+
+void AdsManager::SetOnHideMRECCanShowAOA() { AppOpenAdManager::ResumeFromAds = false; }
+
+// ---- the gate and the pause ----
+
+void AdsManager::SetDone() {
+    if (engine::PlayerPrefs::HasKey("done_ads")) return;
+    engine::PlayerPrefs::SetInt("done_ads", 1);
+    engine::PlayerPrefs::Save();
+}
+
+bool AdsManager::IsDone() const { return engine::PlayerPrefs::HasKey("done_ads"); }
+
+void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string position, std::function<void()> hasAd,
+                            bool ignore_ads_interval) {
+    forceAdsPosition = std::move(position);
+    if (isDebug || !IsDone()) {
+        Invoke("SetCanShowAOA", 0.2f);
+        Log("ShowAdUnit: no interstitial yet (debug or not engaged)");
+        RunCallback(actionDone);
+        return;
+    }
+    if (!ignore_ads_interval && !doneAdsInterval) {
+        Log("miss time");
+        RunCallback(actionDone);
+        return;
+    }
+    AnalyticsManager::SendAttributionEvent(AttributionEvent::INTERS_LOGICGAME);
+    auto* sdk = Sdk();
+    // One interstitial at a time: a second one would take the place of the first one's
+    // continuation, which would then never run.
+    const bool busy = actionFullAds || (FallbackInterstitialManager::actionFullAds != nullptr);
+    if (sdk && configured_ && !busy && sdk->IsInterstitialReady(InterstitialAdUnitId)) {
+        AppOpenAdManager::ResumeFromAds = true;
+        Log("ad ready, show ad");
+        AnalyticsManager::SendAttributionEvent(AttributionEvent::INTERS_SUCCESSFULLYLOADED);
+        doneAdsInterval = false;
+        actionFullAds = std::move(actionDone);
+        isAdsShowing = true;
+        RunCallback(hasAd);
+        watchdog_.Arm(Now());
+        sdk->ShowInterstitial(InterstitialAdUnitId);
+        return;
+    }
+    if (busy) {
+        Log("ShowAdUnit: an interstitial is still on screen");
+        RunCallback(actionDone);
+        return;
+    }
+    if (FallbackInterstitialManager::instance) {
+        FallbackInterstitialManager::instance->ShowInterstitialAd(std::move(actionDone));
+        return;
+    }
+    engine::Debug::LogWarning("ShowAdUnit: no fallback interstitial service");
+    RunCallback(actionDone);
+}
+
+void AdsManager::SetAdsInterval() { StartPause(); }
+
+void AdsManager::CheckResetAdsInterval() {
+    if (!isAdsShowing) return;
+    Log("Reset AdsShowing");
+    isAdsShowing = false;
+    StartPause();
+}
+
+void AdsManager::StartPause() {
+    doneAdsInterval = false;
+    StartCoroutine(WaitEndAdsInterval());
+}
+
+engine::Routine AdsManager::WaitEndAdsInterval() {
+    int seconds = RemoteConfigControl::instance ? RemoteConfigControl::instance->ads_interval_android : 25;
+    if (seconds < 0) {
+        engine::Debug::LogError("AdsManager: ads_interval_android is negative; no pause between ads");
+        seconds = 0;
+    }
+    co_await engine::WaitForSecondsRealtime{static_cast<float>(seconds)};
+    doneAdsInterval = true;
+}
+
+void AdsManager::FinishPendingInterstitial() {
+    watchdog_.Disarm();
+    if (!actionFullAds) return;
+    // Taken before it runs, so nothing it starts can find it pending.
+    auto continuation = std::exchange(actionFullAds, nullptr);
+    RunCallback(continuation);
+    StartPause();
+}
+
+void AdsManager::RunPendingReward() {
+    if (!actionRewarded) return;
+    auto reward = std::exchange(actionRewarded, nullptr);
+    RunCallback(reward);
+}
+
+// ---- interstitial events ----
+
+void AdsManager::OnInterstitialLoadedEvent(std::string, platform::AdInfo) {
+    interstitialRetryAttempt = 0;
+    LogAdEvent("inter_ad", "InterstitialAdLoadedEvent", "");
+    const int took = static_cast<int>(engine::Time::time()) - tracking_timeLoadAds;
+    LogAdEvent("inter_ad", "InterstitialAdLoadedEvent_TimeLoad_" + std::to_string(took), "");
+}
+
+void AdsManager::OnInterstitialLoadFailedEvent(std::string, platform::ErrorInfo) {
+    ++interstitialRetryAttempt;
+    Invoke("LoadInterstitial", BackoffDelay(interstitialRetryAttempt));
+    LogAdEvent("inter_ad", "InterstitialAdLoadFailedEvent", "");
+}
+
+void AdsManager::OnInterstitialDisplayedEvent(std::string, platform::AdInfo) {
+    watchdog_.Touch(Now());
+    AnalyticsManager::SendAttributionEvent(AttributionEvent::INTERS_DISPLAYED);
+}
+
+void AdsManager::OnInterstitialDisplayFailedEvent(std::string, platform::ErrorInfo errorInfo, platform::AdInfo) {
+    Log("Interstitial failed to display with error code: " + errorInfo.ToString());
+    FinishPendingInterstitial();
+    RunPendingReward();
+    Invoke("LoadInterstitial", 0.5f);
+    LogAdEvent("inter_ad", "InterstitialAdShowFailedEvent", "");
+}
+
+void AdsManager::OnInterstitialClickedEvent(std::string, platform::AdInfo) {
+    watchdog_.Touch(Now());
+    LogAdEvent("inter_ad", "InterstitialAdClickEvent", "");
+    LogAdEvent("inter_ad", "InterstitialAdClickEvent_" + forceAdsPosition, "");
+}
+
+void AdsManager::OnInterstitialHiddenEvent(std::string, platform::AdInfo) {
+    FinishPendingInterstitial();
+    RunPendingReward();
+    AppOpenAdManager::ResumeFromAds = false;
+    Invoke("LoadInterstitial", 0.5f);
+    LogAdEvent("inter_ad", "InterstitialAdClosedEvent", "");
+    LogAdEvent("inter_ad", "InterstitialAdClosedEvent_" + forceAdsPosition, "");
+}
+
+void AdsManager::OnInterstitialRevenuePaidEvent(std::string, platform::AdInfo adInfo) {
+    watchdog_.Touch(Now());
+    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat, adInfo.revenue);
+}

@@ -1,0 +1,174 @@
+#include "ads/app_open_ad_manager.h"
+
+#include "ads/ad_build_values.h"
+#include "analytics/remote_config_control.h"
+#include "platform/services.h"
+
+namespace {
+double Now() { return engine::Time::realtimeSinceStartup(); }
+}  // namespace
+
+void AppOpenAdManager::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance != this) {
+        Destroy(gameObject());
+        return;
+    }
+    DontDestroyOnLoad(gameObject());
+    relay_ = MainThreadRelay<AppOpenAdManager>(this);
+    AdWatchdog::DeclareSettings();
+    RemoteConfigControl::onAppOpenTiming = [](double step, double pause, double flag) {
+        if (instance) instance->UpdateRemoteConfigs(step, pause, flag);
+    };
+    if (const auto unit = AdBuildValues::NetworkUnit(AdBuildValues::kAppOpenUnit)) {
+        AppOpenAdUnitId = *unit;
+    } else {
+        engine::Debug::LogError("AppOpenAdManager: app-open ads stay off until their setting is fixed");
+    }
+    LoadAd();
+}
+
+void AppOpenAdManager::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    actionFullAds = nullptr;
+    ResumeFromAds = false;
+    isStart = true;
+    RemoteConfigControl::onAppOpenTiming = nullptr;
+}
+
+void AppOpenAdManager::Update() {
+    if (!watchdog_.Expired(Now())) return;
+    engine::Debug::LogWarning("App-open ad: no dismissal arrived; going on as if it was dismissed");
+    // Whatever this ad still sends belongs to an ad given up on.
+    ++shownAd_;
+    ad = nullptr;
+    isShowingAd = false;
+    RunPending();
+    LoadAd();
+}
+
+void AppOpenAdManager::OnApplicationPause(bool paused) {
+    if (paused) return;
+    watchdog_.OnResume(Now());
+    if (ConfigResumeApp && !ResumeFromAds && !isStart) ShowAdIfAvailable([] {});
+}
+
+void AppOpenAdManager::UpdateRemoteConfigs(double aoaTimeBetweenStep, double aoaPauseTimeNeedToShowAds,
+                                           double aoaTimeNeedToChangeFlag) {
+    m_AoaTimeBetweenStep = aoaTimeBetweenStep;
+    m_AoaPauseTimeNeedToShowAds = aoaPauseTimeNeedToShowAds;
+    m_AoaTimeNeedToChangeFlag = aoaTimeNeedToChangeFlag;
+}
+
+void AppOpenAdManager::LoadAd() {
+    if (ad || loading_ || AppOpenAdUnitId.empty()) return;
+    auto* sdk = platform::Services::Get<platform::AdNetworkSdk>();
+    if (!sdk) return;
+    loading_ = true;
+    const int request = ++loadRequest_;
+    auto relay = relay_;
+    sdk->LoadAppOpenAd(AppOpenAdUnitId, platform::ScreenOrientation::Portrait, platform::AdRequest{},
+                       [relay, request](std::shared_ptr<platform::AppOpenAd> loaded, std::optional<platform::AdError> error) {
+                           relay.Post([request, loaded, error](AppOpenAdManager& self) {
+                               self.OnAdLoaded(request, loaded, error);
+                           });
+                       });
+}
+
+void AppOpenAdManager::OnAdLoaded(int request, std::shared_ptr<platform::AppOpenAd> loaded,
+                                  std::optional<platform::AdError> error) {
+    if (request != loadRequest_) return;
+    loading_ = false;
+    if (error || !loaded) {
+        engine::Debug::Log("Failed to load the ad. (reason: " + (error ? error->GetMessage() : std::string("no ad")) + ")");
+        ++tierIndex;
+        if (tierIndex <= 3) {
+            LoadAd();
+        } else {
+            tierIndex = 1;
+        }
+        return;
+    }
+    ad = std::move(loaded);
+    tierIndex = 1;
+    // A new ad is only asked for once the last one has gone, so nothing can still be waiting
+    // here; should it be, it runs rather than being lost.
+    RunPending();
+}
+
+void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
+    const int appOpenAds = RemoteConfigControl::instance ? RemoteConfigControl::instance->appOpenAds : 1;
+    if (appOpenAds == 0) {
+        RunCallback(actionDone);
+        return;
+    }
+    if (ad && !isShowingAd && !actionFullAds) {
+        const int shown = ++shownAd_;
+        auto relay = relay_;
+        ad->onAdDidDismissFullScreenContent.Add([relay, shown] {
+            relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidDismissFullScreenContent(shown); });
+        });
+        ad->onAdFailedToPresentFullScreenContent.Add([relay, shown](platform::AdError error) {
+            relay.Post([shown, error](AppOpenAdManager& self) { self.OnAdFailedToPresentFullScreenContent(shown, error); });
+        });
+        ad->onAdDidPresentFullScreenContent.Add([relay, shown] {
+            relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidPresentFullScreenContent(shown); });
+        });
+        ad->onAdDidRecordImpression.Add([relay, shown] {
+            relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidRecordImpression(shown); });
+        });
+        ad->onPaidEvent.Add([relay, shown](platform::AdValue value) {
+            relay.Post([shown, value](AppOpenAdManager& self) { self.OnPaidEvent(shown, value); });
+        });
+        actionFullAds = std::move(actionDone);
+        watchdog_.Arm(Now());
+        ad->Show();
+        return;
+    }
+    RunCallback(actionDone);
+}
+
+void AppOpenAdManager::RunPending() {
+    if (!actionFullAds) return;
+    auto continuation = std::exchange(actionFullAds, nullptr);
+    RunCallback(continuation);
+}
+
+void AppOpenAdManager::OnAdDidDismissFullScreenContent(int shown) {
+    if (shown != shownAd_) return;
+    watchdog_.Disarm();
+    ad = nullptr;
+    isShowingAd = false;
+    RunPending();
+    LoadAd();
+}
+
+void AppOpenAdManager::OnAdFailedToPresentFullScreenContent(int shown, platform::AdError) {
+    if (shown != shownAd_) return;
+    watchdog_.Disarm();
+    ad = nullptr;
+    RunPending();
+    LoadAd();
+}
+
+void AppOpenAdManager::OnAdDidPresentFullScreenContent(int shown) {
+    if (shown != shownAd_) return;
+    watchdog_.Touch(Now());
+    engine::Debug::Log("Displayed app open ad");
+    isShowingAd = true;
+}
+
+void AppOpenAdManager::OnAdDidRecordImpression(int shown) {
+    if (shown != shownAd_) return;
+    watchdog_.Touch(Now());
+    engine::Debug::Log("Recorded ad impression");
+}
+
+void AppOpenAdManager::OnPaidEvent(int shown, platform::AdValue value) {
+    if (shown != shownAd_) return;
+    watchdog_.Touch(Now());
+    RunPending();
+    engine::Debug::Log("Received paid event. (currency: " + value.currencyCode + ", value: " + std::to_string(value.value));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// App-open ads of the second network: at launch when the start-up scene asks, and on every
+// return to the app, unless one of the app's own ads (ResumeFromAds) or the start-up (isStart)
+// says otherwise. Its events may come on another thread; their work runs on the main thread.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ads/ad_support.h"
+#include "ads/main_thread_relay.h"
+#include "platform/ad_network.h"
+#include "platform/engine.h"
+
+class AppOpenAdManager : public engine::Component {
+public:
+    static inline engine::Ref<AppOpenAdManager> instance;
+    static inline std::function<void()> actionFullAds;
+    static inline bool ConfigResumeApp = true;
+    static inline bool ResumeFromAds = false;
+    static inline bool isStart = true;
+
+    // Per-build unit identifier, read from the settings at creation.
+    std::string AppOpenAdUnitId;
+    std::shared_ptr<platform::AppOpenAd> ad;
+    bool isShowingAd = false;
+    int tierIndex = 1;
+    double m_AoaTimeBetweenStep = 15;
+    double m_AoaPauseTimeNeedToShowAds = 15;
+    double m_AoaTimeNeedToChangeFlag = 10;
+
+    bool IsAdAvailable() const { return ad != nullptr; }
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // Runs actionDone exactly once: at once when nothing is shown, else at the first of the
+    // shown ad's paid event, dismissal or failure to present (on the main thread).
+    void ShowAdIfAvailable(std::function<void()> actionDone);
+    void LoadAd();
+    void UpdateRemoteConfigs(double aoaTimeBetweenStep, double aoaPauseTimeNeedToShowAds, double aoaTimeNeedToChangeFlag);
+
+private:
+    void OnAdLoaded(int request, std::shared_ptr<platform::AppOpenAd> loaded, std::optional<platform::AdError> error);
+    // Each ad handler is told which shown ad it belongs to, so late events of an ad already
+    // given up on change nothing.
+    void OnAdDidDismissFullScreenContent(int shown);
+    void OnAdFailedToPresentFullScreenContent(int shown, platform::AdError error);
+    void OnAdDidPresentFullScreenContent(int shown);
+    void OnAdDidRecordImpression(int shown);
+    void OnPaidEvent(int shown, platform::AdValue value);
+    void RunPending();
+
+    MainThreadRelay<AppOpenAdManager> relay_;
+    AdWatchdog watchdog_;
+    bool loading_ = false;
+    int loadRequest_ = 0;
+    int shownAd_ = 0;
+};

@@ -1,0 +1,132 @@
+#include "ads/fallback_interstitial_manager.h"
+
+#include "ads/ad_build_values.h"
+#include "ads/ads_manager.h"
+#include "ads/app_open_ad_manager.h"
+#include "platform/services.h"
+
+namespace {
+double Now() { return engine::Time::realtimeSinceStartup(); }
+}  // namespace
+
+void FallbackInterstitialManager::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance != this) {
+        Destroy(gameObject());
+        return;
+    }
+    DontDestroyOnLoad(gameObject());
+    relay_ = MainThreadRelay<FallbackInterstitialManager>(this);
+    AdWatchdog::DeclareSettings();
+    RegisterOperation("RequestAndLoadInterstitialAd", [this] { RequestAndLoadInterstitialAd(); });
+
+    const auto unit = AdBuildValues::NetworkUnit(AdBuildValues::kFallbackInterstitialUnit);
+    auto* sdk = platform::Services::Get<platform::AdNetworkSdk>();
+    if (!unit) {
+        engine::Debug::LogError("FallbackInterstitialManager: the fallback interstitial stays off until its setting is fixed");
+        return;
+    }
+    if (!sdk) {
+        engine::Debug::LogError("FallbackInterstitialManager: no second ad network is installed");
+        return;
+    }
+    InterstitialAdUnitId = *unit;
+    sdk->Initialize([] {});
+    RequestAndLoadInterstitialAd();
+}
+
+void FallbackInterstitialManager::OnDestroy() {
+    if (instance != this) return;
+    DestroyInterstitialAd();
+    instance = nullptr;
+    actionFullAds = nullptr;
+}
+
+void FallbackInterstitialManager::Update() {
+    if (!watchdog_.Expired(Now())) return;
+    engine::Debug::LogWarning("Fallback interstitial: no close event arrived; going on as if it was closed");
+    FinishPending();
+    AppOpenAdManager::ResumeFromAds = false;
+    Invoke("RequestAndLoadInterstitialAd", 0.5f);
+}
+
+void FallbackInterstitialManager::OnApplicationPause(bool paused) {
+    if (!paused) watchdog_.OnResume(Now());
+}
+
+void FallbackInterstitialManager::RequestAndLoadInterstitialAd() {
+    auto* sdk = platform::Services::Get<platform::AdNetworkSdk>();
+    if (!sdk || InterstitialAdUnitId.empty()) return;
+    DestroyInterstitialAd();
+    interstitialAd = sdk->CreateInterstitial(InterstitialAdUnitId);
+    if (!interstitialAd) return;
+    const int generation = ++generation_;
+    // Loaded only resets a counter; it is carried to the main thread too, so the counter is
+    // never written from two threads.
+    auto relay = relay_;
+    interstitialAd->onAdLoaded.Add([relay, generation] {
+        relay.Post([generation](FallbackInterstitialManager& self) { self.OnAdLoaded(generation); });
+    });
+    interstitialAd->onAdFailedToLoad.Add([relay, generation](platform::AdError error) {
+        relay.PostLater([generation, error](FallbackInterstitialManager& self) { self.OnAdFailedToLoad(generation, error); });
+    });
+    interstitialAd->onAdClosed.Add([relay, generation] {
+        relay.PostLater([generation](FallbackInterstitialManager& self) { self.OnAdClosed(generation); });
+    });
+    interstitialAd->onAdFailedToShow.Add([relay, generation](platform::AdError error) {
+        relay.PostLater([generation, error](FallbackInterstitialManager& self) { self.OnAdFailedToShow(generation, error); });
+    });
+    interstitialAd->LoadAd(platform::AdRequest{});
+}
+
+void FallbackInterstitialManager::DestroyInterstitialAd() {
+    if (!interstitialAd) return;
+    interstitialAd->Destroy();
+    interstitialAd = nullptr;
+}
+
+void FallbackInterstitialManager::ShowInterstitialAd(std::function<void()> actionDone) {
+    auto* ads = AdsManager::instance.get();
+    const bool paced = ads && ads->doneAdsInterval;
+    if (paced && !actionFullAds && interstitialAd && interstitialAd->IsLoaded()) {
+        AppOpenAdManager::ResumeFromAds = true;
+        ads->doneAdsInterval = false;
+        actionFullAds = std::move(actionDone);
+        watchdog_.Arm(Now());
+        interstitialAd->Show();
+        return;
+    }
+    RunCallback(actionDone);
+}
+
+void FallbackInterstitialManager::FinishPending() {
+    watchdog_.Disarm();
+    if (!actionFullAds) return;
+    auto continuation = std::exchange(actionFullAds, nullptr);
+    RunCallback(continuation);
+    if (auto* ads = AdsManager::instance.get()) ads->SetAdsInterval();
+}
+
+void FallbackInterstitialManager::OnAdLoaded(int generation) {
+    if (generation == generation_) interstitialRetryAttempt = 0;
+}
+
+void FallbackInterstitialManager::OnAdFailedToLoad(int generation, platform::AdError) {
+    if (generation != generation_) return;
+    ++interstitialRetryAttempt;
+    Invoke("RequestAndLoadInterstitialAd", BackoffDelay(interstitialRetryAttempt));
+}
+
+void FallbackInterstitialManager::OnAdClosed(int generation) {
+    if (generation != generation_) return;
+    FinishPending();
+    AppOpenAdManager::ResumeFromAds = false;
+    Invoke("RequestAndLoadInterstitialAd", 0.5f);
+}
+
+void FallbackInterstitialManager::OnAdFailedToShow(int generation, platform::AdError) {
+    if (generation != generation_) return;
+    FinishPending();
+    Invoke("RequestAndLoadInterstitialAd", 0.5f);
+}

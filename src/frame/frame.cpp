@@ -1,1 +1,0 @@
-// The frame library's anchor, so it links before its first class exists.

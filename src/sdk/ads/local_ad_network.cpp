@@ -1,0 +1,713 @@
+#include "sdk/ads/local_ad_network.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/world.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "sdk/ads/event_worker.h"
+
+namespace sdk {
+
+using engine::GameObject;
+
+enum RecordState : int { kIdle = 1, kLoading = 2, kReady = 4, kShowing = 8 };
+
+struct LocalAdNetwork::Record {
+    int id = 0;
+    AdKind kind = AdKind::Interstitial;
+    std::string unit;
+    int state = kIdle;
+    bool onWorker = false;
+    double loadDue = 0;
+    std::optional<double> closeDue;
+    bool visible = false;  // banners and medium rectangles
+    engine::Color background = engine::Color(0.1f, 0.1f, 0.1f, 1);
+    engine::Ref<GameObject> panel;
+    std::weak_ptr<InterstitialObject> interstitial;
+    std::weak_ptr<AppOpenObject> appOpen;
+    AppOpenLoaded completion;
+};
+
+class LocalAdNetwork::InterstitialObject : public platform::NetworkInterstitialAd {
+public:
+    InterstitialObject(std::weak_ptr<LocalAdNetwork> network, std::shared_ptr<Record> record)
+        : network_(std::move(network)), record_(std::move(record)) {}
+
+    void LoadAd(const platform::AdRequest&) override {
+        auto network = network_.lock();
+        if (!network || destroyed_ || record_->state != kIdle) return;
+        network->StartLoad(record_);
+    }
+    bool IsLoaded() const override { return !destroyed_ && record_->state == kReady; }
+    void Show() override {
+        auto network = network_.lock();
+        if (network && !destroyed_) network->Show(record_);
+    }
+    void Destroy() override {
+        if (destroyed_) return;
+        destroyed_ = true;
+        if (auto network = network_.lock()) network->Forget(record_);
+    }
+    bool destroyed() const { return destroyed_; }
+
+private:
+    std::weak_ptr<LocalAdNetwork> network_;
+    std::shared_ptr<Record> record_;
+    bool destroyed_ = false;
+};
+
+class LocalAdNetwork::AppOpenObject : public platform::AppOpenAd {
+public:
+    AppOpenObject(std::weak_ptr<LocalAdNetwork> network, std::shared_ptr<Record> record)
+        : network_(std::move(network)), record_(std::move(record)) {}
+
+    void Show() override {
+        if (auto network = network_.lock()) network->Show(record_);
+    }
+
+private:
+    std::weak_ptr<LocalAdNetwork> network_;
+    std::shared_ptr<Record> record_;
+};
+
+namespace {
+
+const char* KindName(AdKind kind) {
+    switch (kind) {
+        case AdKind::Interstitial: return "Interstitial";
+        case AdKind::Rewarded: return "Rewarded";
+        case AdKind::Banner: return "Banner";
+        case AdKind::Mrec: return "Medium rectangle";
+        case AdKind::FallbackInterstitial: return "Interstitial (second network)";
+        case AdKind::AppOpen: return "App open";
+    }
+    return "Ad";
+}
+
+const char* FormatOf(AdKind kind) {
+    switch (kind) {
+        case AdKind::Interstitial: return "INTER";
+        case AdKind::Rewarded: return "REWARDED";
+        case AdKind::Banner: return "BANNER";
+        case AdKind::Mrec: return "MREC";
+        case AdKind::FallbackInterstitial: return "INTER";
+        case AdKind::AppOpen: return "APP_OPEN";
+    }
+    return "";
+}
+
+std::optional<double> ReadNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+void SettingError(const std::string& key, const std::string& expected) {
+    engine::Debug::LogError("Ad network stand-in: setting \"" + key + "\" must be " + expected +
+                            "; it keeps its previous value");
+}
+
+engine::RectTransform* Stretch(GameObject* object) {
+    auto* rect = object->transform()->asRect();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+engine::Text* AddLabel(GameObject* parent, const std::string& name, const std::string& text, int size) {
+    auto* object = GameObject::CreateUI(name, parent->transform());
+    Stretch(object);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = engine::Color::white();
+    label->raycastTarget = false;
+    return label;
+}
+
+bool CanBuildUi() {
+    auto* world = engine::World::CurrentOrNull();
+    return world && world->creationScene();
+}
+
+}  // namespace
+
+LocalAdNetwork::LocalAdNetwork(bool headless) : headless_(headless), worker_(std::make_unique<EventWorker>()) {}
+
+LocalAdNetwork::~LocalAdNetwork() {
+    // The worker goes first: nothing may raise into an app that is being torn down.
+    worker_.reset();
+}
+
+void LocalAdNetwork::DeclareSettings() {
+    std::weak_ptr<LocalAdNetwork> weak = weak_from_this();
+    auto number = [weak](const std::string& key, const std::string& fallback, double low, double high,
+                         std::function<void(AdNetworkSwitches&, double)> apply) {
+        engine::Settings::Declare(key, fallback, [weak, key, low, high, apply](const std::string& value) {
+            auto self = weak.lock();
+            if (!self) return;
+            auto parsed = ReadNumber(value);
+            if (!parsed || *parsed < low || *parsed > high) {
+                SettingError(key, std::isinf(high) ? "a number of at least " + std::to_string(static_cast<int>(low))
+                                                   : "a number from " + std::to_string(static_cast<int>(low)) +
+                                                         " to " + std::to_string(static_cast<int>(high)));
+                return;
+            }
+            apply(self->switches_, *parsed);
+        });
+    };
+    const double inf = INFINITY;
+    const char* fillKeys[6] = {"interstitial", "rewarded", "banner", "mrec", "fallback_interstitial", "app_open"};
+    for (int kind = 0; kind < 6; ++kind) {
+        number(std::string("ads.fill.") + fillKeys[kind], "1", 0, 1,
+               [kind](AdNetworkSwitches& s, double v) { s.fill[kind] = v; });
+    }
+    number("ads.init_latency", "0.5", 0, inf, [](AdNetworkSwitches& s, double v) { s.initLatency = v; });
+    number("ads.load_latency", "1", 0, inf, [](AdNetworkSwitches& s, double v) { s.loadLatency = v; });
+    number("ads.display_failure", "0", 0, 1, [](AdNetworkSwitches& s, double v) { s.displayFailure = v; });
+    number("ads.close_late_seconds", "3", 0, inf, [](AdNetworkSwitches& s, double v) { s.closeLateSeconds = v; });
+    number("ads.revenue", "0.002", 0, inf, [](AdNetworkSwitches& s, double v) { s.revenue = v; });
+    number("ads.auto_close_seconds", "5", 0, inf, [](AdNetworkSwitches& s, double v) { s.autoCloseSeconds = v; });
+
+    engine::Settings::Declare("ads.close_event", "normal", [weak](const std::string& value) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (value == "normal") self->switches_.closeEvent = CloseEvent::Normal;
+        else if (value == "late") self->switches_.closeEvent = CloseEvent::Late;
+        else if (value == "twice") self->switches_.closeEvent = CloseEvent::Twice;
+        else if (value == "never") self->switches_.closeEvent = CloseEvent::Never;
+        else SettingError("ads.close_event", "one of normal, late, twice, never");
+    });
+    engine::Settings::Declare("ads.event_thread", "main", [weak](const std::string& value) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (value == "main") self->switches_.eventThread = EventThread::Main;
+        else if (value == "worker") self->switches_.eventThread = EventThread::Worker;
+        else if (value == "mixed") self->switches_.eventThread = EventThread::Mixed;
+        else SettingError("ads.event_thread", "one of main, worker, mixed");
+    });
+    engine::Settings::Declare("ads.network_name", "LocalNetwork", [weak](const std::string& value) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (value.empty()) SettingError("ads.network_name", "a name");
+        else self->switches_.networkName = value;
+    });
+    engine::Settings::Declare("ads.step_mode", "false", [weak](const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto on = engine::Settings::GetBool("ads.step_mode")) self->switches_.stepMode = *on;
+        else SettingError("ads.step_mode", "true or false");
+    });
+    engine::Settings::Declare("ads.seed", "1", [weak](const std::string& value) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::uint32_t seed = 0;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (error != std::errc() || end != value.data() + value.size()) SettingError("ads.seed", "a whole number");
+        else self->random_.seed(seed);
+    });
+}
+
+double LocalAdNetwork::Now() const { return engine::Time::realtimeSinceStartup(); }
+
+bool LocalAdNetwork::Draw(double chance) {
+    if (chance >= 1) return true;
+    if (chance <= 0) return false;
+    return std::uniform_real_distribution<double>(0, 1)(random_) < chance;
+}
+
+void LocalAdNetwork::After(double seconds, std::function<void()> action) {
+    timed_.push_back({Now() + seconds, ++timedOrder_, std::move(action)});
+}
+
+void LocalAdNetwork::Deliver(bool onWorker, std::function<void()> call) {
+    if (onWorker && worker_) worker_->Post(std::move(call));
+    else call();
+}
+
+template <class... Args>
+void LocalAdNetwork::Raise(const Record& from, const platform::SdkEvent<Args...>& event,
+                           std::type_identity_t<Args>... args) {
+    auto handlers = event.Snapshot();
+    if (handlers.empty()) return;
+    Deliver(from.onWorker, [handlers = std::move(handlers), args...] {
+        for (const auto& handler : handlers) handler(args...);
+    });
+}
+
+std::shared_ptr<LocalAdNetwork::Record> LocalAdNetwork::NewRecord(AdKind kind, const std::string& unit) {
+    auto record = std::make_shared<Record>();
+    record->id = ++nextRecordId_;
+    record->kind = kind;
+    record->unit = unit;
+    // One thread per ad, so an ad's own events keep their order.
+    record->onWorker = switches_.eventThread == EventThread::Worker ||
+                       (switches_.eventThread == EventThread::Mixed && Draw(0.5));
+    records_.push_back(record);
+    return record;
+}
+
+std::shared_ptr<LocalAdNetwork::Record> LocalAdNetwork::Find(const std::string& unit, int states) const {
+    for (const auto& record : records_) {
+        if (record->unit == unit && (record->state & states)) return record;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<LocalAdNetwork::Record> LocalAdNetwork::FindView(const std::string& unit) const {
+    for (const auto& record : records_) {
+        if (record->unit == unit && (record->kind == AdKind::Banner || record->kind == AdKind::Mrec)) return record;
+    }
+    return nullptr;
+}
+
+void LocalAdNetwork::Forget(const std::shared_ptr<Record>& record) {
+    RemovePanel(record);
+    std::erase(records_, record);
+}
+
+platform::AdInfo LocalAdNetwork::InfoOf(const Record& record) const {
+    return {record.unit, FormatOf(record.kind), switches_.networkName, switches_.revenue};
+}
+
+// ---- the mediation SDK ----
+
+void LocalAdNetwork::SetSdkKey(const std::string& sdkKey) { hasSdkKey_ = !sdkKey.empty(); }
+
+void LocalAdNetwork::InitializeSdk() {
+    if (!hasSdkKey_) {
+        engine::Debug::LogError("Ad network stand-in: initialisation needs an SDK key");
+        return;
+    }
+    if (initialized_ || initPending_) return;
+    initPending_ = true;
+    if (!switches_.stepMode) After(switches_.initLatency, [this] { CompleteInit(); });
+}
+
+bool LocalAdNetwork::CompleteInit() {
+    if (!initPending_) return false;
+    initPending_ = false;
+    initialized_ = true;
+    const bool onWorker = switches_.eventThread != EventThread::Main;
+    auto handlers = sdkInitialized.Snapshot();
+    Deliver(onWorker, [handlers] {
+        for (const auto& handler : handlers) handler();
+    });
+    return true;
+}
+
+void LocalAdNetwork::LoadInterstitial(const std::string& adUnitId) {
+    if (!initialized_ || Find(adUnitId, kLoading | kReady)) return;
+    StartLoad(NewRecord(AdKind::Interstitial, adUnitId));
+}
+
+bool LocalAdNetwork::IsInterstitialReady(const std::string& adUnitId) const { return Find(adUnitId, kReady) != nullptr; }
+
+void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
+    auto record = Find(adUnitId, kReady);
+    if (!record) {
+        record = NewRecord(AdKind::Interstitial, adUnitId);
+        record->state = kShowing;
+        After(0, [this, record] { ShowFailed(record, "no ad ready"); });
+        return;
+    }
+    Show(record);
+}
+
+void LocalAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
+    if (!initialized_ || Find(adUnitId, kLoading | kReady)) return;
+    StartLoad(NewRecord(AdKind::Rewarded, adUnitId));
+}
+
+bool LocalAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const { return Find(adUnitId, kReady) != nullptr; }
+
+void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
+    auto record = Find(adUnitId, kReady);
+    if (!record) {
+        record = NewRecord(AdKind::Rewarded, adUnitId);
+        record->state = kShowing;
+        After(0, [this, record] { ShowFailed(record, "no ad ready"); });
+        return;
+    }
+    Show(record);
+}
+
+void LocalAdNetwork::CreateBanner(const std::string& adUnitId, platform::AdViewPosition) {
+    if (auto old = FindView(adUnitId)) Forget(old);
+    StartLoad(NewRecord(AdKind::Banner, adUnitId));
+}
+
+void LocalAdNetwork::SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) {}
+
+void LocalAdNetwork::SetBannerWidth(const std::string&, float) {}
+
+void LocalAdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) {
+    if (auto record = FindView(adUnitId)) record->background = color;
+}
+
+void LocalAdNetwork::ShowBanner(const std::string& adUnitId) {
+    if (auto record = FindView(adUnitId)) SetViewVisible(record, true);
+}
+
+void LocalAdNetwork::HideBanner(const std::string& adUnitId) {
+    if (auto record = FindView(adUnitId)) SetViewVisible(record, false);
+}
+
+void LocalAdNetwork::CreateMRec(const std::string& adUnitId, platform::AdViewPosition) {
+    if (auto old = FindView(adUnitId)) Forget(old);
+    StartLoad(NewRecord(AdKind::Mrec, adUnitId));
+}
+
+void LocalAdNetwork::ShowMRec(const std::string& adUnitId) {
+    if (auto record = FindView(adUnitId)) SetViewVisible(record, true);
+}
+
+void LocalAdNetwork::HideMRec(const std::string& adUnitId) {
+    if (auto record = FindView(adUnitId)) SetViewVisible(record, false);
+}
+
+// ---- the second network ----
+
+void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
+    if (!onComplete) return;
+    After(switches_.initLatency, [this, onComplete] { Deliver(switches_.eventThread != EventThread::Main, onComplete); });
+}
+
+std::shared_ptr<platform::NetworkInterstitialAd> LocalAdNetwork::CreateInterstitial(const std::string& adUnitId) {
+    auto record = NewRecord(AdKind::FallbackInterstitial, adUnitId);
+    auto object = std::make_shared<InterstitialObject>(weak_from_this(), record);
+    record->interstitial = object;
+    return object;
+}
+
+void LocalAdNetwork::LoadAppOpenAd(const std::string& adUnitId, platform::ScreenOrientation,
+                                   const platform::AdRequest&, AppOpenLoaded completion) {
+    auto record = NewRecord(AdKind::AppOpen, adUnitId);
+    record->completion = std::move(completion);
+    StartLoad(record);
+}
+
+// ---- life of one ad ----
+
+void LocalAdNetwork::StartLoad(const std::shared_ptr<Record>& record) {
+    record->state = kLoading;
+    record->loadDue = Now() + switches_.loadLatency;
+    for (auto& [unit, count] : loadRequests_) {
+        if (unit == record->unit) {
+            ++count;
+            return;
+        }
+    }
+    loadRequests_.emplace_back(record->unit, 1);
+}
+
+void LocalAdNetwork::FinishLoad(const std::shared_ptr<Record>& record, bool filled) {
+    const platform::ErrorInfo noFill{204, "No fill"};
+    const bool view = record->kind == AdKind::Banner || record->kind == AdKind::Mrec;
+    record->state = filled ? kReady : (view ? kIdle : 0);
+    const platform::AdInfo info = InfoOf(*record);
+    switch (record->kind) {
+        case AdKind::Interstitial:
+            if (filled) Raise(*record, interstitialEvents.loaded, record->unit, info);
+            else Raise(*record, interstitialEvents.loadFailed, record->unit, noFill);
+            break;
+        case AdKind::Rewarded:
+            if (filled) Raise(*record, rewardedEvents.loaded, record->unit, info);
+            else Raise(*record, rewardedEvents.loadFailed, record->unit, noFill);
+            break;
+        case AdKind::Banner:
+        case AdKind::Mrec: {
+            auto& events = record->kind == AdKind::Banner ? bannerEvents : mrecEvents;
+            if (filled) {
+                Raise(*record, events.loaded, record->unit, info);
+                if (record->visible) OpenView(record);
+            } else {
+                Raise(*record, events.loadFailed, record->unit, noFill);
+            }
+            break;
+        }
+        case AdKind::FallbackInterstitial:
+            if (auto object = record->interstitial.lock()) {
+                if (filled) Raise(*record, object->onAdLoaded);
+                else Raise(*record, object->onAdFailedToLoad, platform::AdError{3, "No fill"});
+            }
+            break;
+        case AdKind::AppOpen: {
+            auto completion = std::move(record->completion);
+            std::shared_ptr<AppOpenObject> ad;
+            if (filled) {
+                ad = std::make_shared<AppOpenObject>(weak_from_this(), record);
+                record->appOpen = ad;
+            }
+            if (completion) {
+                std::optional<platform::AdError> error;
+                if (!filled) error = platform::AdError{3, "No fill"};
+                Deliver(record->onWorker, [completion, ad, error] { completion(ad, error); });
+            }
+            break;
+        }
+    }
+    if (!filled && !view && record->kind != AdKind::FallbackInterstitial) Forget(record);
+}
+
+void LocalAdNetwork::Show(const std::shared_ptr<Record>& record) {
+    if (record->state != kReady) {
+        record->state = kShowing;
+        After(0, [this, record] { ShowFailed(record, "no ad ready"); });
+        return;
+    }
+    record->state = kShowing;
+    bool counted = false;
+    for (auto& [unit, count] : impressions_) {
+        if (unit == record->unit) {
+            ++count;
+            counted = true;
+        }
+    }
+    if (!counted) impressions_.emplace_back(record->unit, 1);
+    if (!switches_.stepMode && Draw(switches_.displayFailure)) {
+        After(0, [this, record] { ShowFailed(record, "the ad could not be displayed"); });
+        return;
+    }
+    OpenPanel(record);
+    if (headless_ && !switches_.stepMode && switches_.autoCloseSeconds > 0) record->closeDue = Now() + switches_.autoCloseSeconds;
+    After(0, [this, record] {
+        if (record->state != kShowing) return;
+        const platform::AdInfo info = InfoOf(*record);
+        switch (record->kind) {
+            case AdKind::Interstitial:
+                Raise(*record, interstitialEvents.displayed, record->unit, info);
+                Raise(*record, interstitialEvents.revenuePaid, record->unit, info);
+                break;
+            case AdKind::Rewarded:
+                Raise(*record, rewardedEvents.displayed, record->unit, info);
+                Raise(*record, rewardedEvents.revenuePaid, record->unit, info);
+                break;
+            case AdKind::AppOpen:
+                if (auto ad = record->appOpen.lock()) {
+                    Raise(*record, ad->onAdDidPresentFullScreenContent);
+                    Raise(*record, ad->onAdDidRecordImpression);
+                    Raise(*record, ad->onPaidEvent,
+                          platform::AdValue{static_cast<std::int64_t>(std::llround(info.revenue * 1e6)), "USD"});
+                }
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+void LocalAdNetwork::ShowFailed(const std::shared_ptr<Record>& record, const std::string& why) {
+    if (record->state != kShowing) return;
+    Forget(record);
+    record->state = 0;
+    const platform::AdInfo info = InfoOf(*record);
+    switch (record->kind) {
+        case AdKind::Interstitial:
+            Raise(*record, interstitialEvents.displayFailed, record->unit, platform::ErrorInfo{-23, why}, info);
+            break;
+        case AdKind::Rewarded:
+            Raise(*record, rewardedEvents.displayFailed, record->unit, platform::ErrorInfo{-23, why}, info);
+            break;
+        case AdKind::FallbackInterstitial:
+            if (auto object = record->interstitial.lock(); object && !object->destroyed()) {
+                Raise(*record, object->onAdFailedToShow, platform::AdError{-1, why});
+            }
+            break;
+        case AdKind::AppOpen:
+            if (auto ad = record->appOpen.lock()) Raise(*record, ad->onAdFailedToPresentFullScreenContent, platform::AdError{-1, why});
+            break;
+        default:
+            break;
+    }
+}
+
+void LocalAdNetwork::Closed(const std::shared_ptr<Record>& record, bool earnedReward) {
+    if (record->state != kShowing) return;
+    Forget(record);
+    record->state = 0;
+    if (record->kind == AdKind::Rewarded && earnedReward) {
+        Raise(*record, rewardedEvents.receivedReward, record->unit, platform::Reward{"reward", 1}, InfoOf(*record));
+    }
+    switch (switches_.closeEvent) {
+        case CloseEvent::Normal: RaiseClose(record); break;
+        case CloseEvent::Twice:
+            RaiseClose(record);
+            RaiseClose(record);
+            break;
+        case CloseEvent::Late: After(switches_.closeLateSeconds, [this, record] { RaiseClose(record); }); break;
+        case CloseEvent::Never: break;
+    }
+}
+
+void LocalAdNetwork::RaiseClose(const std::shared_ptr<Record>& record) {
+    const platform::AdInfo info = InfoOf(*record);
+    switch (record->kind) {
+        case AdKind::Interstitial: Raise(*record, interstitialEvents.hidden, record->unit, info); break;
+        case AdKind::Rewarded: Raise(*record, rewardedEvents.hidden, record->unit, info); break;
+        case AdKind::FallbackInterstitial:
+            if (auto object = record->interstitial.lock(); object && !object->destroyed()) Raise(*record, object->onAdClosed);
+            break;
+        case AdKind::AppOpen:
+            if (auto ad = record->appOpen.lock()) Raise(*record, ad->onAdDidDismissFullScreenContent);
+            break;
+        default: break;
+    }
+}
+
+void LocalAdNetwork::SetViewVisible(const std::shared_ptr<Record>& record, bool visible) {
+    record->visible = visible;
+    if (!visible) RemovePanel(record);
+    else if (record->state == kReady && !record->panel) OpenView(record);
+}
+
+void LocalAdNetwork::Tick(double now) {
+    std::vector<std::shared_ptr<Record>> due;
+    for (const auto& record : records_) {
+        const bool loadDue = record->state == kLoading && !switches_.stepMode && record->loadDue <= now;
+        const bool closeDue = record->state == kShowing && record->closeDue && *record->closeDue <= now;
+        if (loadDue || closeDue) due.push_back(record);
+    }
+    for (const auto& record : due) {
+        if (record->state == kLoading) FinishLoad(record, Draw(switches_.fill[static_cast<int>(record->kind)]));
+        else if (record->state == kShowing) Closed(record, true);
+    }
+    std::vector<Timed> ready;
+    for (auto it = timed_.begin(); it != timed_.end();) {
+        if (it->due <= now) {
+            ready.push_back(std::move(*it));
+            it = timed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(ready.begin(), ready.end(), [](const Timed& a, const Timed& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& timed : ready) timed.action();
+}
+
+// ---- step by step ----
+
+bool LocalAdNetwork::CompleteLoad(const std::string& adUnitId, bool filled) {
+    auto record = Find(adUnitId, kLoading);
+    if (!record) return false;
+    FinishLoad(record, filled);
+    return true;
+}
+
+bool LocalAdNetwork::Close(const std::string& adUnitId, bool earnedReward) {
+    auto record = Find(adUnitId, kShowing);
+    if (!record) return false;
+    Closed(record, earnedReward);
+    return true;
+}
+
+bool LocalAdNetwork::FailDisplay(const std::string& adUnitId) {
+    auto record = Find(adUnitId, kShowing);
+    if (!record) return false;
+    ShowFailed(record, "the ad could not be displayed");
+    return true;
+}
+
+bool LocalAdNetwork::Click(const std::string& adUnitId) {
+    for (const auto& record : records_) {
+        if (record->unit != adUnitId || !(record->state & (kShowing | kReady))) continue;
+        const platform::AdInfo info = InfoOf(*record);
+        switch (record->kind) {
+            case AdKind::Interstitial: Raise(*record, interstitialEvents.clicked, record->unit, info); return true;
+            case AdKind::Rewarded: Raise(*record, rewardedEvents.clicked, record->unit, info); return true;
+            case AdKind::Banner: Raise(*record, bannerEvents.clicked, record->unit, info); return true;
+            case AdKind::Mrec: Raise(*record, mrecEvents.clicked, record->unit, info); return true;
+            default: return false;
+        }
+    }
+    return false;
+}
+
+void LocalAdNetwork::Flush() { worker_->Flush(); }
+
+bool LocalAdNetwork::IsLoading(const std::string& adUnitId) const { return Find(adUnitId, kLoading) != nullptr; }
+bool LocalAdNetwork::IsShowing(const std::string& adUnitId) const { return Find(adUnitId, kShowing) != nullptr; }
+
+bool LocalAdNetwork::IsViewVisible(const std::string& adUnitId) const {
+    auto record = FindView(adUnitId);
+    return record && record->panel;
+}
+
+int LocalAdNetwork::LoadRequests(const std::string& adUnitId) const {
+    for (const auto& [unit, count] : loadRequests_) {
+        if (unit == adUnitId) return count;
+    }
+    return 0;
+}
+
+int LocalAdNetwork::Impressions(const std::string& adUnitId) const {
+    for (const auto& [unit, count] : impressions_) {
+        if (unit == adUnitId) return count;
+    }
+    return 0;
+}
+
+// ---- what the ads look like ----
+
+void LocalAdNetwork::OpenPanel(const std::shared_ptr<Record>& record) {
+    if (!CanBuildUi()) return;
+    auto* root = GameObject::CreateUI("AdPanel");
+    engine::Object::DontDestroyOnLoad(root);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 32000;
+    auto* back = GameObject::CreateUI("AdBackground", root->transform());
+    Stretch(back);
+    back->AddComponent<engine::Image>()->color = engine::Color(0.08f, 0.09f, 0.14f, 1);
+    AddLabel(back, "AdTitle", std::string(KindName(record->kind)) + "\n" + record->unit, 40);
+
+    auto* closeObject = GameObject::CreateUI("CloseAd", root->transform());
+    auto* rect = closeObject->transform()->asRect();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+    rect->sizeDelta = {120, 120};
+    rect->SetAnchoredPosition({-24, -24});
+    closeObject->AddComponent<engine::Image>()->color = engine::Color(0.85f, 0.85f, 0.85f, 1);
+    auto* button = closeObject->AddComponent<engine::Button>();
+    AddLabel(closeObject, "CloseAdLabel", "X", 56)->color = engine::Color::black();
+    std::weak_ptr<LocalAdNetwork> weakNetwork = weak_from_this();
+    std::weak_ptr<Record> weakRecord = record;
+    button->onClick.AddListener([weakNetwork, weakRecord] {
+        auto network = weakNetwork.lock();
+        auto shown = weakRecord.lock();
+        if (network && shown) network->Closed(shown, true);
+    });
+    record->panel = root;
+}
+
+void LocalAdNetwork::OpenView(const std::shared_ptr<Record>& record) {
+    if (!CanBuildUi() || record->panel) return;
+    const bool banner = record->kind == AdKind::Banner;
+    auto* root = GameObject::CreateUI(banner ? "AdBanner" : "AdMrec");
+    engine::Object::DontDestroyOnLoad(root);
+    root->AddComponent<engine::Canvas>()->sortingOrder = 31000;
+    auto* view = GameObject::CreateUI(banner ? "AdBannerView" : "AdMrecView", root->transform());
+    auto* rect = view->transform()->asRect();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->pivot = {0.5f, 0};
+    rect->sizeDelta = banner ? engine::Vector2{320, 50} : engine::Vector2{300, 250};
+    rect->SetAnchoredPosition({0, 0});
+    view->AddComponent<engine::Image>()->color = record->background;
+    AddLabel(view, "AdTitle", std::string(KindName(record->kind)) + " " + record->unit, banner ? 18 : 24);
+    record->panel = root;
+}
+
+void LocalAdNetwork::RemovePanel(const std::shared_ptr<Record>& record) {
+    if (auto* panel = record->panel.get()) engine::Object::Destroy(panel);
+    record->panel = nullptr;
+}
+
+}  // namespace sdk

@@ -1,0 +1,104 @@
+#include "sdk/analytics/event_log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/console.h"
+#include "platform/engine/application.h"
+
+namespace sdk {
+
+namespace {
+std::string NowText() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char full[48];
+    std::snprintf(full, sizeof full, "%s.%03dZ", text, static_cast<int>(millis));
+    return full;
+}
+
+nlohmann::ordered_json AsJson(const EventValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return std::get<double>(value);
+}
+
+std::string Describe(const LoggedEvent& event) {
+    std::string text = event.name + "(";
+    bool first = true;
+    for (const auto& [name, value] : event.parameters) {
+        text += (first ? "" : ", ") + name + "=" + ValueText(value);
+        first = false;
+    }
+    return text + ")";
+}
+}  // namespace
+
+std::string ValueText(const EventValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return nlohmann::json(std::get<double>(value)).dump();
+}
+
+EventLog::EventLog(std::string service, std::string fileName)
+    : service_(std::move(service)), fileName_(std::move(fileName)) {}
+
+std::string EventLog::filePath() const {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / fileName_).string();
+}
+
+void EventLog::Record(const std::string& name, std::vector<std::pair<std::string, EventValue>> parameters) {
+    LoggedEvent event{NowText(), service_, name, std::move(parameters)};
+    nlohmann::ordered_json line;
+    line["time"] = event.time;
+    line["service"] = event.service;
+    line["name"] = event.name;
+    line["parameters"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : event.parameters) line["parameters"][key] = AsJson(value);
+    events_.push_back(std::move(event));
+
+    // Without a data folder (a bare test world) the events stay in memory.
+    if (engine::Application::persistentDataPath().empty()) return;
+    const std::string path = filePath();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::ofstream file(path, std::ios::app);
+    if (file) file << line.dump() << '\n';
+    if (!file && reportedPath_ != path) {
+        reportedPath_ = path;
+        engine::Debug::LogError(service_ + " stand-in: cannot append to " + path + "; events are kept in memory only");
+    }
+}
+
+bool EventLog::Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
+                   std::string& seen) const {
+    seen.clear();
+    bool found = false;
+    for (const auto& event : events_) {
+        if (event.name != name) continue;
+        seen += (seen.empty() ? "" : "; ") + Describe(event);
+        if (found) continue;
+        if (params.empty()) {
+            found = true;
+            continue;
+        }
+        if (event.parameters.size() != params.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < params.size() && same; ++i) {
+            same = event.parameters[i].first == params[i].first && ValueText(event.parameters[i].second) == params[i].second;
+        }
+        found = same;
+    }
+    if (seen.empty()) seen = "no " + service_ + " event named " + name;
+    return found;
+}
+
+}  // namespace sdk

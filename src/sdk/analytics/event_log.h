@@ -1,0 +1,51 @@
+#pragma once
+// What the analytics and attribution stand-ins received: one JSON line per event appended to a
+// file in the data folder (time, service, name, parameters in order), and the same events kept
+// in memory for tests and the script driver's expect-event.
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace sdk {
+
+using EventValue = std::variant<std::string, double>;
+
+struct LoggedEvent {
+    std::string time;  // UTC, ISO 8601 with milliseconds
+    std::string service;
+    std::string name;
+    std::vector<std::pair<std::string, EventValue>> parameters;
+};
+
+// A value as the expectations write it: text as it stands, numbers in their shortest exact form.
+std::string ValueText(const EventValue& value);
+
+class EventLog {
+public:
+    EventLog(std::string service, std::string fileName);
+
+    // Keeps the event and appends its line to the file. A file that cannot be written is
+    // reported as an error once per path; the event is still kept in memory.
+    void Record(const std::string& name, std::vector<std::pair<std::string, EventValue>> parameters);
+
+    // Whether an event of that name was received with exactly these parameters in this order
+    // (values compared as ValueText); with no parameters given, any event of that name counts.
+    // `seen` tells what events of that name were received, for the failure message.
+    bool Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
+             std::string& seen) const;
+
+    const std::vector<LoggedEvent>& events() const { return events_; }
+    void Clear() { events_.clear(); }
+    // The file in the current data folder.
+    std::string filePath() const;
+
+private:
+    std::string service_;
+    std::string fileName_;
+    std::vector<LoggedEvent> events_;
+    std::string reportedPath_;
+};
+
+}  // namespace sdk

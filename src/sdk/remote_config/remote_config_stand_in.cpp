@@ -1,0 +1,139 @@
+#include "sdk/remote_config/remote_config_stand_in.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+#include "platform/console.h"
+#include "sdk/analytics/settings_values.h"
+
+namespace sdk {
+
+namespace {
+std::string NumberText(double value) {
+    if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    return nlohmann::json(value).dump();
+}
+
+double Now() { return engine::World::Current().clock().realtime; }
+}  // namespace
+
+RemoteConfigStandIn::RemoteConfigStandIn() { DeclareSettings(); }
+
+void RemoteConfigStandIn::DeclareSettings() {
+    DeclareSetting("remote_config.file", "");
+    DeclareSetting("remote_config.latency", "0.3");
+    DeclareSetting("remote_config.throttle_seconds", "0");
+    DeclareSetting("remote_config.failure", "none");
+}
+
+void RemoteConfigStandIn::SetDefaults(const std::vector<std::pair<std::string, double>>& defaults) {
+    for (const auto& [key, value] : defaults) defaults_[key] = value;
+}
+
+void RemoteConfigStandIn::FetchAsync(std::chrono::seconds cacheExpiration,
+                                     std::function<void(platform::FetchTaskState)> onDone) {
+    ++fetchesStarted_;
+    later_->After(NumberSetting("remote_config.latency", 0.3), [this, cacheExpiration, onDone = std::move(onDone)] {
+        const platform::FetchTaskState state = CompleteFetch(cacheExpiration);
+        if (onDone) onDone(state);
+    });
+}
+
+platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds cacheExpiration) {
+    using platform::FetchFailureReason;
+    using platform::FetchTaskState;
+    using platform::LastFetchStatus;
+
+    if (lastSuccessRealtime_ && Now() - *lastSuccessRealtime_ < static_cast<double>(cacheExpiration.count())) {
+        info_.lastFetchStatus = LastFetchStatus::Success;
+        return FetchTaskState::Completed;
+    }
+    const double throttle = NumberSetting("remote_config.throttle_seconds", 0);
+    if (throttle > 0) {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Throttled;
+        info_.throttledEndTime = std::chrono::system_clock::now() +
+                                 std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                     std::chrono::duration<double>(throttle));
+        return FetchTaskState::Faulted;
+    }
+    const std::string failure = TextSetting("remote_config.failure", "none");
+    if (failure == "pending") {
+        info_.lastFetchStatus = LastFetchStatus::Pending;
+        return FetchTaskState::Completed;
+    }
+    if (failure == "error" || failure == "cancel") {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        return failure == "error" ? FetchTaskState::Faulted : FetchTaskState::Canceled;
+    }
+    if (failure != "none") {
+        engine::Debug::LogError("setting remote_config.failure: '" + failure +
+                                "' is not one of none, error, cancel, pending; serving normally");
+    }
+    auto served = ReadServer();
+    if (!served) {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        return FetchTaskState::Faulted;
+    }
+    fetched_ = std::move(*served);
+    fetchedUnactivated_ = true;
+    lastSuccessRealtime_ = Now();
+    info_.lastFetchStatus = LastFetchStatus::Success;
+    info_.fetchTime = std::chrono::system_clock::now();
+    return FetchTaskState::Completed;
+}
+
+std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ReadServer() {
+    ++serverReads_;
+    const std::string path = TextSetting("remote_config.file", "");
+    std::map<std::string, std::string> values;
+    if (path.empty()) return values;
+    std::ifstream file(path);
+    if (!file) {
+        engine::Debug::LogError("setting remote_config.file: cannot read " + path);
+        return std::nullopt;
+    }
+    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        engine::Debug::LogError("setting remote_config.file: " + path + " is not a JSON object of keys and values");
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number()) {
+            values[key] = NumberText(value.get<double>());
+        } else if (value.is_boolean()) {
+            values[key] = value.get<bool>() ? "true" : "false";
+        } else {
+            engine::Debug::LogError("setting remote_config.file: in " + path + ", \"" + key +
+                                    "\" is neither a number nor text; the key is not served");
+        }
+    }
+    return values;
+}
+
+void RemoteConfigStandIn::ActivateAsync(std::function<void(bool activated)> onDone) {
+    later_->After(0, [this, onDone = std::move(onDone)] {
+        const bool activated = fetchedUnactivated_;
+        if (activated) active_ = fetched_;
+        fetchedUnactivated_ = false;
+        if (onDone) onDone(activated);
+    });
+}
+
+platform::ConfigValue RemoteConfigStandIn::GetValue(const std::string& key) const {
+    if (auto it = active_.find(key); it != active_.end()) return {it->second, platform::ValueSource::RemoteValue};
+    if (auto it = defaults_.find(key); it != defaults_.end()) {
+        return {NumberText(it->second), platform::ValueSource::DefaultValue};
+    }
+    return {"", platform::ValueSource::StaticValue};
+}
+
+}  // namespace sdk

@@ -1,0 +1,482 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "desktop/render/software_rasterizer.h"
+
+namespace {
+
+using desktop::PixelBuffer;
+using desktop::Sampling;
+using desktop::SoftwareRasterizer;
+using desktop::TextureImage;
+using engine::Color;
+using engine::FilterMode;
+using engine::Vector2;
+using engine::Vertex2D;
+using engine::WrapMode;
+
+constexpr int kSize = 32;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+std::uint32_t Rgba(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a = 255) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+std::string Hex(std::uint32_t p) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", p);
+    return text;
+}
+
+// Channels within `tolerance` steps of each other.
+::testing::AssertionResult Close(std::uint32_t actual, std::uint32_t expected, int tolerance = 1) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>((actual >> shift) & 0xFF), e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance) {
+            return ::testing::AssertionFailure() << "got 0x" << Hex(actual) << ", expected 0x" << Hex(expected);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Cases print as their names in failure messages.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct Mesh {
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+};
+
+Mesh Quad(float x0, float y0, float x1, float y1, Color color = Color::white()) {
+    return {{{{x0, y0}, color, {0, 0}}, {{x1, y0}, color, {1, 0}}, {{x1, y1}, color, {1, 1}}, {{x0, y1}, color, {0, 1}}},
+            {0, 1, 2, 0, 2, 3}};
+}
+
+// The same rectangle as six separate vertices, which takes the triangle path instead of the blit.
+Mesh QuadAsTriangles(float x0, float y0, float x1, float y1, Color color = Color::white()) {
+    const Mesh quad = Quad(x0, y0, x1, y1, color);
+    Mesh mesh;
+    for (int i : quad.indices) {
+        mesh.indices.push_back(static_cast<int>(mesh.vertices.size()));
+        mesh.vertices.push_back(quad.vertices[static_cast<std::size_t>(i)]);
+    }
+    return mesh;
+}
+
+TextureImage Image(int width, int height, const std::vector<Color>& rowsBottomUp) {
+    engine::Texture texture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) texture.SetPixel(x, y, rowsBottomUp[static_cast<std::size_t>(y * width + x)]);
+    }
+    TextureImage image;
+    image.Assign(texture);
+    return image;
+}
+
+class RasterizerTest : public ::testing::Test {
+protected:
+    void SetUp() override { raster_.Clear(Color::black()); }
+    bool Draw(const Mesh& mesh, const TextureImage* texture = nullptr, Sampling sampling = {}) {
+        return raster_.DrawTriangles(texture, sampling, mesh.vertices, mesh.indices);
+    }
+    int CountNot(std::uint32_t value) const {
+        int count = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) count += buffer_.At(x, y) != value;
+        }
+        return count;
+    }
+
+    PixelBuffer buffer_{kSize, kSize};
+    SoftwareRasterizer raster_{buffer_};
+};
+
+// ---- Coverage: shared edges ---------------------------------------------------------------------
+
+// A convex region and triangles that tile it exactly.
+struct TilingCase {
+    const char* name;
+    std::vector<Vector2> outline;  // convex, either winding
+    Mesh mesh;
+};
+
+Mesh FanOf(const std::vector<Vector2>& outline, Vector2 centre) {
+    Mesh mesh;
+    const Color half(1, 1, 1, 0.5f);
+    mesh.vertices.push_back({centre, half, {}});
+    for (const Vector2& p : outline) mesh.vertices.push_back({p, half, {}});
+    const int n = static_cast<int>(outline.size());
+    for (int i = 0; i < n; ++i) mesh.indices.insert(mesh.indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+    return mesh;
+}
+
+std::vector<Vector2> Circle(Vector2 centre, float radius, int sides) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(sides);
+        points.push_back(centre + Vector2(std::cos(angle), std::sin(angle)) * radius);
+    }
+    return points;
+}
+
+// A straight thick stroke cut into quads of uneven length, two triangles each, as lines are built.
+TilingCase Stroke() {
+    const Vector2 from(3, 5), to(29, 27);
+    const Vector2 along = (to - from).normalized();
+    const Vector2 side = Vector2(-along.y, along.x) * 3.0f;
+    Mesh mesh;
+    const Color half(1, 1, 1, 0.5f);
+    const float cuts[] = {0, 0.07f, 0.2f, 0.21f, 0.5f, 0.63f, 0.9f, 1};
+    for (float t : cuts) {
+        const Vector2 p = from + (to - from) * t;
+        mesh.vertices.push_back({p + side, half, {}});
+        mesh.vertices.push_back({p - side, half, {}});
+    }
+    for (int i = 0; i + 1 < static_cast<int>(std::size(cuts)); ++i) {
+        const int l = 2 * i, r = 2 * i + 1, nl = 2 * i + 2, nr = 2 * i + 3;
+        mesh.indices.insert(mesh.indices.end(), {l, r, nr, l, nr, nl});
+    }
+    return {"Stroke", {from + side, from - side, to - side, to + side}, mesh};
+}
+
+TilingCase Rotated() {
+    std::vector<Vector2> corners;
+    for (const Vector2& c : {Vector2(-9, -5), Vector2(9, -5), Vector2(9, 5), Vector2(-9, 5)}) {
+        const float a = 0.5236f;  // 30°
+        corners.push_back(Vector2(16, 16) + Vector2(c.x * std::cos(a) - c.y * std::sin(a), c.x * std::sin(a) + c.y * std::cos(a)));
+    }
+    const Color half(1, 1, 1, 0.5f);
+    Mesh mesh{{{corners[0], half, {}}, {corners[1], half, {}}, {corners[2], half, {}}, {corners[3], half, {}}}, {0, 1, 2, 0, 2, 3}};
+    return {"RotatedQuad", corners, mesh};
+}
+
+const std::vector<Vector2> kHalfPixelSquare{{2.5f, 2.5f}, {20.5f, 2.5f}, {20.5f, 20.5f}, {2.5f, 20.5f}};
+
+std::vector<TilingCase> TilingCases() {
+    const Color half(1, 1, 1, 0.5f);
+    return {
+        {"AxisAlignedQuad", {{3.3f, 4.7f}, {27.6f, 4.7f}, {27.6f, 21.2f}, {3.3f, 21.2f}}, Quad(3.3f, 4.7f, 27.6f, 21.2f, half)},
+        // Edges through pixel centres, the diagonal too: each centre on it belongs to one side.
+        {"HalfPixelSquare", kHalfPixelSquare, QuadAsTriangles(2.5f, 2.5f, 20.5f, 20.5f, half)},
+        Rotated(),
+        {"Fan", Circle({16, 16}, 13, 24), FanOf(Circle({16, 16}, 13, 24), {16, 16})},
+        {"FanOnPixelCentres", kHalfPixelSquare, FanOf(kHalfPixelSquare, {11.5f, 11.5f})},
+        Stroke(),
+    };
+}
+
+class SharedEdges : public RasterizerTest, public ::testing::WithParamInterface<TilingCase> {};
+
+// Signed distance of a point from the outline's boundary, positive inside.
+float Inside(const std::vector<Vector2>& outline, Vector2 p) {
+    float nearest = std::numeric_limits<float>::max();
+    float winding = 0;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 a = outline[i], b = outline[(i + 1) % n];
+        winding += (b.x - a.x) * (b.y + a.y);
+    }
+    const float sign = winding < 0 ? 1.0f : -1.0f;  // counter-clockwise: inside is to the left
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 a = outline[i], b = outline[(i + 1) % n];
+        const Vector2 d = (b - a).normalized();
+        nearest = std::min(nearest, sign * (d.x * (p.y - a.y) - d.y * (p.x - a.x)));
+    }
+    return nearest;
+}
+
+TEST_P(SharedEdges, HalfTransparentTrianglesCoverEachPixelOnce) {
+    ASSERT_TRUE(Draw(GetParam().mesh));
+    const std::uint32_t once = Rgba(128, 128, 128);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const std::uint32_t p = buffer_.At(x, y);
+            const float inside = Inside(GetParam().outline, Vector2(x + 0.5f, y + 0.5f));
+            if (inside > 0.01f) EXPECT_EQ(Hex(p), Hex(once)) << "inside, at " << x << ", " << y;
+            else if (inside < -0.01f) EXPECT_EQ(Hex(p), Hex(kBlack)) << "outside, at " << x << ", " << y;
+            else EXPECT_TRUE(p == once || p == kBlack) << "on the outline, at " << x << ", " << y << ": " << Hex(p);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SharedEdges, ::testing::ValuesIn(TilingCases()),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct PathCase {
+    const char* name;
+    std::function<Mesh(float, float, float, float)> build;
+};
+
+class TopLeftRule : public RasterizerTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(TopLeftRule, LeftAndTopEdgesOwnTheCentresOnThem) {
+    // Edges through pixel centres: x = 0.5 (left) and y = 4.5 (top) are in, x = 4.5 and y = 0.5 out.
+    ASSERT_TRUE(Draw(GetParam().build(0.5f, 0.5f, 4.5f, 4.5f)));
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const bool covered = x <= 3 && y >= 1 && y <= 4;
+            EXPECT_EQ(buffer_.At(x, y) != kBlack, covered) << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TopLeftRule,
+                         ::testing::Values(PathCase{"Blit", [](float a, float b, float c, float d) { return Quad(a, b, c, d); }},
+                                           PathCase{"Triangles", [](float a, float b, float c, float d) {
+                                                        return QuadAsTriangles(a, b, c, d);
+                                                    }}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// ---- Clipping --------------------------------------------------------------------------------
+
+struct ClipCase {
+    const char* name;
+    std::function<void(SoftwareRasterizer&)> draw;
+};
+
+class Clipping : public RasterizerTest, public ::testing::WithParamInterface<ClipCase> {};
+
+TEST_P(Clipping, NothingLandsOutsideTheClip) {
+    raster_.SetClip(engine::Rect(8, 4, 10, 20));  // columns 8..17, rows 4..23 from the bottom
+    GetParam().draw(raster_);
+    raster_.SetClip(std::nullopt);
+    int inside = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool within = x >= 8 && x < 18 && y >= 4 && y < 24;
+            if (within) inside += buffer_.At(x, y) != kBlack;
+            else EXPECT_EQ(Hex(buffer_.At(x, y)), Hex(kBlack)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(inside, 10 * 20) << "the whole clip is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, Clipping,
+    ::testing::Values(ClipCase{"Clear", [](SoftwareRasterizer& r) { r.Clear(Color::red()); }},
+                      ClipCase{"Blit", [](SoftwareRasterizer& r) {
+                                   const Mesh m = Quad(-5, -5, 40, 40, Color::red());
+                                   r.DrawTriangles(nullptr, {}, m.vertices, m.indices);
+                               }},
+                      ClipCase{"GradientTriangle", [](SoftwareRasterizer& r) {
+                                   const std::vector<Vertex2D> v{{{-40, -40}, Color::red(), {}}, {{90, -40}, Color::green(), {}},
+                                                                 {{-40, 90}, Color::blue(), {}}};
+                                   r.DrawTriangles(nullptr, {}, v, std::vector<int>{0, 1, 2});
+                               }},
+                      ClipCase{"Mask", [](SoftwareRasterizer& r) {
+                                   const std::vector<std::uint8_t> mask(40 * 40, 255);
+                                   r.DrawMask(mask.data(), 40, 40, 40, -4, -4, Color::white());
+                               }}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// ---- Sampling --------------------------------------------------------------------------------
+
+// Red, green along the bottom; blue, white along the top.
+TextureImage TwoByTwo() { return Image(2, 2, {Color::red(), Color::green(), Color::blue(), Color::white()}); }
+
+TEST_F(RasterizerTest, PointSamplingRepeatsTexelsAsBlocks) {
+    const TextureImage image = TwoByTwo();
+    ASSERT_TRUE(Draw(Quad(0, 0, 4, 4), &image, {FilterMode::Point, WrapMode::Clamp}));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const std::uint32_t expected = y < 2 ? (x < 2 ? Rgba(255, 0, 0) : Rgba(0, 255, 0))
+                                                 : (x < 2 ? Rgba(0, 0, 255) : Rgba(255, 255, 255));
+            EXPECT_EQ(Hex(buffer_.At(x, y)), Hex(expected)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(RasterizerTest, BilinearSamplingBlendsNeighbouringTexels) {
+    const TextureImage image = TwoByTwo();
+    ASSERT_TRUE(Draw(Quad(0, 0, 4, 4), &image, {FilterMode::Bilinear, WrapMode::Clamp}));
+    // Corners sit on texel centres or beyond (clamped); pixel 1 is a quarter of the way over.
+    EXPECT_TRUE(Close(buffer_.At(0, 0), Rgba(255, 0, 0)));
+    EXPECT_TRUE(Close(buffer_.At(1, 0), Rgba(191, 64, 0)));
+    EXPECT_TRUE(Close(buffer_.At(2, 0), Rgba(64, 191, 0)));
+    EXPECT_TRUE(Close(buffer_.At(3, 3), Rgba(255, 255, 255)));
+    EXPECT_TRUE(Close(buffer_.At(1, 1), Rgba(159, 64, 64)));  // 9/16 red, 3/16 green, 3/16 blue, 1/16 white
+}
+
+TEST_F(RasterizerTest, BilinearSamplingDoesNotBleedTheColourOfTransparentTexels) {
+    // A transparent texel whose stored colour is green next to an opaque red one.
+    const TextureImage image = Image(2, 1, {Color::red(), Color(0, 1, 0, 0)});
+    ASSERT_TRUE(Draw(Quad(0, 0, 4, 1), &image, {FilterMode::Bilinear, WrapMode::Clamp}));
+    const std::uint32_t between = buffer_.At(2, 0);
+    EXPECT_EQ((between >> 8) & 0xFF, 0u) << Hex(between);
+    EXPECT_GT(between & 0xFF, 0u) << Hex(between);
+}
+
+struct WrapCase {
+    const char* name;
+    WrapMode wrap;
+    float u0, u1;
+    const char* expected;  // a letter per pixel: R red, B blue
+};
+
+class Wrapping : public RasterizerTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(Wrapping, TextureCoordinatesOutsideZeroToOne) {
+    const TextureImage image = Image(2, 1, {Color::red(), Color::blue()});
+    Mesh mesh = Quad(0, 0, 12, 1);
+    for (Vertex2D& v : mesh.vertices) v.uv.x = v.uv.x == 0 ? GetParam().u0 : GetParam().u1;
+    ASSERT_TRUE(Draw(mesh, &image, {FilterMode::Point, GetParam().wrap}));
+    std::string seen;
+    for (int x = 0; x < 12; ++x) {
+        const std::uint32_t p = buffer_.At(x, 0);
+        seen += p == Rgba(255, 0, 0) ? 'R' : p == Rgba(0, 0, 255) ? 'B' : '?';
+    }
+    EXPECT_EQ(seen, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Wrapping,
+                         ::testing::Values(WrapCase{"RepeatThreeTimes", WrapMode::Repeat, 0, 3, "RRBBRRBBRRBB"},
+                                           WrapCase{"RepeatBelowZero", WrapMode::Repeat, -1, 2, "RRBBRRBBRRBB"},
+                                           WrapCase{"ClampThreeTimes", WrapMode::Clamp, 0, 3, "RRBBBBBBBBBB"},
+                                           WrapCase{"ClampBelowZero", WrapMode::Clamp, -1, 2, "RRRRRRBBBBBB"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RasterizerTest, TheBlitMatchesTheTrianglePath) {
+    std::vector<Color> texels;
+    for (int i = 0; i < 16; ++i) texels.push_back(Color(i / 15.0f, 1 - i / 15.0f, (i % 3) / 2.0f, i % 4 ? 1 : 0.5f));
+    const TextureImage image = Image(4, 4, texels);
+    const Color tint(1, 0.8f, 0.6f, 0.9f);
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+        raster_.Clear(Color::black());
+        ASSERT_TRUE(Draw(Quad(3.3f, 2.7f, 27.1f, 19.4f, tint), &image, {filter, WrapMode::Clamp}));
+        const PixelBuffer blit = buffer_;
+        raster_.Clear(Color::black());
+        ASSERT_TRUE(Draw(QuadAsTriangles(3.3f, 2.7f, 27.1f, 19.4f, tint), &image, {filter, WrapMode::Clamp}));
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) ASSERT_TRUE(Close(buffer_.At(x, y), blit.At(x, y))) << x << ", " << y;
+        }
+    }
+}
+
+// ---- Blending --------------------------------------------------------------------------------
+
+struct BlendCase {
+    const char* name;
+    Color under, over;
+    std::uint32_t expected;
+};
+
+class Blending : public RasterizerTest, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(Blending, SourceOverWithStraightAlpha) {
+    raster_.Clear(GetParam().under);
+    ASSERT_TRUE(Draw(QuadAsTriangles(0, 0, 4, 4, GetParam().over)));
+    EXPECT_TRUE(Close(buffer_.At(1, 1), GetParam().expected));
+    const TextureImage white = Image(1, 1, {Color::white()});
+    raster_.Clear(GetParam().under);
+    ASSERT_TRUE(Draw(Quad(0, 0, 4, 4, GetParam().over), &white)) << "a white texture tinted blends alike";
+    EXPECT_TRUE(Close(buffer_.At(1, 1), GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, Blending,
+    ::testing::Values(BlendCase{"HalfWhiteOverBlack", Color::black(), Color(1, 1, 1, 0.5f), Rgba(128, 128, 128)},
+                      BlendCase{"QuarterRedOverBlue", Color::blue(), Color(1, 0, 0, 0.25f), Rgba(64, 0, 191)},
+                      BlendCase{"OpaqueReplaces", Color::blue(), Color(0.2f, 0.4f, 0.6f), Rgba(51, 102, 153)},
+                      BlendCase{"InvisibleLeavesAlone", Color::blue(), Color(1, 0, 0, 0), Rgba(0, 0, 255)},
+                      BlendCase{"HalfRedOverNothing", Color::clear(), Color(1, 0, 0, 0.5f), Rgba(128, 0, 0, 128)},
+                      BlendCase{"HalfOverHalf", Color(0, 0, 1, 0.5f), Color(1, 0, 0, 0.5f), Rgba(128, 0, 128, 191)}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RasterizerTest, VertexColoursInterpolateAcrossATriangle) {
+    const std::vector<Vertex2D> v{{{0, 0}, Color::red(), {}}, {{30, 0}, Color::green(), {}}, {{0, 30}, Color::blue(), {}}};
+    ASSERT_TRUE(raster_.DrawTriangles(nullptr, {}, v, std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(Close(buffer_.At(0, 0), Rgba(247, 4, 4), 1));
+    EXPECT_TRUE(Close(buffer_.At(14, 0), Rgba(128, 123, 4), 1));  // centre (14.5, 0.5): 29/60 green
+    EXPECT_TRUE(Close(buffer_.At(9, 9), Rgba(94, 81, 81), 1));
+}
+
+TEST_F(RasterizerTest, MasksBlendTheColourByCoverage) {
+    const std::uint8_t mask[] = {255, 0, 128, 0,  // top row
+                                 0, 255, 0, 0};
+    raster_.DrawMask(mask, 3, 2, 4, 5, 10, Color(1, 0, 0, 1));
+    EXPECT_EQ(Hex(buffer_.At(5, 11)), Hex(Rgba(255, 0, 0)));
+    EXPECT_EQ(Hex(buffer_.At(6, 11)), Hex(kBlack));
+    EXPECT_TRUE(Close(buffer_.At(7, 11), Rgba(128, 0, 0)));
+    EXPECT_EQ(Hex(buffer_.At(6, 10)), Hex(Rgba(255, 0, 0)));
+    EXPECT_EQ(CountNot(kBlack), 3);
+}
+
+// ---- Harmless input --------------------------------------------------------------------------
+
+struct HarmlessCase {
+    const char* name;
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+};
+
+Vertex2D At(float x, float y) { return {{x, y}, Color::white(), {}}; }
+
+class HarmlessInput : public RasterizerTest, public ::testing::WithParamInterface<HarmlessCase> {};
+
+TEST_P(HarmlessInput, DrawsNothing) {
+    const TextureImage image = TwoByTwo();
+    for (const TextureImage* texture : {static_cast<const TextureImage*>(nullptr), &image}) {
+        raster_.DrawTriangles(texture, {}, GetParam().vertices, GetParam().indices);
+        EXPECT_EQ(CountNot(kBlack), 0);
+    }
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Triangles, HarmlessInput,
+    ::testing::Values(HarmlessCase{"Collinear", {At(1, 1), At(10, 10), At(20, 20)}, {0, 1, 2}},
+                      HarmlessCase{"OnePoint", {At(5, 5), At(5, 5), At(5, 5)}, {0, 1, 2}},
+                      HarmlessCase{"BetweenPixelCentres", {At(5.6f, 5.6f), At(6.4f, 5.6f), At(6, 6.4f)}, {0, 1, 2}},
+                      HarmlessCase{"LeftOfTheBuffer", {At(-20, 0), At(-2, 0), At(-10, 30)}, {0, 1, 2}},
+                      HarmlessCase{"FarAbove", {At(0, 1e9f), At(30, 1e9f), At(15, 2e9f)}, {0, 1, 2}},
+                      HarmlessCase{"FarOffOnBothSides", {At(-1e9f, -1e9f), At(-1e9f, 1e9f), At(-2e9f, 0)}, {0, 1, 2}},
+                      HarmlessCase{"NotANumber", {At(kNaN, 0), At(30, 0), At(0, 30)}, {0, 1, 2}},
+                      HarmlessCase{"Infinite", {At(-kInfinity, 0), At(30, kInfinity), At(0, 30)}, {0, 1, 2}},
+                      HarmlessCase{"IncompleteTriangle", {At(0, 0), At(30, 0)}, {0, 1}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RasterizerTest, AnIndexOutsideTheVerticesRejectsTheWholeCall) {
+    const Mesh quad = Quad(0, 0, 30, 30);
+    std::vector<int> indices = quad.indices;
+    indices.push_back(4);
+    indices.push_back(0);
+    indices.push_back(1);
+    EXPECT_FALSE(raster_.DrawTriangles(nullptr, {}, quad.vertices, indices));
+    EXPECT_EQ(CountNot(kBlack), 0);
+}
+
+struct LargeCase {
+    const char* name;
+    float extent;  // how far past the buffer the corners lie
+};
+
+class VeryLargeTriangles : public RasterizerTest, public ::testing::WithParamInterface<LargeCase> {};
+
+TEST_P(VeryLargeTriangles, AreClippedAndStillShareTheirEdge) {
+    const float e = GetParam().extent;
+    const Color half(1, 1, 1, 0.5f);
+    // Two halves of a huge square, split along a diagonal that crosses the buffer.
+    const std::vector<Vertex2D> v{{{-e, -e * 0.7f}, half, {}}, {{e, -e}, half, {}}, {{e * 0.9f, e}, half, {}}, {{-e, e}, half, {}}};
+    ASSERT_TRUE(raster_.DrawTriangles(nullptr, {}, v, std::vector<int>{0, 1, 2, 0, 2, 3}));
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) ASSERT_EQ(Hex(buffer_.At(x, y)), Hex(Rgba(128, 128, 128))) << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Extents, VeryLargeTriangles,
+                         ::testing::Values(LargeCase{"InsideTheGuardBand", 1e5f}, LargeCase{"BeyondTheGuardBand", 1e8f}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
