@@ -58,6 +58,7 @@ std::string App::Start() {
     engine::WorldOptions worldOptions;
     worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value();
     worldOptions.dataPath = dataFolder.string();
+    worldOptions.contentPath = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
     worldOptions.seed = options_.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks64()));
     worldOptions.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataFolder / "prefs.db");
     world_ = std::make_unique<engine::World>(std::move(worldOptions));

@@ -32,6 +32,7 @@ World::World(WorldOptions options)
       lastFrame_(started_),
       prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPreferenceStore>()),
       dataPath_(std::move(options.dataPath)),
+      contentPath_(std::move(options.contentPath)),
       runLong_(std::make_unique<Scene>("DontDestroyOnLoad", -1, Scene::State::Loaded)),
       templates_(std::make_unique<Scene>("Templates", -1, Scene::State::Templates)),
       updates_(kUpdateSlot),

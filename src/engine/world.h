@@ -28,6 +28,7 @@ struct WorldOptions {
     bool virtualClock = true;
     std::unique_ptr<PreferenceStore> prefs;  // in-memory when empty
     std::string dataPath;
+    std::string contentPath;
     std::uint32_t seed = 0;
     float fixedDeltaTime = 0.02f;
 };
@@ -94,6 +95,7 @@ public:
     InvokeQueue& invokes() { return invokes_; }
     DispatcherQueue& dispatcher() { return dispatcher_; }
     const std::string& dataPath() const { return dataPath_; }
+    const std::string& contentPath() const { return contentPath_; }
 
     // Lifecycle plumbing used by objects and components.
     bool IsLive(const GameObject* object) const;
@@ -151,6 +153,7 @@ private:
     std::chrono::steady_clock::time_point lastFrame_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::string dataPath_;
+    std::string contentPath_;
 
     std::vector<BuildListEntry> buildList_;
     std::unique_ptr<Scene> activeOwned_;

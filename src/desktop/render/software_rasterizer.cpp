@@ -114,7 +114,7 @@ std::uint64_t Sample(const TextureImage& t, std::int64_t u, std::int64_t v) {
         const std::uint64_t* low = texels + WrapIndex<W>(v >> 16, t.height) * t.width;
         const std::uint64_t* high = texels + WrapIndex<W>((v >> 16) + 1, t.height) * t.width;
         const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xFF), wy = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-        return Lerp(Lerp(low[x0], low[x1], wx), Lerp(high[x0], high[x1], wx), wy);
+        return Lerp(Lerp(low[x0], high[x0], wy), Lerp(low[x1], high[x1], wy), wx);
     }
 }
 
@@ -561,6 +561,16 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
         columns_[static_cast<std::size_t>(x - x0)] = sampleAt(To16(ua + (x + 0.5 - sxa) * uPerPixel), texture->width);
     }
     const bool tinted = color != 0xFFFFFFFFu;
+    const int n = x1 - x0;
+    // Texture columns the quad reads: when they are not many more than its pixels, each row first
+    // blends its two texel rows once per column, leaving one blend per pixel.
+    int first = texture->width, last = -1;
+    for (const Column& c : columns_) {
+        first = std::min({first, c.first, point ? c.first : c.second});
+        last = std::max({last, c.first, point ? c.first : c.second});
+    }
+    const bool separable = !point && last - first + 1 <= 2 * n;
+    if (separable) blended_.resize(static_cast<std::size_t>(last - first + 1));
     const std::uint64_t* texels = texture->texels.data();
     for (int y = y0; y < y1; ++y) {
         const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
@@ -569,19 +579,28 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
         const auto wy = static_cast<std::uint32_t>(r.weight);
         std::uint32_t* out = target_.Row(y) + x0;
         const Column* c = columns_.data();
-        const int n = x1 - x0;
         if (point) {
             for (int i = 0; i < n; ++i) Blend(out[i], tinted ? Modulate(low[c[i].first], color) : low[c[i].first]);
             continue;
         }
-        const auto sample = [&](int i) {
-            const auto wx = static_cast<std::uint32_t>(c[i].weight);
-            return Lerp(Lerp(low[c[i].first], low[c[i].second], wx), Lerp(high[c[i].first], high[c[i].second], wx), wy);
+        const auto blendRow = [&](auto sample) {
+            if (tinted) {
+                for (int i = 0; i < n; ++i) Blend(out[i], Modulate(sample(i), color));
+            } else {
+                for (int i = 0; i < n; ++i) Blend(out[i], sample(i));
+            }
         };
-        if (tinted) {
-            for (int i = 0; i < n; ++i) Blend(out[i], Modulate(sample(i), color));
+        if (separable) {
+            std::uint64_t* column = blended_.data();
+            for (int k = first; k <= last; ++k) column[k - first] = Lerp(low[k], high[k], wy);
+            blendRow([&](int i) {
+                return Lerp(column[c[i].first - first], column[c[i].second - first], static_cast<std::uint32_t>(c[i].weight));
+            });
         } else {
-            for (int i = 0; i < n; ++i) Blend(out[i], sample(i));
+            blendRow([&](int i) {
+                const int a = c[i].first, b = c[i].second;
+                return Lerp(Lerp(low[a], high[a], wy), Lerp(low[b], high[b], wy), static_cast<std::uint32_t>(c[i].weight));
+            });
         }
     }
     return true;

@@ -80,6 +80,7 @@ private:
         int weight;         // of the second, 0..255
     };
     std::vector<Column> columns_;
+    std::vector<std::uint64_t> blended_;  // a row of texels blended vertically
 };
 
 }  // namespace desktop

@@ -9,4 +9,6 @@ void Quit();
 bool isQuitting();
 // The folder user data lives in (preferences, analytics).
 std::string persistentDataPath();
+// The content pack's folder (catalogue, clips, pictures, sounds, settings).
+std::string contentPath();
 }  // namespace engine::Application

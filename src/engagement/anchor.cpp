@@ -1,0 +1,1 @@
+// Keeps the library linkable before its first source exists.
