@@ -19,6 +19,7 @@
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/render/render_pipeline.h"
 #include "platform/screen.h"
+#include "platform/services.h"
 
 namespace desktop {
 
@@ -31,8 +32,8 @@ bool HasDisplay() {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 }  // namespace
 
-App::App(Options options, std::vector<engine::BuildListEntry> scenes)
-    : options_(std::move(options)), scenes_(std::move(scenes)) {}
+App::App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices)
+    : options_(std::move(options)), scenes_(std::move(scenes)), installServices_(std::move(installServices)) {}
 
 App::~App() {
     engine::Console::Instance().SetListener({});
@@ -40,12 +41,19 @@ App::~App() {
     audio_.reset();
     target_.reset();
     world_.reset();
+    platform::Services::Clear();
     if (window_) SDL_DestroyWindow(window_);
     if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::string App::Start() {
     engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+    // The pack's development values first; a settings file given on the command line wins.
+    const std::string contentDir = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
+    const std::string packSettings = contentDir + "/settings.json";
+    if (std::filesystem::exists(packSettings)) {
+        if (auto problem = LoadSettingsFile(packSettings); !problem.empty()) return problem;
+    }
     if (!options_.settingsFile.empty()) {
         if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
     }
@@ -58,7 +66,7 @@ std::string App::Start() {
     engine::WorldOptions worldOptions;
     worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value();
     worldOptions.dataPath = dataFolder.string();
-    worldOptions.contentPath = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
+    worldOptions.contentPath = contentDir;
     worldOptions.seed = options_.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks64()));
     worldOptions.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataFolder / "prefs.db");
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
@@ -75,6 +83,7 @@ std::string App::Start() {
     InstallDefaultFont();
     InstallMediaLoaders();
     world_->Extension<engine::RenderPipeline>().SetTarget(target_.get());
+    if (installServices_) installServices_(headless());
 
     world_->SetBuildList(scenes_);
     if (scenes_.empty() || !world_->LoadSceneNow(0)) return "the start-up scene could not be loaded";

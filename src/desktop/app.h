@@ -2,6 +2,7 @@
 // The app on the desktop: a window (or an offscreen surface when headless), the frame loop, input
 // from SDL, sound, and the script driver.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ class SdlDrawTarget;
 
 class App {
 public:
-    App(Options options, std::vector<engine::BuildListEntry> scenes);
+    // `installServices` fills the service registry once the world and its settings exist; it is
+    // told whether the run is headless.
+    App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -46,6 +49,7 @@ private:
 
     Options options_;
     std::vector<engine::BuildListEntry> scenes_;
+    std::function<void(bool)> installServices_;
     std::unique_ptr<engine::World> world_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;

@@ -6,6 +6,7 @@
 
 #include "desktop/app.h"
 #include "desktop/command_line.h"
+#include "desktop/stand_ins.h"
 #include "scenes/build_list.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,6 @@ int main(int argc, char** argv) {
         std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
-    desktop::App app(std::move(parsed.options), BuildList());
+    desktop::App app(std::move(parsed.options), BuildList(), desktop::InstallStandIns);
     return app.Run();
 }
