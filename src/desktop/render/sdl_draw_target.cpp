@@ -275,8 +275,6 @@ void SdlDrawTarget::BeginFrame() {
     std::erase_if(impl_->texts, [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
 }
 
-void SdlDrawTarget::EndFrame() {}
-
 void SdlDrawTarget::Present() {
     Impl& impl = *impl_;
     if (!impl.window) return;

@@ -48,7 +48,6 @@ public:
     engine::Vector2 MeasureText(const engine::Font* font, int pixelSize, std::string_view text) override;
     void SetClip(std::optional<engine::Rect> area) override;
     void BeginFrame() override;
-    void EndFrame() override;
 
     // Shows the frame on the window; nothing for an offscreen target.
     void Present();

@@ -24,7 +24,6 @@ constexpr float kGuardBand = 1 << 21;
 // end: room for a channel times a byte, so one multiply weighs all four channels.
 constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
 constexpr std::uint64_t kLaneHalf = 0x0080008000800080ull;
-constexpr std::uint64_t kLaneBit8 = 0x0001000100010001ull;
 
 std::uint64_t Expand(std::uint32_t p) { return (p & 0x00FF00FFu) | (static_cast<std::uint64_t>(p & 0xFF00FF00u) << 24); }
 std::uint32_t Compress(std::uint64_t e) { return static_cast<std::uint32_t>((e & 0x00FF00FFu) | ((e >> 24) & 0xFF00FF00u)); }
@@ -40,23 +39,18 @@ std::uint32_t Div255(std::uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-// A premultiplied source over the destination. Interpolation may leave a channel a step above
-// alpha, so the sum saturates instead of carrying into the next channel.
-void Put(std::uint32_t& dst, std::uint64_t src) {
-    const std::uint32_t a = AlphaOf(src);
-    if (a == 255) {
-        dst = Compress(src);
-    } else if (a != 0) {
-        std::uint64_t sum = src + Div255Lanes(Expand(dst) * (255 - a));
-        sum |= ((sum >> 8) & kLaneBit8) * 0xFF;
-        dst = Compress(sum);
-    }
-}
-
-// The same without branches, for sources whose channels never exceed alpha (texels, masks): their
-// alpha varies from pixel to pixel, where a branch would keep guessing wrong.
+// A premultiplied source over the destination. Every source keeps its channels at or below its
+// alpha, so no channel sum passes 255.
 void Blend(std::uint32_t& dst, std::uint64_t src) {
     dst = Compress(src + Div255Lanes(Expand(dst) * (255 - AlphaOf(src))));
+}
+// The same, skipping the arithmetic for opaque and invisible pixels: for sources that are mostly
+// one or the other (vertex colours). Where alpha changes from pixel to pixel (texels, masks) the
+// branch would keep guessing wrong, and Blend is faster.
+void Put(std::uint32_t& dst, std::uint64_t src) {
+    const std::uint32_t a = AlphaOf(src);
+    if (a == 255) dst = Compress(src);
+    else if (a != 0) Blend(dst, src);
 }
 
 std::uint32_t Byte(float channel) {
@@ -149,11 +143,13 @@ struct ColorPlanes {
     }
     struct Cursor {
         std::int64_t value[4], step[4];
+        // Rounding may leave a colour channel a step above alpha; it is held at alpha.
         std::uint64_t Pixel() const {
-            const auto channel = [this](int i) {
-                return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value[i] >> 16, 0, 255));
+            const std::int64_t alpha = std::clamp<std::int64_t>(value[3] >> 16, 0, 255);
+            const auto channel = [this, alpha](int i) {
+                return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value[i] >> 16, 0, alpha));
             };
-            return channel(0) | (channel(2) << 16) | (channel(1) << 32) | (channel(3) << 48);
+            return channel(0) | (channel(2) << 16) | (channel(1) << 32) | (static_cast<std::uint64_t>(alpha) << 48);
         }
         void Next() {
             for (int i = 0; i < 4; ++i) value[i] += step[i];
@@ -174,12 +170,11 @@ struct SolidShader {
     void Anchor(double, double) {}
     void NextRow() {}
     void Span(std::uint32_t* row, int x0, int x1, int) const {
-        const std::uint32_t a = AlphaOf(color);
-        if (a == 255) {
+        if (AlphaOf(color) == 255) {
             std::fill(row + x0, row + x1, Compress(color));
             return;
         }
-        for (int x = x0; x < x1; ++x) row[x] = Compress(color + Div255Lanes(Expand(row[x]) * (255 - a)));
+        for (int x = x0; x < x1; ++x) Blend(row[x], color);
     }
 };
 
@@ -246,63 +241,83 @@ FixedPoint Snap(double x, double y) {
 std::int64_t FirstCentreFrom(std::int64_t at) { return (at - kHalf + kOne - 1) >> kSubpixelBits; }
 std::int64_t LastCentreUpTo(std::int64_t at) { return (at - kHalf) >> kSubpixelBits; }
 
-// Covers the pixels whose centres lie inside the triangle, under the top-left rule, row by row.
-template <class Shader>
-void Rasterize(FixedPoint a, FixedPoint b, FixedPoint c, const SoftwareRasterizer::Box& clip, PixelBuffer& target,
-               Shader& shader) {
-    const std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+// Covers the pixels whose centres lie inside a convex polygon, under the top-left rule, row by
+// row. The corners may run either way round.
+template <std::size_t N, class Shader>
+void RasterizeConvex(std::array<FixedPoint, N> p, const SoftwareRasterizer::Box& clip, PixelBuffer& target,
+                     Shader& shader) {
+    std::int64_t area = 0;
+    for (std::size_t i = 0; i < N; ++i) area += p[i].x * p[(i + 1) % N].y - p[(i + 1) % N].x * p[i].y;
     if (area == 0) return;
-    if (area < 0) std::swap(b, c);
-    const int x0 = static_cast<int>(std::max<std::int64_t>(clip.x0, FirstCentreFrom(std::min({a.x, b.x, c.x}))));
-    const int x1 = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, LastCentreUpTo(std::max({a.x, b.x, c.x}))));
-    const int y0 = static_cast<int>(std::max<std::int64_t>(clip.y0, FirstCentreFrom(std::min({a.y, b.y, c.y}))));
-    const int y1 = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, LastCentreUpTo(std::max({a.y, b.y, c.y}))));
+    if (area < 0) std::reverse(p.begin(), p.end());
+    std::int64_t minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const FixedPoint& q : p) {
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    const int x0 = static_cast<int>(std::max<std::int64_t>(clip.x0, FirstCentreFrom(minX)));
+    const int x1 = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, LastCentreUpTo(maxX)));
+    const int y0 = static_cast<int>(std::max<std::int64_t>(clip.y0, FirstCentreFrom(minY)));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, LastCentreUpTo(maxY)));
     if (x0 > x1 || y0 > y1) return;
 
-    struct Edge {
-        std::int64_t row, stepX, stepY;
-    };
+    // Edge functions at the first pixel centre of the box, and their steps per pixel and per row.
+    std::array<std::int64_t, N> row, stepX, stepY;
     const std::int64_t startX = x0 * kOne + kHalf, startY = y0 * kOne + kHalf;
-    const auto edge = [&](FixedPoint from, FixedPoint to) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const FixedPoint from = p[i], to = p[(i + 1) % N];
         const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
-        std::int64_t value = dx * (startY - from.y) - dy * (startX - from.x);
-        // Centres exactly on an edge belong to the triangle only on its left or top edges (y runs down).
-        if (!(dy < 0 || (dy == 0 && dx > 0))) value -= 1;
-        return Edge{value, -dy * kOne, dx * kOne};
+        row[i] = dx * (startY - from.y) - dy * (startX - from.x);
+        // Centres exactly on an edge belong to the polygon only on its left or top edges (y runs down).
+        if (!(dy < 0 || (dy == 0 && dx > 0))) row[i] -= 1;
+        stepX[i] = -dy * kOne;
+        stepY[i] = dx * kOne;
+    }
+    const auto outside = [](const std::array<std::int64_t, N>& w) {
+        std::int64_t any = 0;
+        for (std::int64_t v : w) any |= v;
+        return any;  // negative when some edge has the point outside
     };
-    Edge e0 = edge(a, b), e1 = edge(b, c), e2 = edge(c, a);
+    const auto step = [&](std::array<std::int64_t, N>& w) {
+        for (std::size_t i = 0; i < N; ++i) w[i] += stepX[i];
+    };
     const int width = x1 - x0 + 1;
     shader.Anchor(x0 + 0.5, y0 + 0.5);
     for (int y = y0; y <= y1; ++y) {
-        std::int64_t w0 = e0.row, w1 = e1.row, w2 = e2.row;
+        std::array<std::int64_t, N> w = row;
         int start = 0, end = 0;  // offsets from x0
         if (width <= 64) {
             // Narrow boxes (most triangles of a stroke) test every pixel into a bit mask: no branch
             // that depends on where the span begins and ends.
             std::uint64_t inside = 0;
             for (int k = 0; k < width; ++k) {
-                inside |= (static_cast<std::uint64_t>(~(w0 | w1 | w2)) >> 63) << k;
-                w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
+                inside |= (static_cast<std::uint64_t>(~outside(w)) >> 63) << k;
+                step(w);
             }
             if (inside) {
                 start = std::countr_zero(inside);
                 end = start + std::countr_one(inside >> start);
             }
         } else {
-            while (start < width && (w0 | w1 | w2) < 0) {
+            while (start < width && outside(w) < 0) {
                 ++start;
-                w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
+                step(w);
             }
             end = start;
-            while (end < width && (w0 | w1 | w2) >= 0) {
+            while (end < width && outside(w) >= 0) {
                 ++end;
-                w0 += e0.stepX, w1 += e1.stepX, w2 += e2.stepX;
+                step(w);
             }
         }
         if (end > start) shader.Span(target.Row(y), x0 + start, x0 + end, start);
-        e0.row += e0.stepY, e1.row += e1.stepY, e2.row += e2.stepY;
+        for (std::size_t i = 0; i < N; ++i) row[i] += stepY[i];
         shader.NextRow();
     }
+}
+
+template <class Shader>
+void Rasterize(FixedPoint a, FixedPoint b, FixedPoint c, const SoftwareRasterizer::Box& clip, PixelBuffer& target,
+               Shader& shader) {
+    RasterizeConvex<3>({a, b, c}, clip, target, shader);
 }
 
 // The affine function through three values at three points: the first point, the other two

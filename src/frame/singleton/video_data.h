@@ -1,6 +1,24 @@
 #pragma once
+// One story entry of the catalogue: its clips, one title per clip, and its pictures.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/singleton/game_mode.h"
+#include "platform/render/sprite.h"
+#include "platform/video.h"
 
 class VideoData {
 public:
     int index = 0;
+    GameMode gameMode = GameMode::abc_vantu;
+    std::shared_ptr<engine::Sprite> coverImage;
+    // At least as many as LexaboClips; the content loader refuses shorter lists.
+    std::vector<std::string> videoTitle;
+    std::vector<std::shared_ptr<engine::VideoClip>> LexaboClips;
+    std::shared_ptr<engine::Sprite> imgTitle;
+
+    // Title i, or an empty text past the end of the list.
+    std::string TitleAt(int i) const;
 };

@@ -1,0 +1,6 @@
+#include "frame/singleton/video_data.h"
+
+std::string VideoData::TitleAt(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= videoTitle.size()) return {};
+    return videoTitle[static_cast<std::size_t>(i)];
+}
