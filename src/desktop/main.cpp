@@ -11,6 +11,9 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "notifications") {
+        return desktop::ListNotifications({args.begin() + 1, args.end()});
+    }
     auto parsed = desktop::ParseCommandLine(args);
     if (parsed.exitCode >= 0) {
         std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);

@@ -50,11 +50,16 @@ public:
 
 inline const char* ToString(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ReviewErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
-        case ReviewErrorCode::ErrorLaunchingFlow: return "ErrorLaunchingFlow";
-        case ReviewErrorCode::ErrorPlayStoreAccount: return "ErrorPlayStoreAccount";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::PlayStoreNotFound:
+            return "PlayStoreNotFound";
+        case ReviewErrorCode::ErrorRequestingFlow:
+            return "ErrorRequestingFlow";
+        case ReviewErrorCode::ErrorLaunchingFlow:
+            return "ErrorLaunchingFlow";
+        case ReviewErrorCode::ErrorPlayStoreAccount:
+            return "ErrorPlayStoreAccount";
     }
     return "Unknown";
 }

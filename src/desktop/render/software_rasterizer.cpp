@@ -387,21 +387,69 @@ bool SoftwareRasterizer::DrawTriangles(const TextureImage* texture, Sampling sam
         p.v = v.uv.y * th;
     }
     if (vertices.size() == 4 && indices.size() == 6 && DrawQuadAsBlit(texture, sampling, indices, clip)) return true;
-    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        DrawTriangle(texture, sampling, prepared_[static_cast<std::size_t>(indices[t])],
-                     prepared_[static_cast<std::size_t>(indices[t + 1])], prepared_[static_cast<std::size_t>(indices[t + 2])],
-                     clip);
+    const auto corner = [&](std::size_t i) { return &prepared_[static_cast<std::size_t>(indices[i])]; };
+    for (std::size_t t = 0; t + 2 < indices.size();) {
+        // Two triangles sharing an edge (a stroke's segment) go as one quad when they can: half
+        // the setup and rows.
+        if (t + 5 < indices.size()) {
+            const int first[3] = {indices[t], indices[t + 1], indices[t + 2]};
+            const int second[3] = {indices[t + 3], indices[t + 4], indices[t + 5]};
+            const auto inFirst = [&](int i) { return i == first[0] || i == first[1] || i == first[2]; };
+            const auto inSecond = [&](int i) { return i == second[0] || i == second[1] || i == second[2]; };
+            int own = -1, added = -1, shared = 0;
+            for (int k = 0; k < 3; ++k) {
+                if (!inSecond(first[k])) own = k;
+                if (!inFirst(second[k])) added = second[k];
+                else ++shared;
+            }
+            if (shared == 2 && own >= 0 && added >= 0) {
+                // Around the quad: the first triangle from its own corner, then the second's new one.
+                const std::array<const Prepared*, 4> quad{
+                    corner(t + static_cast<std::size_t>(own)), corner(t + static_cast<std::size_t>((own + 1) % 3)),
+                    &prepared_[static_cast<std::size_t>(added)], corner(t + static_cast<std::size_t>((own + 2) % 3))};
+                if (DrawPolygon<4>(texture, sampling, quad, clip)) {
+                    t += 6;
+                    continue;
+                }
+            }
+        }
+        DrawPolygon<3>(texture, sampling, {corner(t), corner(t + 1), corner(t + 2)}, clip);
+        t += 3;
     }
     return true;
 }
 
-void SoftwareRasterizer::DrawTriangle(const TextureImage* texture, Sampling sampling, const Prepared& a,
-                                      const Prepared& b, const Prepared& c, const Box& clip) {
-    if (((a.color | b.color | c.color) >> 24) == 0) return;  // fully transparent
-    const bool near = a.near && b.near && c.near;
+template <std::size_t N>
+bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampling,
+                                     const std::array<const Prepared*, N>& corners, const Box& clip) {
+    const Prepared& a = *corners[0];
+    const Prepared& b = *corners[1];
+    const Prepared& c = *corners[2];
+    std::uint32_t anyAlpha = 0;
+    bool near = true, sameColor = true;
+    for (const Prepared* p : corners) {
+        anyAlpha |= p->color >> 24;
+        near = near && p->near;
+        sameColor = sameColor && p->color == a.color;
+    }
+    if constexpr (N == 4) {
+        // Strictly convex, so one set of edge functions covers it.
+        if (!near) return false;
+        std::int64_t turns[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Prepared& p = *corners[i];
+            const Prepared& q = *corners[(i + 1) % 4];
+            const Prepared& r = *corners[(i + 2) % 4];
+            turns[i] = (q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x);
+        }
+        const bool left = turns[0] > 0 && turns[1] > 0 && turns[2] > 0 && turns[3] > 0;
+        const bool right = turns[0] < 0 && turns[1] < 0 && turns[2] < 0 && turns[3] < 0;
+        if (!left && !right) return false;
+    }
+    if (anyAlpha == 0) return true;  // fully transparent
     if (!near) {
-        for (const Prepared* p : {&a, &b, &c}) {
-            if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return;
+        for (const Prepared* p : corners) {
+            if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return true;
         }
     }
     // Gradients from the snapped corners, so every covered centre interpolates inside them.
@@ -415,12 +463,36 @@ void SoftwareRasterizer::DrawTriangle(const TextureImage* texture, Sampling samp
     fit.x2 = coordinate(c, false) - fit.x0;
     fit.y2 = coordinate(c, true) - fit.y0;
     const double area = fit.x1 * fit.y2 - fit.x2 * fit.y1;
-    if (area == 0 || !std::isfinite(area)) return;
+    if (area == 0 || !std::isfinite(area)) return N == 3;
     fit.inverseArea = 1 / area;
+
+    ColorPlanes colors;
+    if (!sameColor) {
+        for (int i = 0; i < 4; ++i) {
+            const auto channel = [i](const Prepared& p) { return static_cast<double>((p.color >> (8 * i)) & 0xFF); };
+            colors.channel[i] = fit(channel(a), channel(b), channel(c));
+        }
+    }
+    const Plane u = texture ? fit(a.u, b.u, c.u) : Plane{}, v = texture ? fit(a.v, b.v, c.v) : Plane{};
+    if constexpr (N == 4) {
+        // Two triangles draw as one quad only where the first one's gradients also meet the fourth
+        // corner, as along a stroke of even width: then the pixels come out the same.
+        const Prepared& d = *corners[3];
+        const double x = coordinate(d, false), y = coordinate(d, true);
+        const auto off = [x, y](const Plane& plane, double value, double tolerance) {
+            return std::fabs(plane.At(x, y) - value) > tolerance;
+        };
+        for (int i = 0; i < 4 && !sameColor; ++i) {
+            if (off(colors.channel[i], static_cast<double>((d.color >> (8 * i)) & 0xFF), 1.0 / 64)) return false;
+        }
+        if (texture && (off(u, d.u, 1.0 / 1024) || off(v, d.v, 1.0 / 1024))) return false;
+    }
 
     const auto draw = [&](auto& shader) {
         if (near) {
-            Rasterize(FixedPoint{a.x, a.y}, FixedPoint{b.x, b.y}, FixedPoint{c.x, c.y}, clip, target_, shader);
+            std::array<FixedPoint, N> fixed;
+            for (std::size_t i = 0; i < N; ++i) fixed[i] = {corners[i]->x, corners[i]->y};
+            RasterizeConvex<N>(fixed, clip, target_, shader);
             return;
         }
         ClipToBox(a.position, b.position, c.position, clip);
@@ -429,29 +501,19 @@ void SoftwareRasterizer::DrawTriangle(const TextureImage* texture, Sampling samp
                       Snap(polygon_[i + 1].x, polygon_[i + 1].y), clip, target_, shader);
         }
     };
-    const auto colors = [&]() {
-        ColorPlanes planes;
-        for (int i = 0; i < 4; ++i) {
-            const auto channel = [i](const Prepared& p) { return static_cast<double>((p.color >> (8 * i)) & 0xFF); };
-            planes.channel[i] = fit(channel(a), channel(b), channel(c));
-        }
-        return planes;
-    };
-    const bool sameColor = a.color == b.color && b.color == c.color;
     if (!texture) {
         if (sameColor) {
             SolidShader shader{Expand(a.color)};
             draw(shader);
         } else {
-            ColorShader shader{colors()};
+            ColorShader shader{colors};
             draw(shader);
         }
-        return;
+        return true;
     }
     const Tint tint = !sameColor ? Tint::Varying : a.color == 0xFFFFFFFFu ? Tint::None : Tint::Constant;
     const auto textured = [&]<FilterMode F, WrapMode W, Tint T>() {
-        TextureShader<F, W, T> shader{texture, fit(a.u, b.u, c.u), fit(a.v, b.v, c.v), a.color, {}, {}, {}};
-        if constexpr (T == Tint::Varying) shader.colors = colors();
+        TextureShader<F, W, T> shader{texture, u, v, a.color, colors, {}, {}};
         draw(shader);
     };
     const auto withTint = [&]<FilterMode F, WrapMode W>() {
@@ -469,6 +531,7 @@ void SoftwareRasterizer::DrawTriangle(const TextureImage* texture, Sampling samp
         if (repeat) withTint.template operator()<FilterMode::Bilinear, WrapMode::Repeat>();
         else withTint.template operator()<FilterMode::Bilinear, WrapMode::Clamp>();
     }
+    return true;
 }
 
 void SoftwareRasterizer::ClipToBox(Point a, Point b, Point c, const Box& clip) {

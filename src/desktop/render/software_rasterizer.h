@@ -4,14 +4,17 @@
 // gives them; pixels are covered by their centres under the top-left rule, so triangles that
 // share an edge cover each pixel along it exactly once.
 //
-// Colours blend as GPUs and SDL do by default: rgb = src * a + dst * (1 - a),
-// alpha = a + dst alpha * (1 - a), with the source colour straight (not premultiplied).
+// Colours come with straight alpha and blend as GPUs and SDL do by default:
+// rgb = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a). Inside, sources are
+// premultiplied (vertex colours before they are interpolated, texels once per texture revision),
+// so filtering and fades never pull in the colour of invisible pixels.
 //
 //   PixelBuffer frame(720, 1280);
 //   SoftwareRasterizer raster(frame);
 //   raster.Clear(engine::Color::white());
 //   raster.DrawTriangles(nullptr, {}, vertices, indices);
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -68,8 +71,11 @@ private:
     bool DrawQuadAsBlit(const TextureImage* texture, Sampling sampling, std::span<const int> indices, const Box& clip);
     // Leaves in polygon_ the part of the triangle inside the clip, one pixel wider.
     void ClipToBox(Point a, Point b, Point c, const Box& clip);
-    void DrawTriangle(const TextureImage* texture, Sampling sampling, const Prepared& a, const Prepared& b,
-                      const Prepared& c, const Box& clip);
+    // A triangle, or a convex quad (false, drawing nothing, when it is not one or its corners'
+    // colours and texture coordinates do not lie on one plane).
+    template <std::size_t N>
+    bool DrawPolygon(const TextureImage* texture, Sampling sampling, const std::array<const Prepared*, N>& corners,
+                     const Box& clip);
 
     PixelBuffer& target_;
     std::optional<engine::Rect> clip_;

@@ -12,11 +12,12 @@ std::optional<platform::NotificationTime> ParseLocalTime(const std::string& text
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char separator = 0;
     int consumed = 0;
-    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d%n:%2d%n", &year, &month, &day, &separator,
-                                   &hour, &minute, &consumed, &second, &consumed);
+    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d%n:%2d%n", &year, &month, &day,
+                                   &separator, &hour, &minute, &consumed, &second, &consumed);
     if (fields < 6 || static_cast<std::size_t>(consumed) != text.size()) return std::nullopt;
     if (separator != ' ' && separator != 'T') return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
     if (hour < 0 || minute < 0 || second < 0) return std::nullopt;
     std::tm local{};
     local.tm_year = year - 1900;

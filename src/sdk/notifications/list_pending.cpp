@@ -27,7 +27,8 @@ bool ListPendingNotifications(const std::string& dataFolder, std::ostream& out, 
         errors << "lexibo: cannot read " << store.fileName() << ": " << store.problem() << "\n";
         return false;
     }
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(NotificationClockNow().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(NotificationClockNow().time_since_epoch());
     for (const auto& pending : store.Pending(now.count())) {
         const auto& n = pending.notification;
         out << FormatLocalTime(n.deliveryTime) << '\t' << OneLine(n.title) << '\t' << OneLine(n.body) << '\t'

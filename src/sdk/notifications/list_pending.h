@@ -10,6 +10,7 @@ namespace sdk {
 
 // False, with the reason written to `errors`, when the database exists but cannot be read. A
 // folder without one has nothing pending.
-bool ListPendingNotifications(const std::string& dataFolder, std::ostream& out, std::ostream& errors = std::cerr);
+bool ListPendingNotifications(const std::string& dataFolder, std::ostream& out,
+                              std::ostream& errors = std::cerr);
 
 }  // namespace sdk

@@ -22,8 +22,8 @@ bool SwitchIs(const std::string& key, const std::string& yes, const std::string&
 NotificationCenterStandIn::NotificationCenterStandIn(const std::string& dataFolder) : store_(dataFolder) {
     DeclareSettings();
     if (!store_.problem().empty()) {
-        engine::Debug::LogError("notifications: cannot open '" + store_.fileName() + "' (" + store_.problem() +
-                                "); nothing will be scheduled");
+        engine::Debug::LogError("notifications: cannot open '" + store_.fileName() + "' (" +
+                                store_.problem() + "); nothing will be scheduled");
     }
 }
 
@@ -57,7 +57,8 @@ std::unique_ptr<platform::LocalNotification> NotificationCenterStandIn::CreateNo
     return std::make_unique<platform::LocalNotification>();
 }
 
-std::optional<int> NotificationCenterStandIn::ScheduleNotification(const platform::LocalNotification& notification) {
+std::optional<int> NotificationCenterStandIn::ScheduleNotification(
+    const platform::LocalNotification& notification) {
     if (SwitchIs("notifications.permission", "denied", "granted")) {
         engine::Debug::LogWarning("notifications: permission denied; the notification is not scheduled");
         return std::nullopt;

@@ -52,7 +52,8 @@ public:
     std::string ColumnText(int column) const {
         const auto* text = sqlite3_column_text(statement_, column);
         const int size = sqlite3_column_bytes(statement_, column);
-        return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+        return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+                    : std::string();
     }
 
 private:
@@ -110,13 +111,14 @@ bool NotificationStore::Exec(const char* sql) {
 
 bool NotificationStore::PutChannel(const platform::NotificationChannel& channel) {
     if (!db_) return false;
-    Statement insert(db_,
-                     "INSERT INTO notification_channels "
-                     "(id, name, description, show_badge, lights, vibration, high_priority, style, privacy) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (id) DO UPDATE SET "
-                     "name = excluded.name, description = excluded.description, show_badge = excluded.show_badge, "
-                     "lights = excluded.lights, vibration = excluded.vibration, "
-                     "high_priority = excluded.high_priority, style = excluded.style, privacy = excluded.privacy");
+    Statement insert(
+        db_,
+        "INSERT INTO notification_channels "
+        "(id, name, description, show_badge, lights, vibration, high_priority, style, privacy) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (id) DO UPDATE SET "
+        "name = excluded.name, description = excluded.description, show_badge = excluded.show_badge, "
+        "lights = excluded.lights, vibration = excluded.vibration, "
+        "high_priority = excluded.high_priority, style = excluded.style, privacy = excluded.privacy");
     if (!insert.ok()) return Fail("register a channel"), false;
     insert.Text(1, channel.id);
     insert.Text(2, channel.name);

@@ -11,7 +11,8 @@ namespace {
 bool Succeeds(const std::string& key) {
     const std::string value = TextSetting(key, "ok");
     if (value == "fail") return false;
-    if (value != "ok") engine::Debug::LogError("setting " + key + ": '" + value + "' is not one of ok, fail; using ok");
+    if (value != "ok")
+        engine::Debug::LogError("setting " + key + ": '" + value + "' is not one of ok, fail; using ok");
     return true;
 }
 
@@ -42,7 +43,8 @@ public:
         return request;
     }
 
-    std::shared_ptr<const platform::ReviewFlowLaunch> LaunchReviewFlow(const platform::PlayReviewInfo& info) override {
+    std::shared_ptr<const platform::ReviewFlowLaunch> LaunchReviewFlow(
+        const platform::PlayReviewInfo& info) override {
         ++*launches_;
         auto launch = std::make_shared<platform::ReviewFlowLaunch>();
         // Only information this manager handed out opens the flow, as with the store.

@@ -1,0 +1,403 @@
+#include "desktop/media/story_clip_writer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+
+#include "desktop/media/ffmpeg_util.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kClipRate = 48000;
+constexpr int kWavRate = 44100;
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb FromHue(int hue, double saturation, double value) {
+    const double h = std::fmod(hue, 360.0) / 60.0;
+    const double c = value * saturation;
+    const double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
+    const double m = value - c;
+    Rgb rgb{0, 0, 0};
+    switch (static_cast<int>(h)) {
+        case 0: rgb = {c, x, 0}; break;
+        case 1: rgb = {x, c, 0}; break;
+        case 2: rgb = {0, c, x}; break;
+        case 3: rgb = {0, x, c}; break;
+        case 4: rgb = {x, 0, c}; break;
+        default: rgb = {c, 0, x}; break;
+    }
+    return {(rgb.r + m) * 255, (rgb.g + m) * 255, (rgb.b + m) * 255};
+}
+
+class Fonts {
+public:
+    Fonts() {
+        if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    }
+    // The text at `size` points, white on transparent.
+    Picture Render(const std::string& fontPath, const std::string& text, int size) const {
+        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), size);
+        if (!font) throw std::runtime_error("Cannot open the font " + fontPath + ": " + TTF_GetError());
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_CloseFont(font);
+        if (!drawn) throw std::runtime_error(std::string("Cannot draw text: ") + TTF_GetError());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(drawn);
+        if (!rgba) throw std::runtime_error(std::string("Cannot convert text: ") + SDL_GetError());
+        Picture picture{rgba->w, rgba->h, {}};
+        picture.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            std::copy(row, row + rgba->w * 4, picture.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+        }
+        SDL_FreeSurface(rgba);
+        return picture;
+    }
+    // The largest size up to `maxSize` at which the text fits in width x height.
+    Picture Fit(const std::string& fontPath, const std::string& text, int width, int height, int maxSize) const {
+        for (int size = maxSize;; size = size * 9 / 10) {
+            Picture picture = Render(fontPath, text, size);
+            if ((picture.width <= width && picture.height <= height) || size <= 8) return picture;
+        }
+    }
+};
+
+// Draws `glyphs` (white, with alpha) tinted `ink`, scaled by `scale` about its centre, centred
+// at (cx, cy) of `target`.
+void Stamp(Picture& target, const Picture& glyphs, double cx, double cy, double scale, Rgb ink) {
+    const double halfW = glyphs.width * scale / 2, halfH = glyphs.height * scale / 2;
+    const int x0 = std::max(0, static_cast<int>(cx - halfW)), x1 = std::min(target.width, static_cast<int>(cx + halfW) + 1);
+    const int y0 = std::max(0, static_cast<int>(cy - halfH)), y1 = std::min(target.height, static_cast<int>(cy + halfH) + 1);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int gx = static_cast<int>((x - cx + halfW) / scale), gy = static_cast<int>((y - cy + halfH) / scale);
+            if (gx < 0 || gy < 0 || gx >= glyphs.width || gy >= glyphs.height) continue;
+            const double a = glyphs.rgba[(static_cast<std::size_t>(gy) * glyphs.width + gx) * 4 + 3] / 255.0;
+            if (a <= 0) continue;
+            auto* px = &target.rgba[(static_cast<std::size_t>(y) * target.width + x) * 4];
+            px[0] = static_cast<std::uint8_t>(px[0] * (1 - a) + ink.r * a);
+            px[1] = static_cast<std::uint8_t>(px[1] * (1 - a) + ink.g * a);
+            px[2] = static_cast<std::uint8_t>(px[2] * (1 - a) + ink.b * a);
+        }
+    }
+}
+
+void FillBackdrop(Picture& picture, int hue, double phase) {
+    for (int y = 0; y < picture.height; ++y) {
+        const Rgb colour = FromHue(hue + static_cast<int>(20 * y / std::max(1, picture.height) + 10 * phase), 0.45, 1.0);
+        for (int x = 0; x < picture.width; ++x) {
+            auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            px[0] = static_cast<std::uint8_t>(colour.r);
+            px[1] = static_cast<std::uint8_t>(colour.g);
+            px[2] = static_cast<std::uint8_t>(colour.b);
+            px[3] = 255;
+        }
+    }
+}
+
+void FillCircle(Picture& picture, double cx, double cy, double radius, Rgb colour) {
+    for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(picture.height, static_cast<int>(cy + radius) + 1); ++y) {
+        for (int x = std::max(0, static_cast<int>(cx - radius)); x < std::min(picture.width, static_cast<int>(cx + radius) + 1); ++x) {
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius) continue;
+            auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            px[0] = static_cast<std::uint8_t>((px[0] + colour.r) / 2);
+            px[1] = static_cast<std::uint8_t>((px[1] + colour.g) / 2);
+            px[2] = static_cast<std::uint8_t>((px[2] + colour.b) / 2);
+        }
+    }
+}
+
+// Frame `index` of the clip: the text swings in from the left, lands in the middle and bounces,
+// while bubbles drift up behind it.
+Picture DrawClipFrame(const StoryClipSpec& spec, const Picture& glyphs, int index, int frameCount) {
+    Picture frame{spec.width, spec.height, std::vector<std::uint8_t>(static_cast<std::size_t>(spec.width) * spec.height * 4)};
+    const double t = frameCount > 1 ? static_cast<double>(index) / (frameCount - 1) : 0;
+    FillBackdrop(frame, spec.hue, t);
+    for (int b = 0; b < 5; ++b) {
+        const double x = spec.width * (0.1 + 0.2 * b);
+        const double y = spec.height * (1.1 - std::fmod(t * (0.6 + 0.15 * b) + 0.23 * b, 1.2));
+        FillCircle(frame, x, y, spec.height * (0.05 + 0.02 * b), FromHue(spec.hue + 180, 0.3, 1.0));
+    }
+    const double arrive = std::min(1.0, t / 0.35);
+    const double ease = 1 - std::pow(1 - arrive, 3);
+    const double cx = -spec.width * 0.3 + (spec.width * 0.8) * ease;
+    const double bounce = t > 0.35 ? std::fabs(std::sin((t - 0.35) * 3 * std::numbers::pi)) * (1 - t) : 0;
+    const double cy = spec.height * 0.5 - bounce * spec.height * 0.18;
+    const double scale = 1 + 0.08 * std::sin(t * 4 * std::numbers::pi);
+    Stamp(frame, glyphs, cx + 3, cy + 3, scale, FromHue(spec.hue, 0.6, 0.35));
+    Stamp(frame, glyphs, cx, cy, scale, Rgb{255, 255, 255});
+    return frame;
+}
+
+// A sung syllable per beat: a gliding tone with a soft attack and release.
+float SyllableSample(std::int64_t at, int rate, double seconds, int seed) {
+    const double time = static_cast<double>(at) / rate;
+    const double beat = 0.42;
+    const int syllable = static_cast<int>(time / beat);
+    const double inBeat = time - syllable * beat;
+    if (inBeat > 0.32 || time > seconds - 0.1) return 0;
+    static constexpr double kScale[] = {261.6, 293.7, 329.6, 392.0, 440.0, 523.3};
+    const double base = kScale[(seed + syllable * 2) % 6];
+    const double glide = base * (1 + 0.12 * std::sin(inBeat / 0.32 * std::numbers::pi));
+    const double envelope = std::min(1.0, inBeat / 0.02) * std::min(1.0, (0.32 - inBeat) / 0.08);
+    const double phase = 2 * std::numbers::pi * glide * time;
+    return static_cast<float>(0.22 * envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
+}
+
+class ClipEncoder {
+public:
+    ClipEncoder(const std::string& path, const StoryClipSpec& spec, int frameCount)
+        : path_(path), spec_(spec), frameCount_(frameCount) {
+        AVFormatContext* raw = nullptr;
+        Check(avformat_alloc_output_context2(&raw, nullptr, nullptr, path.c_str()), "no container for this name");
+        format_.reset(raw);
+        video_ = AddStream(AV_CODEC_ID_MPEG4, videoStream_);
+        video_->width = spec.width;
+        video_->height = spec.height;
+        video_->time_base = {1, spec.fps};
+        video_->framerate = {spec.fps, 1};
+        video_->gop_size = spec.fps;
+        video_->max_b_frames = 0;
+        video_->pix_fmt = AV_PIX_FMT_YUV420P;
+        video_->flags |= AV_CODEC_FLAG_QSCALE;
+        video_->global_quality = FF_QP2LAMBDA * 4;
+        Open(video_.get(), videoStream_);
+        audio_ = AddStream(AV_CODEC_ID_AAC, audioStream_);
+        audio_->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        audio_->sample_rate = kClipRate;
+        av_channel_layout_default(&audio_->ch_layout, 2);
+        audio_->bit_rate = 96000;
+        audio_->time_base = {1, kClipRate};
+        Open(audio_.get(), audioStream_);
+        if (!(format_->oformat->flags & AVFMT_NOFILE)) {
+            Check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot create it");
+        }
+        Check(avformat_write_header(format_.get(), nullptr), "cannot write its header");
+        packet_.reset(av_packet_alloc());
+    }
+
+    ~ClipEncoder() {
+        if (format_ && format_->pb && !(format_->oformat->flags & AVFMT_NOFILE)) avio_closep(&format_->pb);
+    }
+    ClipEncoder(const ClipEncoder&) = delete;
+    ClipEncoder& operator=(const ClipEncoder&) = delete;
+
+    void Write(const Picture& glyphs, int seed) {
+        audioEnd_ = static_cast<std::int64_t>(std::llround(spec_.seconds * kClipRate));
+        for (int frame = 0; frame < frameCount_; ++frame) {
+            WritePicture(DrawClipFrame(spec_, glyphs, frame, frameCount_), frame);
+            const auto until = std::min(audioEnd_, static_cast<std::int64_t>(frame + 1) * kClipRate / spec_.fps);
+            while (audioSamples_ < until) WriteSound(seed);
+        }
+        while (audioSamples_ < audioEnd_) WriteSound(seed);
+        Encode(video_.get(), videoStream_, nullptr);
+        Encode(audio_.get(), audioStream_, nullptr);
+        Check(av_write_trailer(format_.get()), "cannot finish it");
+    }
+
+private:
+    ffmpeg::Codec AddStream(AVCodecID id, AVStream*& stream) {
+        const AVCodec* codec = avcodec_find_encoder(id);
+        if (!codec) Fail(std::string("no ") + avcodec_get_name(id) + " encoder");
+        stream = avformat_new_stream(format_.get(), nullptr);
+        if (!stream) Fail("out of memory");
+        ffmpeg::Codec context(avcodec_alloc_context3(codec));
+        if (!context) Fail("out of memory");
+        if (format_->oformat->flags & AVFMT_GLOBALHEADER) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        return context;
+    }
+
+    void Open(AVCodecContext* context, AVStream* stream) {
+        Check(avcodec_open2(context, context->codec, nullptr), "cannot open the encoder");
+        Check(avcodec_parameters_from_context(stream->codecpar, context), "cannot set up a stream");
+        stream->time_base = context->time_base;
+    }
+
+    // BT.601 studio range, chroma from the top-left pixel of each 2x2 block.
+    void WritePicture(const Picture& picture, int index) {
+        ffmpeg::Frame frame(av_frame_alloc());
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = spec_.width;
+        frame->height = spec_.height;
+        Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
+        for (int y = 0; y < spec_.height; ++y) {
+            for (int x = 0; x < spec_.width; ++x) {
+                const auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+                const double r = px[0], g = px[1], b = px[2];
+                frame->data[0][static_cast<std::ptrdiff_t>(y) * frame->linesize[0] + x] =
+                    static_cast<std::uint8_t>(16 + (65.738 * r + 129.057 * g + 25.064 * b) / 256);
+                if (x % 2 || y % 2) continue;
+                frame->data[1][static_cast<std::ptrdiff_t>(y / 2) * frame->linesize[1] + x / 2] =
+                    static_cast<std::uint8_t>(128 + (-37.945 * r - 74.494 * g + 112.439 * b) / 256);
+                frame->data[2][static_cast<std::ptrdiff_t>(y / 2) * frame->linesize[2] + x / 2] =
+                    static_cast<std::uint8_t>(128 + (112.439 * r - 94.154 * g - 18.285 * b) / 256);
+            }
+        }
+        frame->pts = index;
+        Encode(video_.get(), videoStream_, frame.get());
+    }
+
+    void WriteSound(int seed) {
+        ffmpeg::Frame frame(av_frame_alloc());
+        frame->format = audio_->sample_fmt;
+        frame->sample_rate = kClipRate;
+        av_channel_layout_copy(&frame->ch_layout, &audio_->ch_layout);
+        const int size = static_cast<int>(
+            std::min<std::int64_t>(audio_->frame_size > 0 ? audio_->frame_size : 1024, audioEnd_ - audioSamples_));
+        frame->nb_samples = size;
+        Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
+        for (int i = 0; i < size; ++i) {
+            const float value = SyllableSample(audioSamples_ + i, kClipRate, spec_.seconds, seed);
+            for (int channel = 0; channel < 2; ++channel) reinterpret_cast<float*>(frame->data[channel])[i] = value;
+        }
+        frame->pts = audioSamples_;
+        audioSamples_ += frame->nb_samples;
+        Encode(audio_.get(), audioStream_, frame.get());
+    }
+
+    void Encode(AVCodecContext* context, AVStream* stream, const AVFrame* frame) {
+        Check(avcodec_send_frame(context, frame), "cannot encode");
+        for (;;) {
+            const int code = avcodec_receive_packet(context, packet_.get());
+            if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return;
+            Check(code, "cannot encode");
+            if (context == video_.get() && packet_->duration == 0) packet_->duration = 1;
+            av_packet_rescale_ts(packet_.get(), context->time_base, stream->time_base);
+            packet_->stream_index = stream->index;
+            Check(av_interleaved_write_frame(format_.get(), packet_.get()), "cannot write");
+        }
+    }
+
+    void Check(int code, const std::string& what) const {
+        if (code < 0) Fail(what + " (" + ffmpeg::ErrorText(code) + ")");
+    }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw std::runtime_error("Cannot write the story clip '" + path_ + "': " + what);
+    }
+
+    struct OutputFreer {
+        void operator()(AVFormatContext* context) const { avformat_free_context(context); }
+    };
+
+    std::string path_;
+    StoryClipSpec spec_;
+    int frameCount_;
+    std::unique_ptr<AVFormatContext, OutputFreer> format_;
+    ffmpeg::Codec video_, audio_;
+    AVStream* videoStream_ = nullptr;
+    AVStream* audioStream_ = nullptr;
+    ffmpeg::Packet packet_;
+    std::int64_t audioSamples_ = 0;
+    std::int64_t audioEnd_ = 0;
+};
+
+void WriteWav(const std::string& path, const std::vector<float>& samples) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) throw std::runtime_error("Cannot write the sound '" + path + "'");
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kWavRate);
+    u32(kWavRate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (const float s : samples) {
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32000)));
+    }
+    if (!out) throw std::runtime_error("Cannot write the sound '" + path + "'");
+}
+
+}  // namespace
+
+void WriteStoryClip(const std::string& path, const StoryClipSpec& spec) {
+    if (spec.width < 16 || spec.height < 16 || spec.width % 2 || spec.height % 2 || spec.fps <= 0 || spec.seconds <= 0) {
+        throw std::invalid_argument("Cannot write the story clip '" + path +
+                                    "': it needs an even size of at least 16, a positive rate and length");
+    }
+    const Picture glyphs = Fonts().Fit(spec.fontPath, spec.text, spec.width * 3 / 4, spec.height * 3 / 4, spec.height * 3 / 5);
+    const int frameCount = std::max(1, static_cast<int>(std::lround(spec.seconds * spec.fps)));
+    ClipEncoder encoder(path, spec, frameCount);
+    encoder.Write(glyphs, static_cast<int>(std::hash<std::string>{}(spec.text) % 6));
+}
+
+Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height, int hue) {
+    Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
+    const double radius = std::min(width, height) * 0.18;
+    const Rgb card = FromHue(hue, 0.55, 0.95);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double dx = std::max({radius - x, x - (width - 1 - radius), 0.0});
+            const double dy = std::max({radius - y, y - (height - 1 - radius), 0.0});
+            if (dx * dx + dy * dy > radius * radius) continue;
+            auto* px = &picture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            const double shade = 1 - 0.15 * y / height;
+            px[0] = static_cast<std::uint8_t>(card.r * shade);
+            px[1] = static_cast<std::uint8_t>(card.g * shade);
+            px[2] = static_cast<std::uint8_t>(card.b * shade);
+            px[3] = 255;
+        }
+    }
+    const Picture glyphs = Fonts().Fit(fontPath, text, width * 4 / 5, height * 3 / 4, height * 3 / 5);
+    Stamp(picture, glyphs, width / 2.0 + 3, height / 2.0 + 3, 1, FromHue(hue, 0.6, 0.35));
+    Stamp(picture, glyphs, width / 2.0, height / 2.0, 1, Rgb{255, 255, 255});
+    return picture;
+}
+
+void SavePng(const std::string& path, const Picture& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32, picture.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error("Cannot write the picture '" + path + "': " + SDL_GetError());
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error("Cannot write the picture '" + path + "': " + IMG_GetError());
+}
+
+void WriteClickSound(const std::string& path) {
+    std::vector<float> samples(static_cast<std::size_t>(kWavRate * 0.06));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / kWavRate;
+        samples[i] = static_cast<float>(0.5 * std::exp(-t * 80) * std::sin(2 * std::numbers::pi * 1200 * t));
+    }
+    WriteWav(path, samples);
+}
+
+void WriteSong(const std::string& path, double seconds, int seed) {
+    std::vector<float> samples(static_cast<std::size_t>(kWavRate * seconds));
+    static constexpr double kNotes[] = {261.6, 293.7, 329.6, 349.2, 392.0, 440.0, 493.9, 523.3};
+    const double beat = 0.3;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / kWavRate;
+        const int step = static_cast<int>(t / beat);
+        const double inBeat = t - step * beat;
+        const double note = kNotes[(step * (seed + 3) + step / 4 + seed) % 8];
+        const double envelope = std::min(1.0, inBeat / 0.01) * std::exp(-inBeat * 6);
+        const double bass = kNotes[(step / 4 * 3 + seed) % 8] / 2;
+        samples[i] = static_cast<float>(0.25 * envelope * std::sin(2 * std::numbers::pi * note * t) +
+                                        0.1 * std::sin(2 * std::numbers::pi * bass * t));
+    }
+    WriteWav(path, samples);
+}
+
+}  // namespace desktop
