@@ -21,11 +21,13 @@ std::optional<std::string> Read(const char* key, bool (*check)(std::string_view)
     if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, "");
     auto value = engine::Settings::Get(key);
     if (!value || value->empty()) {
-        engine::Debug::LogError(std::string("Ads: setting \"") + key + "\" is missing (expected " + expected + ")");
+        engine::Debug::LogError(std::string("Ads: setting \"") + key + "\" is missing (expected " + expected +
+                                ")");
         return std::nullopt;
     }
     if (!check(*value)) {
-        engine::Debug::LogError(std::string("Ads: setting \"") + key + "\" is malformed (expected " + expected + ")");
+        engine::Debug::LogError(std::string("Ads: setting \"") + key + "\" is malformed (expected " +
+                                expected + ")");
         return std::nullopt;
     }
     return value;

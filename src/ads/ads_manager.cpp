@@ -61,7 +61,7 @@ void AdsManager::Awake() {
         BannerAdUnitId = *banner;
         MrecAdUnitId = *mrec;
         initSubscriptions_.push_back(Subscribe(
-            *sdk, [](platform::MediationSdk& s) -> auto& { return s.sdkInitialized; },
+            *sdk, [](platform::MediationSdk & s) -> auto& { return s.sdkInitialized; },
             relay_.Bind(&AdsManager::OnSdkInitialized)));
         sdk->SetSdkKey(*key);
         sdk->InitializeSdk();
@@ -72,8 +72,8 @@ void AdsManager::Awake() {
 
 void AdsManager::OnDestroy() {
     if (instance != this) return;
-    for (auto* list : {&initSubscriptions_, &interstitialSubscriptions_, &rewardedSubscriptions_, &bannerSubscriptions_,
-                       &mrecSubscriptions_}) {
+    for (auto* list : {&initSubscriptions_, &interstitialSubscriptions_, &rewardedSubscriptions_,
+                       &bannerSubscriptions_, &mrecSubscriptions_}) {
         Unsubscribe(*list);
     }
     instance = nullptr;
@@ -123,20 +123,27 @@ void AdsManager::InitializeInterstitialAds() {
     using S = platform::MediationSdk;
     Unsubscribe(interstitialSubscriptions_);
     auto& into = interstitialSubscriptions_;
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.loaded; },
-                             relay_.Bind(&AdsManager::OnInterstitialLoadedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.loadFailed; },
-                             relay_.Bind(&AdsManager::OnInterstitialLoadFailedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.displayed; },
-                             relay_.Bind(&AdsManager::OnInterstitialDisplayedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.displayFailed; },
-                             relay_.Bind(&AdsManager::OnInterstitialDisplayFailedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.clicked; },
-                             relay_.Bind(&AdsManager::OnInterstitialClickedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.hidden; },
-                             relay_.Bind(&AdsManager::OnInterstitialHiddenEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.interstitialEvents.revenuePaid; },
-                             relay_.Bind(&AdsManager::OnInterstitialRevenuePaidEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.interstitialEvents.loaded; },
+        relay_.Bind(&AdsManager::OnInterstitialLoadedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.interstitialEvents.loadFailed; },
+        relay_.Bind(&AdsManager::OnInterstitialLoadFailedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.interstitialEvents.displayed; },
+        relay_.Bind(&AdsManager::OnInterstitialDisplayedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.interstitialEvents.displayFailed; },
+        relay_.Bind(&AdsManager::OnInterstitialDisplayFailedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.interstitialEvents.clicked; },
+        relay_.Bind(&AdsManager::OnInterstitialClickedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.interstitialEvents.hidden; },
+        relay_.Bind(&AdsManager::OnInterstitialHiddenEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.interstitialEvents.revenuePaid; },
+        relay_.Bind(&AdsManager::OnInterstitialRevenuePaidEvent)));
     LoadInterstitial();
 }
 
@@ -182,11 +189,14 @@ bool AdsManager::CheckInternet() const {
 }
 
 void AdsManager::ShowMessage(const std::string& msg) {
-    if (auto* device = platform::Services::Get<platform::DeviceServices>()) device->ShowToast(msg);
-    else Log(msg);
+    if (auto* device = platform::Services::Get<platform::DeviceServices>())
+        device->ShowToast(msg);
+    else
+        Log(msg);
 }
 
-void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement, const std::string& error) {
+void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement,
+                            const std::string& error) {
     if (AnalyticsManager::instance) AnalyticsManager::instance->LogAdsEvent(evName, placement, error);
 }
 
@@ -204,8 +214,8 @@ void AdsManager::SetDone() {
 
 bool AdsManager::IsDone() const { return engine::PlayerPrefs::HasKey("done_ads"); }
 
-void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string position, std::function<void()> hasAd,
-                            bool ignore_ads_interval) {
+void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string position,
+                            std::function<void()> hasAd, bool ignore_ads_interval) {
     forceAdsPosition = std::move(position);
     if (isDebug || !IsDone()) {
         Invoke("SetCanShowAOA", 0.2f);
@@ -259,17 +269,19 @@ void AdsManager::CheckResetAdsInterval() {
 
 void AdsManager::StartPause() {
     doneAdsInterval = false;
-    StartCoroutine(WaitEndAdsInterval());
+    StartCoroutine(WaitEndAdsInterval(++pauseGeneration_));
 }
 
-engine::Routine AdsManager::WaitEndAdsInterval() {
+engine::Routine AdsManager::WaitEndAdsInterval(int pause) {
     int seconds = RemoteConfigControl::instance ? RemoteConfigControl::instance->ads_interval_android : 25;
     if (seconds < 0) {
         engine::Debug::LogError("AdsManager: ads_interval_android is negative; no pause between ads");
         seconds = 0;
     }
     co_await engine::WaitForSecondsRealtime{static_cast<float>(seconds)};
-    doneAdsInterval = true;
+    // Only the latest pause ends the wait: an older one ending first would cut short the pause
+    // after a later ad or reward, and one such overlap would then repeat after every ad.
+    if (pause == pauseGeneration_) doneAdsInterval = true;
 }
 
 void AdsManager::FinishPendingInterstitial() {
@@ -307,7 +319,8 @@ void AdsManager::OnInterstitialDisplayedEvent(std::string, platform::AdInfo) {
     AnalyticsManager::SendAttributionEvent(AttributionEvent::INTERS_DISPLAYED);
 }
 
-void AdsManager::OnInterstitialDisplayFailedEvent(std::string, platform::ErrorInfo errorInfo, platform::AdInfo) {
+void AdsManager::OnInterstitialDisplayFailedEvent(std::string, platform::ErrorInfo errorInfo,
+                                                  platform::AdInfo) {
     Log("Interstitial failed to display with error code: " + errorInfo.ToString());
     FinishPendingInterstitial();
     RunPendingReward();
@@ -332,5 +345,6 @@ void AdsManager::OnInterstitialHiddenEvent(std::string, platform::AdInfo) {
 
 void AdsManager::OnInterstitialRevenuePaidEvent(std::string, platform::AdInfo adInfo) {
     watchdog_.Touch(Now());
-    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat, adInfo.revenue);
+    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat,
+                                   adInfo.revenue);
 }

@@ -86,7 +86,8 @@ public:
     void DelayInitBanner();
     void DelayInitMrecs();
 
-    engine::Routine WaitEndAdsInterval();
+    // Waits ads_interval_android real seconds; `pause` numbers the pause it belongs to.
+    engine::Routine WaitEndAdsInterval(int pause);
     engine::Routine WaitRewarded();
 
     // Mediation SDK events, on the main thread.
@@ -94,7 +95,8 @@ public:
     void OnInterstitialLoadedEvent(std::string adUnitId, platform::AdInfo adInfo);
     void OnInterstitialLoadFailedEvent(std::string adUnitId, platform::ErrorInfo errorInfo);
     void OnInterstitialDisplayedEvent(std::string adUnitId, platform::AdInfo adInfo);
-    void OnInterstitialDisplayFailedEvent(std::string adUnitId, platform::ErrorInfo errorInfo, platform::AdInfo adInfo);
+    void OnInterstitialDisplayFailedEvent(std::string adUnitId, platform::ErrorInfo errorInfo,
+                                          platform::AdInfo adInfo);
     void OnInterstitialClickedEvent(std::string adUnitId, platform::AdInfo adInfo);
     void OnInterstitialHiddenEvent(std::string adUnitId, platform::AdInfo adInfo);
     void OnInterstitialRevenuePaidEvent(std::string adUnitId, platform::AdInfo adInfo);
@@ -102,11 +104,13 @@ public:
     void OnRewardedAdLoadedEvent(std::string adUnitId, platform::AdInfo adInfo);
     void OnRewardedAdLoadFailedEvent(std::string adUnitId, platform::ErrorInfo errorInfo);
     void OnRewardedAdDisplayedEvent(std::string adUnitId, platform::AdInfo adInfo);
-    void OnRewardedAdDisplayFailedEvent(std::string adUnitId, platform::ErrorInfo errorInfo, platform::AdInfo adInfo);
+    void OnRewardedAdDisplayFailedEvent(std::string adUnitId, platform::ErrorInfo errorInfo,
+                                        platform::AdInfo adInfo);
     void OnRewardedAdClickedEvent(std::string adUnitId, platform::AdInfo adInfo);
     void OnRewardedAdHiddenEvent(std::string adUnitId, platform::AdInfo adInfo);
     void OnRewardedAdRevenuePaidEvent(std::string adUnitId, platform::AdInfo adInfo);
-    void OnRewardedAdReceivedRewardEvent(std::string adUnitId, platform::Reward reward, platform::AdInfo adInfo);
+    void OnRewardedAdReceivedRewardEvent(std::string adUnitId, platform::Reward reward,
+                                         platform::AdInfo adInfo);
 
     void OnBannerAdLoadedEvent(std::string adUnitId, platform::AdInfo adInfo);
     void OnBannerAdLoadFailedEvent(std::string adUnitId, platform::ErrorInfo errorInfo);
@@ -139,6 +143,7 @@ private:
     MainThreadRelay<AdsManager> relay_;
     AdWatchdog watchdog_;
     bool configured_ = false;
+    int pauseGeneration_ = 0;
     // How to undo each subscription, so set-ups that run again replace their handlers.
     platform::MediationSdk* subscribedSdk_ = nullptr;
     std::vector<Unsubscriber> initSubscriptions_, interstitialSubscriptions_, rewardedSubscriptions_,

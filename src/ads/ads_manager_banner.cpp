@@ -19,12 +19,15 @@ void AdsManager::InitializeBannerAds() {
     using S = platform::MediationSdk;
     Unsubscribe(bannerSubscriptions_);
     auto& into = bannerSubscriptions_;
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.bannerEvents.loaded; },
-                             relay_.Bind(&AdsManager::OnBannerAdLoadedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.bannerEvents.loadFailed; },
-                             relay_.Bind(&AdsManager::OnBannerAdLoadFailedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.bannerEvents.revenuePaid; },
-                             relay_.Bind(&AdsManager::OnBannerAdRevenuePaidEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.bannerEvents.loaded; },
+        relay_.Bind(&AdsManager::OnBannerAdLoadedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.bannerEvents.loadFailed; },
+        relay_.Bind(&AdsManager::OnBannerAdLoadFailedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.bannerEvents.revenuePaid; },
+        relay_.Bind(&AdsManager::OnBannerAdRevenuePaidEvent)));
     Invoke("DelayInitBanner", 0.5f);
 }
 
@@ -54,8 +57,10 @@ void AdsManager::CheckBanner() {
 
 void AdsManager::ToggleBannerVisibility() {
     if (auto* sdk = Sdk()) {
-        if (isBannerShowing) sdk->HideBanner(BannerAdUnitId);
-        else sdk->ShowBanner(BannerAdUnitId);
+        if (isBannerShowing)
+            sdk->HideBanner(BannerAdUnitId);
+        else
+            sdk->ShowBanner(BannerAdUnitId);
     }
     isBannerShowing = !isBannerShowing;
 }
@@ -73,7 +78,8 @@ void AdsManager::OnBannerAdLoadFailedEvent(std::string, platform::ErrorInfo erro
 }
 
 void AdsManager::OnBannerAdRevenuePaidEvent(std::string, platform::AdInfo adInfo) {
-    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat, adInfo.revenue);
+    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat,
+                                   adInfo.revenue);
 }
 
 void AdsManager::InitializeMRecAds() {
@@ -82,14 +88,18 @@ void AdsManager::InitializeMRecAds() {
     using S = platform::MediationSdk;
     Unsubscribe(mrecSubscriptions_);
     auto& into = mrecSubscriptions_;
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.mrecEvents.loaded; },
-                             relay_.Bind(&AdsManager::OnMRecAdLoadedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.mrecEvents.loadFailed; },
-                             relay_.Bind(&AdsManager::OnMRecAdLoadFailedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.mrecEvents.clicked; },
-                             relay_.Bind(&AdsManager::OnMRecAdClickedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.mrecEvents.revenuePaid; },
-                             relay_.Bind(&AdsManager::OnMRecAdRevenuePaidEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.mrecEvents.loaded; },
+        relay_.Bind(&AdsManager::OnMRecAdLoadedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.mrecEvents.loadFailed; },
+        relay_.Bind(&AdsManager::OnMRecAdLoadFailedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.mrecEvents.clicked; },
+        relay_.Bind(&AdsManager::OnMRecAdClickedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.mrecEvents.revenuePaid; },
+        relay_.Bind(&AdsManager::OnMRecAdRevenuePaidEvent)));
     Invoke("DelayInitMrecs", 2.0f);
 }
 
@@ -125,5 +135,6 @@ void AdsManager::OnMRecAdLoadFailedEvent(std::string, platform::ErrorInfo) {
 void AdsManager::OnMRecAdClickedEvent(std::string, platform::AdInfo) {}
 
 void AdsManager::OnMRecAdRevenuePaidEvent(std::string, platform::AdInfo adInfo) {
-    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat, adInfo.revenue);
+    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat,
+                                   adInfo.revenue);
 }

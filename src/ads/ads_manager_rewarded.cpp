@@ -11,22 +11,30 @@ void AdsManager::InitializeRewardedAds() {
     using S = platform::MediationSdk;
     Unsubscribe(rewardedSubscriptions_);
     auto& into = rewardedSubscriptions_;
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.loaded; },
-                             relay_.Bind(&AdsManager::OnRewardedAdLoadedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.loadFailed; },
-                             relay_.Bind(&AdsManager::OnRewardedAdLoadFailedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.displayed; },
-                             relay_.Bind(&AdsManager::OnRewardedAdDisplayedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.displayFailed; },
-                             relay_.Bind(&AdsManager::OnRewardedAdDisplayFailedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.clicked; },
-                             relay_.Bind(&AdsManager::OnRewardedAdClickedEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.hidden; },
-                             relay_.Bind(&AdsManager::OnRewardedAdHiddenEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.revenuePaid; },
-                             relay_.Bind(&AdsManager::OnRewardedAdRevenuePaidEvent)));
-    into.push_back(Subscribe(*sdk, [](S& s) -> auto& { return s.rewardedEvents.receivedReward; },
-                             relay_.Bind(&AdsManager::OnRewardedAdReceivedRewardEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.loaded; },
+        relay_.Bind(&AdsManager::OnRewardedAdLoadedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.loadFailed; },
+        relay_.Bind(&AdsManager::OnRewardedAdLoadFailedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.displayed; },
+        relay_.Bind(&AdsManager::OnRewardedAdDisplayedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.displayFailed; },
+        relay_.Bind(&AdsManager::OnRewardedAdDisplayFailedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.clicked; },
+        relay_.Bind(&AdsManager::OnRewardedAdClickedEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.hidden; },
+        relay_.Bind(&AdsManager::OnRewardedAdHiddenEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.revenuePaid; },
+        relay_.Bind(&AdsManager::OnRewardedAdRevenuePaidEvent)));
+    into.push_back(Subscribe(
+        *sdk, [](S & s) -> auto& { return s.rewardedEvents.receivedReward; },
+        relay_.Bind(&AdsManager::OnRewardedAdReceivedRewardEvent)));
     Invoke("LoadRewardedAd", 0.3f);
 }
 
@@ -88,7 +96,9 @@ void AdsManager::OnRewardedAdDisplayFailedEvent(std::string, platform::ErrorInfo
     LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", "");
 }
 
-void AdsManager::OnRewardedAdClickedEvent(std::string, platform::AdInfo) { engine::Debug::Log("Rewarded ad clicked"); }
+void AdsManager::OnRewardedAdClickedEvent(std::string, platform::AdInfo) {
+    engine::Debug::Log("Rewarded ad clicked");
+}
 
 void AdsManager::OnRewardedAdHiddenEvent(std::string, platform::AdInfo) {
     Invoke("LoadRewardedAd", 0.5f);
@@ -97,7 +107,8 @@ void AdsManager::OnRewardedAdHiddenEvent(std::string, platform::AdInfo) {
 }
 
 void AdsManager::OnRewardedAdRevenuePaidEvent(std::string, platform::AdInfo adInfo) {
-    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat, adInfo.revenue);
+    AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat,
+                                   adInfo.revenue);
 }
 
 void AdsManager::OnRewardedAdReceivedRewardEvent(std::string, platform::Reward, platform::AdInfo) {

@@ -70,7 +70,8 @@ void AppOpenAdManager::LoadAd() {
     const int request = ++loadRequest_;
     auto relay = relay_;
     sdk->LoadAppOpenAd(AppOpenAdUnitId, platform::ScreenOrientation::Portrait, platform::AdRequest{},
-                       [relay, request](std::shared_ptr<platform::AppOpenAd> loaded, std::optional<platform::AdError> error) {
+                       [relay, request](std::shared_ptr<platform::AppOpenAd> loaded,
+                                        std::optional<platform::AdError> error) {
                            relay.Post([request, loaded, error](AppOpenAdManager& self) {
                                self.OnAdLoaded(request, loaded, error);
                            });
@@ -82,7 +83,8 @@ void AppOpenAdManager::OnAdLoaded(int request, std::shared_ptr<platform::AppOpen
     if (request != loadRequest_) return;
     loading_ = false;
     if (error || !loaded) {
-        engine::Debug::Log("Failed to load the ad. (reason: " + (error ? error->GetMessage() : std::string("no ad")) + ")");
+        engine::Debug::Log(
+            "Failed to load the ad. (reason: " + (error ? error->GetMessage() : std::string("no ad")) + ")");
         ++tierIndex;
         if (tierIndex <= 3) {
             LoadAd();
@@ -111,7 +113,9 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
             relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidDismissFullScreenContent(shown); });
         });
         ad->onAdFailedToPresentFullScreenContent.Add([relay, shown](platform::AdError error) {
-            relay.Post([shown, error](AppOpenAdManager& self) { self.OnAdFailedToPresentFullScreenContent(shown, error); });
+            relay.Post([shown, error](AppOpenAdManager& self) {
+                self.OnAdFailedToPresentFullScreenContent(shown, error);
+            });
         });
         ad->onAdDidPresentFullScreenContent.Add([relay, shown] {
             relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidPresentFullScreenContent(shown); });
@@ -170,5 +174,6 @@ void AppOpenAdManager::OnPaidEvent(int shown, platform::AdValue value) {
     if (shown != shownAd_) return;
     watchdog_.Touch(Now());
     RunPending();
-    engine::Debug::Log("Received paid event. (currency: " + value.currencyCode + ", value: " + std::to_string(value.value));
+    engine::Debug::Log("Received paid event. (currency: " + value.currencyCode +
+                       ", value: " + std::to_string(value.value));
 }

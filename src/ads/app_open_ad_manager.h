@@ -41,10 +41,12 @@ public:
     // shown ad's paid event, dismissal or failure to present (on the main thread).
     void ShowAdIfAvailable(std::function<void()> actionDone);
     void LoadAd();
-    void UpdateRemoteConfigs(double aoaTimeBetweenStep, double aoaPauseTimeNeedToShowAds, double aoaTimeNeedToChangeFlag);
+    void UpdateRemoteConfigs(double aoaTimeBetweenStep, double aoaPauseTimeNeedToShowAds,
+                             double aoaTimeNeedToChangeFlag);
 
 private:
-    void OnAdLoaded(int request, std::shared_ptr<platform::AppOpenAd> loaded, std::optional<platform::AdError> error);
+    void OnAdLoaded(int request, std::shared_ptr<platform::AppOpenAd> loaded,
+                    std::optional<platform::AdError> error);
     // Each ad handler is told which shown ad it belongs to, so late events of an ad already
     // given up on change nothing.
     void OnAdDidDismissFullScreenContent(int shown);

@@ -24,7 +24,8 @@ void FallbackInterstitialManager::Awake() {
     const auto unit = AdBuildValues::NetworkUnit(AdBuildValues::kFallbackInterstitialUnit);
     auto* sdk = platform::Services::Get<platform::AdNetworkSdk>();
     if (!unit) {
-        engine::Debug::LogError("FallbackInterstitialManager: the fallback interstitial stays off until its setting is fixed");
+        engine::Debug::LogError(
+            "FallbackInterstitialManager: the fallback interstitial stays off until its setting is fixed");
         return;
     }
     if (!sdk) {
@@ -69,13 +70,17 @@ void FallbackInterstitialManager::RequestAndLoadInterstitialAd() {
         relay.Post([generation](FallbackInterstitialManager& self) { self.OnAdLoaded(generation); });
     });
     interstitialAd->onAdFailedToLoad.Add([relay, generation](platform::AdError error) {
-        relay.PostLater([generation, error](FallbackInterstitialManager& self) { self.OnAdFailedToLoad(generation, error); });
+        relay.PostLater([generation, error](FallbackInterstitialManager& self) {
+            self.OnAdFailedToLoad(generation, error);
+        });
     });
     interstitialAd->onAdClosed.Add([relay, generation] {
         relay.PostLater([generation](FallbackInterstitialManager& self) { self.OnAdClosed(generation); });
     });
     interstitialAd->onAdFailedToShow.Add([relay, generation](platform::AdError error) {
-        relay.PostLater([generation, error](FallbackInterstitialManager& self) { self.OnAdFailedToShow(generation, error); });
+        relay.PostLater([generation, error](FallbackInterstitialManager& self) {
+            self.OnAdFailedToShow(generation, error);
+        });
     });
     interstitialAd->LoadAd(platform::AdRequest{});
 }

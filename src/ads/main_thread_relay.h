@@ -33,16 +33,19 @@ public:
     // Always in a later frame, from whatever thread.
     template <class F>
     void PostLater(F work) const {
-        engine::MainThreadDispatcher::Enqueue([target = target_, life = life_, work = std::move(work)]() mutable {
-            if (life && life->alive) work(*target);
-        });
+        engine::MainThreadDispatcher::Enqueue(
+            [target = target_, life = life_, work = std::move(work)]() mutable {
+                if (life && life->alive) work(*target);
+            });
     }
 
     // An SDK handler that calls the member handler on the main thread.
     template <class... Args>
     std::function<void(Args...)> Bind(void (T::*handler)(Args...)) const {
         MainThreadRelay relay = *this;
-        return [relay, handler](Args... args) { relay.Post([handler, args...](T& target) { (target.*handler)(args...); }); };
+        return [relay, handler](Args... args) {
+            relay.Post([handler, args...](T& target) { (target.*handler)(args...); });
+        };
     }
     template <class... Args>
     std::function<void(Args...)> BindLater(void (T::*handler)(Args...)) const {

@@ -67,8 +67,8 @@ public:
     virtual std::shared_ptr<NetworkInterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
     // The completion gets the ad, or null and the error.
     using AppOpenLoaded = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
-    virtual void LoadAppOpenAd(const std::string& adUnitId, ScreenOrientation orientation, const AdRequest& request,
-                               AppOpenLoaded completion) = 0;
+    virtual void LoadAppOpenAd(const std::string& adUnitId, ScreenOrientation orientation,
+                               const AdRequest& request, AppOpenLoaded completion) = 0;
 };
 
 }  // namespace platform

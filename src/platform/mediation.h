@@ -55,7 +55,9 @@ struct AdInfo {
 struct ErrorInfo {
     int code = 0;
     std::string message;
-    std::string ToString() const { return "ErrorInfo{code: " + std::to_string(code) + ", message: " + message + "}"; }
+    std::string ToString() const {
+        return "ErrorInfo{code: " + std::to_string(code) + ", message: " + message + "}";
+    }
 };
 
 struct Reward {
@@ -114,7 +116,8 @@ public:
 
     // A banner loads as soon as it is created and stays hidden until shown.
     virtual void CreateBanner(const std::string& adUnitId, AdViewPosition position) = 0;
-    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;
+    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void SetBannerWidth(const std::string& adUnitId, float width) = 0;
     virtual void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;

@@ -61,7 +61,8 @@ public:
         onDone(platform::DependencyStatus::Available);
     }
     const platform::AnalyticsApp* DefaultInstance() override { return &app_; }
-    void LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) override {
+    void LogEvent(const std::string& name,
+                  const std::vector<platform::AnalyticsParameter>& parameters) override {
         std::string line = name;
         for (const auto& p : parameters) {
             if (p.name == "placement") line += ":" + std::get<std::string>(p.value);
@@ -77,7 +78,8 @@ private:
 class RecordingAttribution : public platform::AttributionSdk {
 public:
     explicit RecordingAttribution(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
-    void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>&) override {
+    void SendEvent(const std::string& name,
+                   const std::vector<std::pair<std::string, std::string>>&) override {
         journal_->lines.push_back("attribution:" + name);
     }
 
@@ -123,7 +125,9 @@ protected:
         engine::Settings::Reset();
     }
 
-    static void SetFile(const std::string& key, const std::string& value) { engine::Settings::SetFromFile(key, value); }
+    static void SetFile(const std::string& key, const std::string& value) {
+        engine::Settings::SetFromFile(key, value);
+    }
     static void Set(const std::string& key, const std::string& value) {
         ASSERT_TRUE(engine::Settings::SetOverride(key, value)) << key;
     }
@@ -132,7 +136,8 @@ protected:
     void StartServices(bool engaged = true, bool fallbackFirst = false) {
         network = sdk::InstallAdStandIns(true);
         platform::Services::Install<platform::AnalyticsSdk>(std::make_shared<RecordingAnalytics>(journal));
-        platform::Services::Install<platform::AttributionSdk>(std::make_shared<RecordingAttribution>(journal));
+        platform::Services::Install<platform::AttributionSdk>(
+            std::make_shared<RecordingAttribution>(journal));
         device = std::make_shared<FakeDevice>(journal);
         platform::Services::Install<platform::DeviceServices>(device);
         if (engaged) engine::PlayerPrefs::SetInt("done_ads", 1);

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Flags, AppOpenHeldBack,
                          ::testing::Values(HeldBackCase{"DuringStartUp", true, false, 1},
                                            HeldBackCase{"ComingBackFromOwnAd", false, true, 1},
                                            HeldBackCase{"SwitchedOffRemotely", false, false, 0}),
-                         [](const ::testing::TestParamInfo<HeldBackCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<HeldBackCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(AppOpenTest, SwitchedOffRunsTheCallbackAtOnce) {
     StartPastSplash();
@@ -174,7 +176,10 @@ TEST_F(AppOpenTest, WorkerThreadEventsRunTheCallbackOnTheMainThread) {
     const auto mainThread = std::this_thread::get_id();
     std::thread::id ranOn;
     int runs = 0;
-    appOpen->ShowAdIfAvailable([&] { ++runs; ranOn = std::this_thread::get_id(); });
+    appOpen->ShowAdIfAvailable([&] {
+        ++runs;
+        ranOn = std::this_thread::get_id();
+    });
     world.Step();
     network->Flush();
     world.Step(2);

@@ -29,14 +29,16 @@ TEST_P(Backoff, RetriesAfterDoublingDelaysCappedAtAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, Backoff,
-                         ::testing::Values(BackoffCase{"Interstitial", kInterstitial}, BackoffCase{"Rewarded", kRewarded},
-                                           BackoffCase{"Banner", kBanner}, BackoffCase{"MediumRectangle", kMrec},
+                         ::testing::Values(BackoffCase{"Interstitial", kInterstitial},
+                                           BackoffCase{"Rewarded", kRewarded}, BackoffCase{"Banner", kBanner},
+                                           BackoffCase{"MediumRectangle", kMrec},
                                            BackoffCase{"Fallback", kFallback}),
-                         [](const ::testing::TestParamInfo<BackoffCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BackoffCase>& param) { return param.param.name; });
 
 TEST(BackoffDelay, DoublesUpToAMinute) {
     const float expected[] = {2, 4, 8, 16, 32, 64, 64, 64};
-    for (int attempt = 1; attempt <= 8; ++attempt) EXPECT_EQ(BackoffDelay(attempt), expected[attempt - 1]) << attempt;
+    for (int attempt = 1; attempt <= 8; ++attempt)
+        EXPECT_EQ(BackoffDelay(attempt), expected[attempt - 1]) << attempt;
 }
 
 TEST_F(AdsFixture, ASuccessfulLoadResetsTheInterstitialCounter) {

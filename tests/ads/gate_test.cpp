@@ -69,6 +69,7 @@ TEST_F(GateTest, PauseBlocksTheNextInterstitialForTheConfiguredInterval) {
     ads->ShowAdUnit(Counter(runs), "next_video");
     network->Close(kInterstitial);
     ASSERT_EQ(runs, 1);
+    world.StepSeconds(0.6f);
     LoadInterstitial();
 
     ads->ShowAdUnit(Counter(runs), "next_video");
@@ -76,7 +77,7 @@ TEST_F(GateTest, PauseBlocksTheNextInterstitialForTheConfiguredInterval) {
     EXPECT_TRUE(world.Logged(engine::LogType::Log, "miss time"));
     EXPECT_FALSE(network->IsShowing(kInterstitial));
 
-    world.StepSeconds(9.5f);
+    world.StepSeconds(8.9f);
     EXPECT_FALSE(ads->doneAdsInterval);
     world.StepSeconds(0.6f);
     EXPECT_TRUE(ads->doneAdsInterval);
@@ -105,10 +106,30 @@ TEST_F(GateTest, IgnoringTheIntervalShowsDuringAPauseWhichStillEndsOnTime) {
     int runs = 0;
     ads->ShowAdUnit(Counter(runs), "replay", {}, /*ignore_ads_interval=*/true);
     EXPECT_TRUE(network->IsShowing(kInterstitial));
+    world.StepSeconds(5.2f);
+    EXPECT_TRUE(ads->doneAdsInterval) << "the earlier pause ends at its own time";
     network->Close(kInterstitial);
     EXPECT_EQ(runs, 1);
-    world.StepSeconds(5.2f);
-    EXPECT_TRUE(ads->doneAdsInterval) << "the first pause ends at its own time";
+    EXPECT_FALSE(ads->doneAdsInterval);
+}
+
+TEST_F(GateTest, AnOlderPauseEndingFirstDoesNotCutShortTheLatestOne) {
+    StartServices();
+    ReadyEverything();
+    config->ads_interval_android = 10;
+    ads->SetAdsInterval();
+    world.StepSeconds(8);
+    // A reward two seconds before the first pause ends starts a pause of its own.
+    ads->ShowRewardVideo([] {}, "hint");
+    network->Close(kRewarded);
+    world.StepSeconds(2.5f);
+    EXPECT_FALSE(ads->doneAdsInterval) << "the reward's pause still has 7.5 s to go";
+    int runs = 0;
+    ads->ShowAdUnit(Counter(runs), "next_video");
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(network->IsShowing(kInterstitial));
+    world.StepSeconds(7.6f);
+    EXPECT_TRUE(ads->doneAdsInterval);
 }
 
 struct GateCase {
@@ -135,7 +156,8 @@ TEST_P(GatePacing, ShowsOnlyWhatThePacingAllows) {
 
     int runs = 0;
     bool hasAdRan = false;
-    ads->ShowAdUnit(Counter(runs), "draw_select", [&] { hasAdRan = true; }, c.ignoreInterval);
+    ads->ShowAdUnit(
+        Counter(runs), "draw_select", [&] { hasAdRan = true; }, c.ignoreInterval);
     const std::string shows = c.shows;
     EXPECT_EQ(network->IsShowing(kInterstitial), shows == kInterstitial);
     EXPECT_EQ(network->IsShowing(kFallback), shows == kFallback);
@@ -161,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"MediationReady", false, false, false, true, true, kInterstitial},
                       GateCase{"OnlyFallbackReady", false, false, false, false, true, kFallback},
                       GateCase{"NothingReady", false, false, false, false, false, ""}),
-    [](const ::testing::TestParamInfo<GateCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<GateCase>& param) { return param.param.name; });
 
 TEST_F(GateTest, FallbackPathSendsOnlyTheRequestEvent) {
     StartServices();
@@ -274,7 +296,12 @@ TEST_F(GateTest, WorkerThreadEventsReachTheMainThread) {
     world.Step(2);
     std::thread::id ranOn;
     int runs = 0;
-    ads->ShowAdUnit([&] { ++runs; ranOn = std::this_thread::get_id(); }, "next_video");
+    ads->ShowAdUnit(
+        [&] {
+            ++runs;
+            ranOn = std::this_thread::get_id();
+        },
+        "next_video");
     ASSERT_TRUE(network->IsShowing(kInterstitial));
     network->Close(kInterstitial);
     network->Flush();

@@ -73,7 +73,7 @@ TEST_F(RewardedTest, DebugModeRewardsAtOnceWithoutEvents) {
     EXPECT_FALSE(journal->Has("attribution:af_rewarded_logicgame"));
 }
 
-TEST_F(RewardedTest, DuplicateRewardEventsRunTheCallbackOnce) {
+TEST_F(RewardedTest, DuplicateCloseEventsRunTheRewardOnce) {
     SetFile("ads.close_event", "twice");
     StartServices();
     ReadyEverything();

@@ -19,18 +19,27 @@ class Watchdog : public AdsFixture, public ::testing::WithParamInterface<Watchdo
 protected:
     const char* Unit() const {
         switch (GetParam().path) {
-            case Path::Mediation: return kInterstitial;
-            case Path::Fallback: return kFallback;
-            case Path::AppOpen: return kAppOpen;
+            case Path::Mediation:
+                return kInterstitial;
+            case Path::Fallback:
+                return kFallback;
+            case Path::AppOpen:
+                return kAppOpen;
         }
         return "";
     }
     // Shows an ad down the case's path with a continuation counting into `runs`.
     void ShowOne(int& runs) {
         switch (GetParam().path) {
-            case Path::Mediation: LoadInterstitial(); [[fallthrough]];
-            case Path::Fallback: ads->ShowAdUnit(Counter(runs), "next_video"); break;
-            case Path::AppOpen: appOpen->ShowAdIfAvailable(Counter(runs)); break;
+            case Path::Mediation:
+                LoadInterstitial();
+                [[fallthrough]];
+            case Path::Fallback:
+                ads->ShowAdUnit(Counter(runs), "next_video");
+                break;
+            case Path::AppOpen:
+                appOpen->ShowAdIfAvailable(Counter(runs));
+                break;
         }
         world.Step();
         ASSERT_TRUE(network->IsShowing(Unit()));
@@ -41,13 +50,16 @@ protected:
             world.StepSeconds(30);
             world.world().Pause(false);
             world.StepSeconds(1.9f);
-            EXPECT_EQ(Pending(), 1) << "still within the grace after the return";
+            EXPECT_TRUE(StillWaiting()) << "still within the grace after the return";
             world.StepSeconds(0.2f);
         } else {
             world.StepSeconds(89.8f);
-            EXPECT_EQ(Pending(), 1);
+            EXPECT_TRUE(StillWaiting());
             world.StepSeconds(0.3f);
         }
+    }
+    bool StillWaiting() const {
+        return GetParam().path == Path::AppOpen ? appOpen->isShowingAd : Pending() == 1;
     }
     int Pending() const {
         return (AdsManager::actionFullAds ? 1 : 0) + (FallbackInterstitialManager::actionFullAds ? 1 : 0) +
@@ -99,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchdogCase{"FallbackAfterMaximumTime", Path::Fallback, GiveUp::AfterMaximumTime},
                       WatchdogCase{"AppOpenAfterResume", Path::AppOpen, GiveUp::AfterResume},
                       WatchdogCase{"AppOpenAfterMaximumTime", Path::AppOpen, GiveUp::AfterMaximumTime}),
-    [](const ::testing::TestParamInfo<WatchdogCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<WatchdogCase>& param) { return param.param.name; });
 
 class WatchdogTest : public AdsFixture {};
 
@@ -141,7 +153,8 @@ TEST_F(WatchdogTest, TimesAreSettingsAndABadOneIsNamed) {
     ReadyEverything();
     int runs = 0;
     ads->ShowAdUnit(Counter(runs), "next_video");
-    EXPECT_TRUE(world.console().ContainsText("\"ads.watchdog.resume_grace_seconds\" must be a positive number"));
+    EXPECT_TRUE(
+        world.console().ContainsText("\"ads.watchdog.resume_grace_seconds\" must be a positive number"));
     world.StepSeconds(5.1f);
     EXPECT_EQ(runs, 1);
 }

@@ -362,6 +362,59 @@ TEST_F(RasterizerTest, TheBlitMatchesTheTrianglePath) {
     }
 }
 
+// Unshared vertices: every triangle on its own, never merged with its neighbour.
+Mesh Separated(const Mesh& mesh) {
+    Mesh out;
+    for (int i : mesh.indices) {
+        out.indices.push_back(static_cast<int>(out.vertices.size()));
+        out.vertices.push_back(mesh.vertices[static_cast<std::size_t>(i)]);
+    }
+    return out;
+}
+
+struct StripCase {
+    const char* name;
+    float endWidth;  // the start is 6 wide; other widths taper, so the quads are not parallelograms
+    Color endColor;
+};
+
+class Strips : public RasterizerTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(Strips, SharedVerticesDrawTheSameAsSeparateTriangles) {
+    Mesh strip;
+    const int points = 7;
+    for (int i = 0; i < points; ++i) {
+        const float t = static_cast<float>(i) / (points - 1);
+        const Vector2 centre(2.3f + 27 * t, 4.1f + 22 * t * t);
+        const float half = (3 + (GetParam().endWidth / 2 - 3) * t);
+        const Color color = Color::LerpUnclamped(Color(0.9f, 0.2f, 0.1f, 0.8f), GetParam().endColor, t);
+        strip.vertices.push_back({centre + Vector2(-0.6f, 0.8f) * half, color, {t * 3, 1}});
+        strip.vertices.push_back({centre - Vector2(-0.6f, 0.8f) * half, color, {t * 3, 0}});
+    }
+    for (int i = 0; i + 1 < points; ++i) {
+        const int l = 2 * i, r = 2 * i + 1, nl = 2 * i + 2, nr = 2 * i + 3;
+        strip.indices.insert(strip.indices.end(), {l, r, nr, l, nr, nl});
+    }
+    const TextureImage image = Image(2, 2, {Color::white(), Color(1, 1, 1, 0.5f), Color::green(), Color::white()});
+    for (const TextureImage* texture : {static_cast<const TextureImage*>(nullptr), &image}) {
+        const Sampling sampling{FilterMode::Bilinear, WrapMode::Repeat};
+        raster_.Clear(Color::black());
+        ASSERT_TRUE(Draw(Separated(strip), texture, sampling));
+        const PixelBuffer apart = buffer_;
+        raster_.Clear(Color::black());
+        ASSERT_TRUE(Draw(strip, texture, sampling));
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) ASSERT_TRUE(Close(buffer_.At(x, y), apart.At(x, y))) << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Strips,
+                         ::testing::Values(StripCase{"EvenWidthGradient", 6, Color(0.1f, 0.3f, 1, 1)},
+                                           StripCase{"TaperedGradient", 1.5f, Color(0.1f, 0.3f, 1, 1)},
+                                           StripCase{"TaperedFlat", 1.5f, Color(0.9f, 0.2f, 0.1f, 0.8f)}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 // ---- Blending --------------------------------------------------------------------------------
 
 struct BlendCase {

@@ -28,12 +28,14 @@ std::chrono::days FrameWorkUtility::GetTimeSpan(DateTime to, DateTime from) {
 }
 
 namespace {
-// Digits of a magnitude with a comma between groups of three.
-std::string Grouped(std::uint64_t magnitude) {
-    std::string digits = std::to_string(magnitude);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
+// Digits with a comma between groups of three, counted from the right.
+std::string GroupDigits(const std::string& digits) {
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 }  // namespace
 
@@ -46,7 +48,7 @@ std::string FrameWorkUtility::ToString(std::int64_t num) {
     if (magnitude > 999'999'999) return minus + std::to_string(magnitude / 1'000'000'000) + "B";
     if (magnitude > 999'999) return minus + std::to_string(magnitude / 1'000'000) + "M";
     if (magnitude <= 10'000) return minus + std::to_string(magnitude);
-    return minus + Grouped(magnitude / 1000 * 1000);
+    return minus + GroupDigits(std::to_string(magnitude / 1000 * 1000));
 }
 
 std::string FrameWorkUtility::ToPercent(float num, int digit) {
@@ -56,10 +58,8 @@ std::string FrameWorkUtility::ToPercent(float num, int digit) {
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
     std::string text = buffer;
     const std::size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
+    const std::string whole = GroupDigits(text.substr(0, point));
     const std::string fraction = point == std::string::npos ? "" : text.substr(point);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(static_cast<std::size_t>(i), ",");
     const bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
     return (negative ? "-" : "") + whole + fraction + "%";
 }

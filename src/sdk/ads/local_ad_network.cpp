@@ -77,24 +77,36 @@ namespace {
 
 const char* KindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "Interstitial";
-        case AdKind::Rewarded: return "Rewarded";
-        case AdKind::Banner: return "Banner";
-        case AdKind::Mrec: return "Medium rectangle";
-        case AdKind::FallbackInterstitial: return "Interstitial (second network)";
-        case AdKind::AppOpen: return "App open";
+        case AdKind::Interstitial:
+            return "Interstitial";
+        case AdKind::Rewarded:
+            return "Rewarded";
+        case AdKind::Banner:
+            return "Banner";
+        case AdKind::Mrec:
+            return "Medium rectangle";
+        case AdKind::FallbackInterstitial:
+            return "Interstitial (second network)";
+        case AdKind::AppOpen:
+            return "App open";
     }
     return "Ad";
 }
 
 const char* FormatOf(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "INTER";
-        case AdKind::Rewarded: return "REWARDED";
-        case AdKind::Banner: return "BANNER";
-        case AdKind::Mrec: return "MREC";
-        case AdKind::FallbackInterstitial: return "INTER";
-        case AdKind::AppOpen: return "APP_OPEN";
+        case AdKind::Interstitial:
+            return "INTER";
+        case AdKind::Rewarded:
+            return "REWARDED";
+        case AdKind::Banner:
+            return "BANNER";
+        case AdKind::Mrec:
+            return "MREC";
+        case AdKind::FallbackInterstitial:
+            return "INTER";
+        case AdKind::AppOpen:
+            return "APP_OPEN";
     }
     return "";
 }
@@ -140,7 +152,8 @@ bool CanBuildUi() {
 
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork(bool headless) : headless_(headless), worker_(std::make_unique<EventWorker>()) {}
+LocalAdNetwork::LocalAdNetwork(bool headless)
+    : headless_(headless), worker_(std::make_unique<EventWorker>()) {}
 
 LocalAdNetwork::~LocalAdNetwork() {
     // The worker goes first: nothing may raise into an app that is being torn down.
@@ -156,16 +169,18 @@ void LocalAdNetwork::DeclareSettings() {
             if (!self) return;
             auto parsed = ReadNumber(value);
             if (!parsed || *parsed < low || *parsed > high) {
-                SettingError(key, std::isinf(high) ? "a number of at least " + std::to_string(static_cast<int>(low))
-                                                   : "a number from " + std::to_string(static_cast<int>(low)) +
-                                                         " to " + std::to_string(static_cast<int>(high)));
+                SettingError(key, std::isinf(high)
+                                      ? "a number of at least " + std::to_string(static_cast<int>(low))
+                                      : "a number from " + std::to_string(static_cast<int>(low)) + " to " +
+                                            std::to_string(static_cast<int>(high)));
                 return;
             }
             apply(self->switches_, *parsed);
         });
     };
     const double inf = INFINITY;
-    const char* fillKeys[6] = {"interstitial", "rewarded", "banner", "mrec", "fallback_interstitial", "app_open"};
+    const char* fillKeys[6] = {"interstitial",          "rewarded", "banner", "mrec",
+                               "fallback_interstitial", "app_open"};
     for (int kind = 0; kind < 6; ++kind) {
         number(std::string("ads.fill.") + fillKeys[kind], "1", 0, 1,
                [kind](AdNetworkSwitches& s, double v) { s.fill[kind] = v; });
@@ -173,46 +188,63 @@ void LocalAdNetwork::DeclareSettings() {
     number("ads.init_latency", "0.5", 0, inf, [](AdNetworkSwitches& s, double v) { s.initLatency = v; });
     number("ads.load_latency", "1", 0, inf, [](AdNetworkSwitches& s, double v) { s.loadLatency = v; });
     number("ads.display_failure", "0", 0, 1, [](AdNetworkSwitches& s, double v) { s.displayFailure = v; });
-    number("ads.close_late_seconds", "3", 0, inf, [](AdNetworkSwitches& s, double v) { s.closeLateSeconds = v; });
+    number("ads.close_late_seconds", "3", 0, inf,
+           [](AdNetworkSwitches& s, double v) { s.closeLateSeconds = v; });
     number("ads.revenue", "0.002", 0, inf, [](AdNetworkSwitches& s, double v) { s.revenue = v; });
-    number("ads.auto_close_seconds", "5", 0, inf, [](AdNetworkSwitches& s, double v) { s.autoCloseSeconds = v; });
+    number("ads.auto_close_seconds", "5", 0, inf,
+           [](AdNetworkSwitches& s, double v) { s.autoCloseSeconds = v; });
 
     engine::Settings::Declare("ads.close_event", "normal", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
-        if (value == "normal") self->switches_.closeEvent = CloseEvent::Normal;
-        else if (value == "late") self->switches_.closeEvent = CloseEvent::Late;
-        else if (value == "twice") self->switches_.closeEvent = CloseEvent::Twice;
-        else if (value == "never") self->switches_.closeEvent = CloseEvent::Never;
-        else SettingError("ads.close_event", "one of normal, late, twice, never");
+        if (value == "normal")
+            self->switches_.closeEvent = CloseEvent::Normal;
+        else if (value == "late")
+            self->switches_.closeEvent = CloseEvent::Late;
+        else if (value == "twice")
+            self->switches_.closeEvent = CloseEvent::Twice;
+        else if (value == "never")
+            self->switches_.closeEvent = CloseEvent::Never;
+        else
+            SettingError("ads.close_event", "one of normal, late, twice, never");
     });
     engine::Settings::Declare("ads.event_thread", "main", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
-        if (value == "main") self->switches_.eventThread = EventThread::Main;
-        else if (value == "worker") self->switches_.eventThread = EventThread::Worker;
-        else if (value == "mixed") self->switches_.eventThread = EventThread::Mixed;
-        else SettingError("ads.event_thread", "one of main, worker, mixed");
+        if (value == "main")
+            self->switches_.eventThread = EventThread::Main;
+        else if (value == "worker")
+            self->switches_.eventThread = EventThread::Worker;
+        else if (value == "mixed")
+            self->switches_.eventThread = EventThread::Mixed;
+        else
+            SettingError("ads.event_thread", "one of main, worker, mixed");
     });
     engine::Settings::Declare("ads.network_name", "LocalNetwork", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
-        if (value.empty()) SettingError("ads.network_name", "a name");
-        else self->switches_.networkName = value;
+        if (value.empty())
+            SettingError("ads.network_name", "a name");
+        else
+            self->switches_.networkName = value;
     });
     engine::Settings::Declare("ads.step_mode", "false", [weak](const std::string&) {
         auto self = weak.lock();
         if (!self) return;
-        if (auto on = engine::Settings::GetBool("ads.step_mode")) self->switches_.stepMode = *on;
-        else SettingError("ads.step_mode", "true or false");
+        if (auto on = engine::Settings::GetBool("ads.step_mode"))
+            self->switches_.stepMode = *on;
+        else
+            SettingError("ads.step_mode", "true or false");
     });
     engine::Settings::Declare("ads.seed", "1", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
         std::uint32_t seed = 0;
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-        if (error != std::errc() || end != value.data() + value.size()) SettingError("ads.seed", "a whole number");
-        else self->random_.seed(seed);
+        if (error != std::errc() || end != value.data() + value.size())
+            SettingError("ads.seed", "a whole number");
+        else
+            self->random_.seed(seed);
     });
 }
 
@@ -229,8 +261,10 @@ void LocalAdNetwork::After(double seconds, std::function<void()> action) {
 }
 
 void LocalAdNetwork::Deliver(bool onWorker, std::function<void()> call) {
-    if (onWorker && worker_) worker_->Post(std::move(call));
-    else call();
+    if (onWorker && worker_)
+        worker_->Post(std::move(call));
+    else
+        call();
 }
 
 template <class... Args>
@@ -264,7 +298,8 @@ std::shared_ptr<LocalAdNetwork::Record> LocalAdNetwork::Find(const std::string& 
 
 std::shared_ptr<LocalAdNetwork::Record> LocalAdNetwork::FindView(const std::string& unit) const {
     for (const auto& record : records_) {
-        if (record->unit == unit && (record->kind == AdKind::Banner || record->kind == AdKind::Mrec)) return record;
+        if (record->unit == unit && (record->kind == AdKind::Banner || record->kind == AdKind::Mrec))
+            return record;
     }
     return nullptr;
 }
@@ -309,7 +344,9 @@ void LocalAdNetwork::LoadInterstitial(const std::string& adUnitId) {
     StartLoad(NewRecord(AdKind::Interstitial, adUnitId));
 }
 
-bool LocalAdNetwork::IsInterstitialReady(const std::string& adUnitId) const { return Find(adUnitId, kReady) != nullptr; }
+bool LocalAdNetwork::IsInterstitialReady(const std::string& adUnitId) const {
+    return Find(adUnitId, kReady) != nullptr;
+}
 
 void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
     auto record = Find(adUnitId, kReady);
@@ -327,7 +364,9 @@ void LocalAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
     StartLoad(NewRecord(AdKind::Rewarded, adUnitId));
 }
 
-bool LocalAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const { return Find(adUnitId, kReady) != nullptr; }
+bool LocalAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const {
+    return Find(adUnitId, kReady) != nullptr;
+}
 
 void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     auto record = Find(adUnitId, kReady);
@@ -378,10 +417,12 @@ void LocalAdNetwork::HideMRec(const std::string& adUnitId) {
 
 void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
     if (!onComplete) return;
-    After(switches_.initLatency, [this, onComplete] { Deliver(switches_.eventThread != EventThread::Main, onComplete); });
+    After(switches_.initLatency,
+          [this, onComplete] { Deliver(switches_.eventThread != EventThread::Main, onComplete); });
 }
 
-std::shared_ptr<platform::NetworkInterstitialAd> LocalAdNetwork::CreateInterstitial(const std::string& adUnitId) {
+std::shared_ptr<platform::NetworkInterstitialAd> LocalAdNetwork::CreateInterstitial(
+    const std::string& adUnitId) {
     auto record = NewRecord(AdKind::FallbackInterstitial, adUnitId);
     auto object = std::make_shared<InterstitialObject>(weak_from_this(), record);
     record->interstitial = object;
@@ -416,12 +457,16 @@ void LocalAdNetwork::FinishLoad(const std::shared_ptr<Record>& record, bool fill
     const platform::AdInfo info = InfoOf(*record);
     switch (record->kind) {
         case AdKind::Interstitial:
-            if (filled) Raise(*record, interstitialEvents.loaded, record->unit, info);
-            else Raise(*record, interstitialEvents.loadFailed, record->unit, noFill);
+            if (filled)
+                Raise(*record, interstitialEvents.loaded, record->unit, info);
+            else
+                Raise(*record, interstitialEvents.loadFailed, record->unit, noFill);
             break;
         case AdKind::Rewarded:
-            if (filled) Raise(*record, rewardedEvents.loaded, record->unit, info);
-            else Raise(*record, rewardedEvents.loadFailed, record->unit, noFill);
+            if (filled)
+                Raise(*record, rewardedEvents.loaded, record->unit, info);
+            else
+                Raise(*record, rewardedEvents.loadFailed, record->unit, noFill);
             break;
         case AdKind::Banner:
         case AdKind::Mrec: {
@@ -436,8 +481,10 @@ void LocalAdNetwork::FinishLoad(const std::shared_ptr<Record>& record, bool fill
         }
         case AdKind::FallbackInterstitial:
             if (auto object = record->interstitial.lock()) {
-                if (filled) Raise(*record, object->onAdLoaded);
-                else Raise(*record, object->onAdFailedToLoad, platform::AdError{3, "No fill"});
+                if (filled)
+                    Raise(*record, object->onAdLoaded);
+                else
+                    Raise(*record, object->onAdFailedToLoad, platform::AdError{3, "No fill"});
             }
             break;
         case AdKind::AppOpen: {
@@ -478,7 +525,8 @@ void LocalAdNetwork::Show(const std::shared_ptr<Record>& record) {
         return;
     }
     OpenPanel(record);
-    if (headless_ && !switches_.stepMode && switches_.autoCloseSeconds > 0) record->closeDue = Now() + switches_.autoCloseSeconds;
+    if (headless_ && !switches_.stepMode && switches_.autoCloseSeconds > 0)
+        record->closeDue = Now() + switches_.autoCloseSeconds;
     After(0, [this, record] {
         if (record->state != kShowing) return;
         const platform::AdInfo info = InfoOf(*record);
@@ -496,7 +544,8 @@ void LocalAdNetwork::Show(const std::shared_ptr<Record>& record) {
                     Raise(*record, ad->onAdDidPresentFullScreenContent);
                     Raise(*record, ad->onAdDidRecordImpression);
                     Raise(*record, ad->onPaidEvent,
-                          platform::AdValue{static_cast<std::int64_t>(std::llround(info.revenue * 1e6)), "USD"});
+                          platform::AdValue{static_cast<std::int64_t>(std::llround(info.revenue * 1e6)),
+                                            "USD"});
                 }
                 break;
             default:
@@ -512,7 +561,8 @@ void LocalAdNetwork::ShowFailed(const std::shared_ptr<Record>& record, const std
     const platform::AdInfo info = InfoOf(*record);
     switch (record->kind) {
         case AdKind::Interstitial:
-            Raise(*record, interstitialEvents.displayFailed, record->unit, platform::ErrorInfo{-23, why}, info);
+            Raise(*record, interstitialEvents.displayFailed, record->unit, platform::ErrorInfo{-23, why},
+                  info);
             break;
         case AdKind::Rewarded:
             Raise(*record, rewardedEvents.displayFailed, record->unit, platform::ErrorInfo{-23, why}, info);
@@ -523,7 +573,8 @@ void LocalAdNetwork::ShowFailed(const std::shared_ptr<Record>& record, const std
             }
             break;
         case AdKind::AppOpen:
-            if (auto ad = record->appOpen.lock()) Raise(*record, ad->onAdFailedToPresentFullScreenContent, platform::AdError{-1, why});
+            if (auto ad = record->appOpen.lock())
+                Raise(*record, ad->onAdFailedToPresentFullScreenContent, platform::AdError{-1, why});
             break;
         default:
             break;
@@ -535,38 +586,52 @@ void LocalAdNetwork::Closed(const std::shared_ptr<Record>& record, bool earnedRe
     Forget(record);
     record->state = 0;
     if (record->kind == AdKind::Rewarded && earnedReward) {
-        Raise(*record, rewardedEvents.receivedReward, record->unit, platform::Reward{"reward", 1}, InfoOf(*record));
+        Raise(*record, rewardedEvents.receivedReward, record->unit, platform::Reward{"reward", 1},
+              InfoOf(*record));
     }
     switch (switches_.closeEvent) {
-        case CloseEvent::Normal: RaiseClose(record); break;
+        case CloseEvent::Normal:
+            RaiseClose(record);
+            break;
         case CloseEvent::Twice:
             RaiseClose(record);
             RaiseClose(record);
             break;
-        case CloseEvent::Late: After(switches_.closeLateSeconds, [this, record] { RaiseClose(record); }); break;
-        case CloseEvent::Never: break;
+        case CloseEvent::Late:
+            After(switches_.closeLateSeconds, [this, record] { RaiseClose(record); });
+            break;
+        case CloseEvent::Never:
+            break;
     }
 }
 
 void LocalAdNetwork::RaiseClose(const std::shared_ptr<Record>& record) {
     const platform::AdInfo info = InfoOf(*record);
     switch (record->kind) {
-        case AdKind::Interstitial: Raise(*record, interstitialEvents.hidden, record->unit, info); break;
-        case AdKind::Rewarded: Raise(*record, rewardedEvents.hidden, record->unit, info); break;
+        case AdKind::Interstitial:
+            Raise(*record, interstitialEvents.hidden, record->unit, info);
+            break;
+        case AdKind::Rewarded:
+            Raise(*record, rewardedEvents.hidden, record->unit, info);
+            break;
         case AdKind::FallbackInterstitial:
-            if (auto object = record->interstitial.lock(); object && !object->destroyed()) Raise(*record, object->onAdClosed);
+            if (auto object = record->interstitial.lock(); object && !object->destroyed())
+                Raise(*record, object->onAdClosed);
             break;
         case AdKind::AppOpen:
             if (auto ad = record->appOpen.lock()) Raise(*record, ad->onAdDidDismissFullScreenContent);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void LocalAdNetwork::SetViewVisible(const std::shared_ptr<Record>& record, bool visible) {
     record->visible = visible;
-    if (!visible) RemovePanel(record);
-    else if (record->state == kReady && !record->panel) OpenView(record);
+    if (!visible)
+        RemovePanel(record);
+    else if (record->state == kReady && !record->panel)
+        OpenView(record);
 }
 
 void LocalAdNetwork::Tick(double now) {
@@ -577,8 +642,10 @@ void LocalAdNetwork::Tick(double now) {
         if (loadDue || closeDue) due.push_back(record);
     }
     for (const auto& record : due) {
-        if (record->state == kLoading) FinishLoad(record, Draw(switches_.fill[static_cast<int>(record->kind)]));
-        else if (record->state == kShowing) Closed(record, true);
+        if (record->state == kLoading)
+            FinishLoad(record, Draw(switches_.fill[static_cast<int>(record->kind)]));
+        else if (record->state == kShowing)
+            Closed(record, true);
     }
     std::vector<Timed> ready;
     for (auto it = timed_.begin(); it != timed_.end();) {
@@ -623,11 +690,20 @@ bool LocalAdNetwork::Click(const std::string& adUnitId) {
         if (record->unit != adUnitId || !(record->state & (kShowing | kReady))) continue;
         const platform::AdInfo info = InfoOf(*record);
         switch (record->kind) {
-            case AdKind::Interstitial: Raise(*record, interstitialEvents.clicked, record->unit, info); return true;
-            case AdKind::Rewarded: Raise(*record, rewardedEvents.clicked, record->unit, info); return true;
-            case AdKind::Banner: Raise(*record, bannerEvents.clicked, record->unit, info); return true;
-            case AdKind::Mrec: Raise(*record, mrecEvents.clicked, record->unit, info); return true;
-            default: return false;
+            case AdKind::Interstitial:
+                Raise(*record, interstitialEvents.clicked, record->unit, info);
+                return true;
+            case AdKind::Rewarded:
+                Raise(*record, rewardedEvents.clicked, record->unit, info);
+                return true;
+            case AdKind::Banner:
+                Raise(*record, bannerEvents.clicked, record->unit, info);
+                return true;
+            case AdKind::Mrec:
+                Raise(*record, mrecEvents.clicked, record->unit, info);
+                return true;
+            default:
+                return false;
         }
     }
     return false;
@@ -635,8 +711,12 @@ bool LocalAdNetwork::Click(const std::string& adUnitId) {
 
 void LocalAdNetwork::Flush() { worker_->Flush(); }
 
-bool LocalAdNetwork::IsLoading(const std::string& adUnitId) const { return Find(adUnitId, kLoading) != nullptr; }
-bool LocalAdNetwork::IsShowing(const std::string& adUnitId) const { return Find(adUnitId, kShowing) != nullptr; }
+bool LocalAdNetwork::IsLoading(const std::string& adUnitId) const {
+    return Find(adUnitId, kLoading) != nullptr;
+}
+bool LocalAdNetwork::IsShowing(const std::string& adUnitId) const {
+    return Find(adUnitId, kShowing) != nullptr;
+}
 
 bool LocalAdNetwork::IsViewVisible(const std::string& adUnitId) const {
     auto record = FindView(adUnitId);

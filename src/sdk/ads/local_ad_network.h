@@ -81,7 +81,8 @@ public:
     bool IsRewardedAdReady(const std::string& adUnitId) const override;
     void ShowRewardedAd(const std::string& adUnitId) override;
     void CreateBanner(const std::string& adUnitId, platform::AdViewPosition position) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) override;
     void SetBannerWidth(const std::string& adUnitId, float width) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
     void ShowBanner(const std::string& adUnitId) override;
@@ -115,7 +116,7 @@ public:
     bool IsViewVisible(const std::string& adUnitId) const;
     // Loads asked for the unit so far (every kind).
     int LoadRequests(const std::string& adUnitId) const;
-    // Full-screen ads shown so far, by unit.
+    // Full-screen ads asked to show so far, by unit (display failures included).
     int Impressions(const std::string& adUnitId) const;
     bool HasSdkKey() const { return hasSdkKey_; }
 
@@ -131,7 +132,8 @@ private:
     };
 
     template <class... Args>
-    void Raise(const Record& from, const platform::SdkEvent<Args...>& event, std::type_identity_t<Args>... args);
+    void Raise(const Record& from, const platform::SdkEvent<Args...>& event,
+               std::type_identity_t<Args>... args);
     void Deliver(bool onWorker, std::function<void()> call);
     void After(double seconds, std::function<void()> action);
     bool Draw(double chance);
