@@ -1,51 +1,79 @@
 #include "scenes/startup_scene.h"
 
-#include "platform/engine.h"
-#include "platform/render/camera.h"
-#include "platform/ui.h"
+#include "ads/ads_manager.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/fallback_interstitial_manager.h"
+#include "analytics/analytics_manager.h"
+#include "analytics/analytics_setup_manager.h"
+#include "analytics/remote_config_control.h"
+#include "engagement/notification_manager.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/singleton/gloabal_virable.h"
+#include "scenes/pack_cache.h"
+#include "scenes/scene_kit.h"
+#include "stories/splash.h"
 
 using namespace engine;
+using namespace scene_kit;
 
 namespace {
 const Color kBackground = Color::FromBytes(255, 204, 77);
 
-void AddCamera() {
-    auto* object = GameObject::Create("MainCamera");
-    object->tag = "MainCamera";
-    object->transform()->SetPosition({0, 0, -10});
-    auto* camera = object->AddComponent<Camera>();
-    camera->orthographicSize = 6.4f;
-    camera->backgroundColor = kBackground;
+void AddServices(const StoryPack& pack) {
+    auto* global = GameObject::Create("GloabalVirable")->AddComponent<GloabalVirable>();
+    global->videoDatasList = pack.catalogue;
+    global->indexMode = pack.defaultEntry;
+    global->videoData = pack.catalogue->GetData(pack.defaultEntry);
+
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    GameObject::Create("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
+    GameObject::Create("FallbackInterstitialManager")->AddComponent<FallbackInterstitialManager>();
+    // The holder does not survive by itself; the set-up component's object carries it.
+    auto* setup = GameObject::Create("AnalyticsSetupManager");
+    setup->AddComponent<RemoteConfigControl>();
+    setup->AddComponent<AnalyticsSetupManager>();
+    GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+
+    auto* notifications = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    notifications->data = pack.notifications;
+    notifications->contents = pack.notificationTexts;
+
+    auto* audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    audio->audioAsset = pack.sounds;
 }
 
-RectTransform* Stretch(GameObject* object) {
-    auto* rect = object->transform()->asRect();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    return rect;
-}
-
-void AddTitle() {
-    auto* canvasObject = GameObject::CreateUI("Canvas");
-    canvasObject->AddComponent<Canvas>();
-
-    auto* background = GameObject::CreateUI("Background", canvasObject->transform());
+void AddSplash(const StoryPack& pack) {
+    auto* canvas = AddCanvas("Canvas");
+    auto* background = GameObject::CreateUI("Background", canvas->transform());
     Stretch(background);
-    background->AddComponent<Image>()->color = kBackground;
+    AddPanel(background, kBackground);
 
-    auto* title = GameObject::CreateUI("Title", canvasObject->transform());
-    auto* rect = title->transform()->asRect();
-    rect->sizeDelta = {600, 160};
-    auto* text = title->AddComponent<Text>();
-    text->text = "Lexibo";
-    text->fontSize = 120;
-    text->alignment = TextAnchor::MiddleCenter;
-    text->color = Color::FromBytes(60, 40, 120);
+    auto* picture = GameObject::CreateUI("SplashPicture", canvas->transform());
+    At(picture, {0.5f, 0.5f}, {0, 120}, {560, 560});
+    AddPanel(picture, Color::white(), pack.splash);
+
+    auto* title = GameObject::CreateUI("Title", canvas->transform());
+    At(title, {0.5f, 0.5f}, {0, -260}, {600, 160});
+    AddLabel(title, "Lexibo", 120, Color::FromBytes(60, 40, 120));
+
+    auto* track = GameObject::CreateUI("ProgressTrack", canvas->transform());
+    At(track, {0.5f, 0.5f}, {0, -420}, {520, 36});
+    AddPanel(track, Color::FromBytes(255, 240, 200));
+    auto* fill = GameObject::CreateUI("ProgressBar", track->transform());
+    Stretch(fill);
+    auto* bar = AddPanel(fill, Color::FromBytes(60, 40, 120));
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0;
+
+    auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
+    splash->progressBar = bar;
 }
 }  // namespace
 
-void BuildStartupScene() {
-    AddCamera();
-    AddTitle();
+void BuildStartupScene(const std::filesystem::path& packRoot) {
+    const auto pack = ReloadPackAt(packRoot);
+    AddCamera(kBackground);
+    AddServices(*pack);
+    AddSplash(*pack);
 }

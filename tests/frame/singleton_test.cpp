@@ -156,7 +156,7 @@ TEST_P(GloabalVirableTest, PicksTheEntryByItsIndexField) {
     for (int index : c.indices) {
         auto data = std::make_shared<VideoData>();
         data->index = index;
-        catalogue->videoDatas.push_back(data);
+        catalogue->dataList.push_back(data);
     }
     auto* global = frame_test::MakeWith<GloabalVirable>(
         "Global", [&](GloabalVirable& g) { g.videoDatasList = catalogue; });
@@ -166,7 +166,7 @@ TEST_P(GloabalVirableTest, PicksTheEntryByItsIndexField) {
     if (c.expectedPosition < 0) {
         EXPECT_EQ(global->videoData, nullptr);
     } else {
-        EXPECT_EQ(global->videoData, catalogue->videoDatas[static_cast<std::size_t>(c.expectedPosition)]);
+        EXPECT_EQ(global->videoData, catalogue->dataList[static_cast<std::size_t>(c.expectedPosition)]);
     }
     EXPECT_TRUE(world.console().Captured().empty());
 }

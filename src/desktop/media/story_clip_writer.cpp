@@ -122,22 +122,22 @@ void FillCircle(Picture& picture, double cx, double cy, double radius, Rgb colou
 
 // Frame `index` of the clip: the text swings in from the left, lands in the middle and bounces,
 // while bubbles drift up behind it.
-Picture DrawClipFrame(const StoryClipSpec& spec, const Picture& glyphs, int index, int frameCount) {
-    Picture frame{spec.width, spec.height, std::vector<std::uint8_t>(static_cast<std::size_t>(spec.width) * spec.height * 4)};
+Picture DrawClipFrame(const StoryClipDesign& design, const Picture& glyphs, int index, int frameCount) {
+    Picture frame{design.width, design.height, std::vector<std::uint8_t>(static_cast<std::size_t>(design.width) * design.height * 4)};
     const double t = frameCount > 1 ? static_cast<double>(index) / (frameCount - 1) : 0;
-    FillBackdrop(frame, spec.hue, t);
+    FillBackdrop(frame, design.hue, t);
     for (int b = 0; b < 5; ++b) {
-        const double x = spec.width * (0.1 + 0.2 * b);
-        const double y = spec.height * (1.1 - std::fmod(t * (0.6 + 0.15 * b) + 0.23 * b, 1.2));
-        FillCircle(frame, x, y, spec.height * (0.05 + 0.02 * b), FromHue(spec.hue + 180, 0.3, 1.0));
+        const double x = design.width * (0.1 + 0.2 * b);
+        const double y = design.height * (1.1 - std::fmod(t * (0.6 + 0.15 * b) + 0.23 * b, 1.2));
+        FillCircle(frame, x, y, design.height * (0.05 + 0.02 * b), FromHue(design.hue + 180, 0.3, 1.0));
     }
     const double arrive = std::min(1.0, t / 0.35);
     const double ease = 1 - std::pow(1 - arrive, 3);
-    const double cx = -spec.width * 0.3 + (spec.width * 0.8) * ease;
+    const double cx = -design.width * 0.3 + (design.width * 0.8) * ease;
     const double bounce = t > 0.35 ? std::fabs(std::sin((t - 0.35) * 3 * std::numbers::pi)) * (1 - t) : 0;
-    const double cy = spec.height * 0.5 - bounce * spec.height * 0.18;
+    const double cy = design.height * 0.5 - bounce * design.height * 0.18;
     const double scale = 1 + 0.08 * std::sin(t * 4 * std::numbers::pi);
-    Stamp(frame, glyphs, cx + 3, cy + 3, scale, FromHue(spec.hue, 0.6, 0.35));
+    Stamp(frame, glyphs, cx + 3, cy + 3, scale, FromHue(design.hue, 0.6, 0.35));
     Stamp(frame, glyphs, cx, cy, scale, Rgb{255, 255, 255});
     return frame;
 }
@@ -159,17 +159,17 @@ float SyllableSample(std::int64_t at, int rate, double seconds, int seed) {
 
 class ClipEncoder {
 public:
-    ClipEncoder(const std::string& path, const StoryClipSpec& spec, int frameCount)
-        : path_(path), spec_(spec), frameCount_(frameCount) {
+    ClipEncoder(const std::string& path, const StoryClipDesign& design, int frameCount)
+        : path_(path), spec_(design), frameCount_(frameCount) {
         AVFormatContext* raw = nullptr;
         Check(avformat_alloc_output_context2(&raw, nullptr, nullptr, path.c_str()), "no container for this name");
         format_.reset(raw);
         video_ = AddStream(AV_CODEC_ID_MPEG4, videoStream_);
-        video_->width = spec.width;
-        video_->height = spec.height;
-        video_->time_base = {1, spec.fps};
-        video_->framerate = {spec.fps, 1};
-        video_->gop_size = spec.fps;
+        video_->width = design.width;
+        video_->height = design.height;
+        video_->time_base = {1, design.fps};
+        video_->framerate = {design.fps, 1};
+        video_->gop_size = design.fps;
         video_->max_b_frames = 0;
         video_->pix_fmt = AV_PIX_FMT_YUV420P;
         video_->flags |= AV_CODEC_FLAG_QSCALE;
@@ -293,7 +293,7 @@ private:
     };
 
     std::string path_;
-    StoryClipSpec spec_;
+    StoryClipDesign spec_;
     int frameCount_;
     std::unique_ptr<AVFormatContext, OutputFreer> format_;
     ffmpeg::Codec video_, audio_;
@@ -330,15 +330,15 @@ void WriteWav(const std::string& path, const std::vector<float>& samples) {
 
 }  // namespace
 
-void WriteStoryClip(const std::string& path, const StoryClipSpec& spec) {
-    if (spec.width < 16 || spec.height < 16 || spec.width % 2 || spec.height % 2 || spec.fps <= 0 || spec.seconds <= 0) {
+void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
+    if (design.width < 16 || design.height < 16 || design.width % 2 || design.height % 2 || design.fps <= 0 || design.seconds <= 0) {
         throw std::invalid_argument("Cannot write the story clip '" + path +
                                     "': it needs an even size of at least 16, a positive rate and length");
     }
-    const Picture glyphs = Fonts().Fit(spec.fontPath, spec.text, spec.width * 3 / 4, spec.height * 3 / 4, spec.height * 3 / 5);
-    const int frameCount = std::max(1, static_cast<int>(std::lround(spec.seconds * spec.fps)));
-    ClipEncoder encoder(path, spec, frameCount);
-    encoder.Write(glyphs, static_cast<int>(std::hash<std::string>{}(spec.text) % 6));
+    const Picture glyphs = Fonts().Fit(design.fontPath, design.text, design.width * 3 / 4, design.height * 3 / 4, design.height * 3 / 5);
+    const int frameCount = std::max(1, static_cast<int>(std::lround(design.seconds * design.fps)));
+    ClipEncoder encoder(path, design, frameCount);
+    encoder.Write(glyphs, static_cast<int>(std::hash<std::string>{}(design.text) % 6));
 }
 
 Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height, int hue) {

@@ -17,7 +17,7 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
-struct StoryClipSpec {
+struct StoryClipDesign {
     std::string text;
     std::string fontPath;
     int width = 320;
@@ -29,7 +29,7 @@ struct StoryClipSpec {
 };
 
 // Throws std::runtime_error naming the file when it cannot be written.
-void WriteStoryClip(const std::string& path, const StoryClipSpec& spec);
+void WriteStoryClip(const std::string& path, const StoryClipDesign& design);
 
 // A rounded card of the hue with `text` centred on it, as large as fits.
 Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height, int hue);

@@ -1,0 +1,71 @@
+#include "scenes/content/catalogue_loader.h"
+
+#include <set>
+
+#include "frame/utility/enum_names.h"
+#include "scenes/content/content_error.h"
+#include "scenes/content/json_file.h"
+#include "scenes/content/pack_pictures.h"
+
+namespace {
+std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, const nlohmann::json& record,
+                                     const std::string& file, const std::string& field) {
+    RequireObject(record, file, field);
+    auto data = std::make_shared<VideoData>();
+    data->index = RequireInt(record, "index", file, field + ".index");
+    const std::string modeName = RequireString(record, "gameMode", file, field + ".gameMode");
+    const auto mode = EnumFromExactName<GameMode>(modeName);
+    if (!mode) throw ContentError(file, field + ".gameMode", "\"" + modeName + "\" is not abc_vantu or words");
+    data->gameMode = *mode;
+    data->coverImage = RequirePicture(packRoot, record, "coverImage", file, field + ".coverImage");
+    data->imgTitle = RequirePicture(packRoot, record, "imgTitle", file, field + ".imgTitle");
+
+    const auto& titles = RequireArray(record, "videoTitle", file, field + ".videoTitle");
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        const std::string at = field + ".videoTitle[" + std::to_string(i) + "]";
+        if (!titles[i].is_string()) throw ContentError(file, at, "must be a string");
+        data->videoTitle.push_back(titles[i].get<std::string>());
+    }
+    const auto& clips = RequireArray(record, "LexaboClips", file, field + ".LexaboClips");
+    if (clips.empty()) throw ContentError(file, field + ".LexaboClips", "the entry has no clips");
+    // The player and the level list show title i for clip i.
+    if (titles.size() < clips.size()) {
+        throw ContentError(file, field + ".videoTitle",
+                           std::to_string(titles.size()) + " titles for " + std::to_string(clips.size()) + " clips");
+    }
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const std::string at = field + ".LexaboClips[" + std::to_string(i) + "]";
+        if (!clips[i].is_string()) throw ContentError(file, at, "must be a string");
+        const std::string relative = clips[i].get<std::string>();
+        const auto path = RequireFile(packRoot, relative, file, at, "the clip");
+        auto clip = engine::VideoClip::Load(path.string());
+        if (!clip) throw ContentError(file, at, "the clip \"" + relative + "\" is not a readable video");
+        data->LexaboClips.push_back(std::move(clip));
+    }
+    return data;
+}
+}  // namespace
+
+std::shared_ptr<VideoAsset> LoadCatalogue(const std::filesystem::path& packRoot, const std::string& assetPath,
+                                          std::size_t minimumEntries) {
+    const nlohmann::json root = ReadJsonFile(packRoot, assetPath);
+    RequireObject(root, assetPath, "");
+    const auto& records = RequireArray(root, "dataList", assetPath, "dataList");
+    auto asset = std::make_shared<VideoAsset>();
+    std::set<int> seen;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string field = "dataList[" + std::to_string(i) + "]";
+        auto entry = LoadEntry(packRoot, records[i], assetPath, field);
+        if (!seen.insert(entry->index).second) {
+            throw ContentError(assetPath, field + ".index",
+                               "index " + std::to_string(entry->index) + " is used by an earlier entry");
+        }
+        asset->dataList.push_back(std::move(entry));
+    }
+    if (asset->dataList.size() < minimumEntries) {
+        throw ContentError(assetPath, "dataList",
+                           std::to_string(asset->dataList.size()) + " entries for the menu's " +
+                               std::to_string(minimumEntries) + " list rows");
+    }
+    return asset;
+}

@@ -1,0 +1,188 @@
+#include "scenes/main_scene.h"
+
+#include "engagement/popup_internet_connection.h"
+#include "engagement/rate_us.h"
+#include "engagement/review_client.h"
+#include "frame/audio/background_music.h"
+#include "platform/audio.h"
+#include "platform/canvas_group.h"
+#include "scenes/pack_cache.h"
+#include "scenes/scene_kit.h"
+#include "scenes/star_sprite.h"
+#include "stories/lexibo_main.h"
+
+using namespace engine;
+using namespace scene_kit;
+
+namespace {
+const Color kSky = Color::FromBytes(120, 200, 255);
+const Color kInk = Color::FromBytes(40, 40, 90);
+const Color kStory = Color::FromBytes(255, 120, 80);
+const Color kDrawing = Color::FromBytes(90, 190, 110);
+const Color kSmall = Color::FromBytes(120, 110, 220);
+
+Transform* MakeEntryTemplate() {
+    auto* row = GameObject::CreateTemplate("VideoItem", true);
+    row->transform()->asRect()->sizeDelta = {620, 250};
+    auto* cover = AddPanel(row, Color::white());
+    row->AddComponent<Button>();
+    row->AddComponent<VideoItem>()->coverImage = cover;
+    return row->transform();
+}
+
+// The list of entries in a vertical scroll view; returns its content.
+Transform* AddCatalogueList(GameObject* canvas) {
+    auto* list = GameObject::CreateUI("StoryList", canvas->transform());
+    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -200}, {660, 560}, {0.5f, 1});
+    AddPanel(list, Color(1, 1, 1, 0.35f));
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    auto* content = GameObject::CreateUI("Content", list->transform());
+    Place(content, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {620, 250};
+    grid->spacing = {0, 20};
+    grid->padding = {20, 20, 20, 20};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    grid->fitHeightToContent = true;
+    scroll->content = content->transform()->asRect();
+    return content->transform();
+}
+
+GameObject* AddRateUs(LexiboMain& menu) {
+    auto* canvas = AddCanvas("RateUsCanvas", 10);
+    auto* object = GameObject::CreateUI("RateUs", canvas->transform());
+    Stretch(object);
+    AddPanel(object, Color(0, 0, 0, 0.55f));
+    auto* group = object->AddComponent<CanvasGroup>();
+    auto* rate = object->AddComponent<RateUs>();
+    rate->canvasGroup = group;
+    rate->reviewClient = object->AddComponent<ReviewClient>();
+    rate->goldStar = MakeStarSprite(Color::FromBytes(255, 200, 40));
+    rate->silverStar = MakeStarSprite(Color::FromBytes(190, 190, 200));
+
+    auto* card = GameObject::CreateUI("RateCard", object->transform());
+    At(card, {0.5f, 0.5f}, {0, 0}, {620, 560});
+    AddPanel(card, Color::white());
+    auto* question = GameObject::CreateUI("RateQuestion", card->transform());
+    At(question, {0.5f, 1}, {0, -80}, {560, 100});
+    AddLabel(question, "Do you like Lexibo?", 44, kInk);
+    for (int star = 1; star <= 5; ++star) {
+        auto* button = GameObject::CreateUI("Star-" + std::to_string(star), card->transform());
+        At(button, {0.5f, 0.5f}, {static_cast<float>((star - 3) * 110), 40}, {96, 96});
+        auto* image = AddPanel(button, Color::white(), rate->silverStar);
+        rate->btnArray.emplace_back(button->AddComponent<Button>());
+        rate->imgArray.emplace_back(image);
+    }
+    auto* input = GameObject::CreateUI("RateFeedback", card->transform());
+    At(input, {0.5f, 0.5f}, {0, -80}, {560, 80});
+    AddLabel(input, "Thank you! We will make it better.", 30, kInk);
+    input->SetActive(false);
+    rate->inputGO = input;
+
+    auto* close = GameObject::CreateUI("CloseRateUs", card->transform());
+    At(close, {0.5f, 0}, {-150, 80}, {240, 90});
+    rate->btnClose = AddButton(close, kSmall, "Later");
+    auto* rateButton = GameObject::CreateUI("RateForUs", card->transform());
+    At(rateButton, {0.5f, 0}, {150, 80}, {240, 90});
+    rate->btnRate = AddButton(rateButton, kDrawing, "Rate");
+    rateButton->SetActive(false);
+
+    menu.popupRateUs = object;
+    return object;
+}
+
+void AddConnectionPrompt() {
+    auto* canvas = AddCanvas("ConnectionCanvas", 20);
+    auto* object = GameObject::CreateUI("PopupInternetConnection", canvas->transform());
+    Stretch(object);
+    auto* prompt = object->AddComponent<PopupInternetConnection>();
+    auto* panel = GameObject::CreateUI("ConnectionPanel", object->transform());
+    Stretch(panel);
+    AddPanel(panel, Color(0, 0, 0, 0.7f));
+    auto* message = GameObject::CreateUI("ConnectionMessage", panel->transform());
+    At(message, {0.5f, 0.5f}, {0, 80}, {600, 200});
+    AddLabel(message, "No internet connection.\nPlease turn on Wi-Fi.", 40, Color::white());
+    auto* ok = GameObject::CreateUI("OkButton", panel->transform());
+    At(ok, {0.5f, 0.5f}, {0, -120}, {240, 100});
+    prompt->btnOk = AddButton(ok, kStory, "OK");
+    panel->SetActive(false);
+    prompt->contentGO = panel;
+}
+
+void AddLoadingPanel(GameObject* canvas, LexiboMain& menu) {
+    auto* panel = GameObject::CreateUI("LoadingPanel", canvas->transform());
+    Stretch(panel);
+    AddPanel(panel, kSky);
+    auto* picture = GameObject::CreateUI("LoadingLexabo", panel->transform());
+    At(picture, {0.5f, 0.5f}, {0, 0}, {300, 300});
+    menu.LoadingLexaboImage = AddPanel(picture, Color::white());
+    panel->SetActive(false);
+    menu.LoadingPanel = panel;
+}
+
+void AddMusic(const StoryPack& pack) {
+    auto* object = GameObject::Create("BackgroundMusic");
+    object->SetActive(false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->volume = 0.4f;
+    auto* music = object->AddComponent<BackgroundMusic>();
+    music->AudioCompunent = source;
+    music->Song = pack.songs;
+    object->SetActive(true);
+}
+}  // namespace
+
+void BuildMainScene(const std::filesystem::path& packRoot) {
+    const auto pack = PackAt(packRoot);
+    AddCamera(kSky);
+    auto* canvas = AddCanvas("Canvas");
+    auto* background = GameObject::CreateUI("Background", canvas->transform());
+    Stretch(background);
+    AddPanel(background, kSky);
+    auto* title = GameObject::CreateUI("Title", canvas->transform());
+    Place(title, {0.5f, 1}, {0.5f, 1}, {0, -40}, {600, 140}, {0.5f, 1});
+    AddLabel(title, "Lexibo", 100, kInk);
+
+    auto* menuObject = GameObject::Create("LexiboMain");
+    menuObject->SetActive(false);
+    auto* menu = menuObject->AddComponent<LexiboMain>();
+    menu->videoTemplate = MakeEntryTemplate();
+    menu->content = AddCatalogueList(canvas);
+    menu->Lexabos = pack->letters;
+    // Rows the menu authors itself are filled in place from the catalogue.
+    for (std::size_t i = 0; i < pack->menuRows; ++i) {
+        auto* row = Instantiate(menu->videoTemplate.get(), menu->content.get());
+        row->gameObject()->name = "VideoItem-" + std::to_string(i);
+        menu->videoItems.emplace_back(row->GetComponent<VideoItem>());
+    }
+
+    auto* story = GameObject::CreateUI("PlayStory", canvas->transform());
+    At(story, {0.5f, 0}, {-165, 360}, {300, 160});
+    AddButton(story, kStory, "Stories", [menu] { menu->PlayStory(); });
+    auto* drawing = GameObject::CreateUI("PlayDrawing", canvas->transform());
+    At(drawing, {0.5f, 0}, {165, 360}, {300, 160});
+    menu->btnDrawing = AddButton(drawing, kDrawing, "Colouring", [menu] { menu->PlayDrawing(); });
+    auto* lock = GameObject::CreateUI("DrawingLock", drawing->transform());
+    Stretch(lock);
+    AddPanel(lock, Color(0.2f, 0.2f, 0.25f, 0.6f));
+    auto* lockLabel = GameObject::CreateUI("DrawingLockLabel", lock->transform());
+    Stretch(lockLabel);
+    AddLabel(lockLabel, "Soon!", 36, Color::white());
+    menu->objBlock = lock;
+
+    auto* rate = GameObject::CreateUI("Rate", canvas->transform());
+    At(rate, {0.5f, 0}, {-165, 200}, {220, 90});
+    AddButton(rate, kSmall, "Rate", [menu] { menu->Rate(); });
+    auto* more = GameObject::CreateUI("More", canvas->transform());
+    At(more, {0.5f, 0}, {165, 200}, {220, 90});
+    AddButton(more, kSmall, "More", [menu] { menu->More(); });
+
+    AddLoadingPanel(canvas, *menu);
+    AddRateUs(*menu);
+    AddConnectionPrompt();
+    AddMusic(*pack);
+    menuObject->SetActive(true);
+}

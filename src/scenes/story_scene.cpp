@@ -1,0 +1,158 @@
+#include "scenes/story_scene.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "frame/ui/ui_manager.h"
+#include "platform/canvas_group.h"
+#include "platform/render/texture.h"
+#include "platform/video.h"
+#include "scenes/pack_cache.h"
+#include "scenes/scene_kit.h"
+#include "stories/popup_level.h"
+#include "stories/time_ads.h"
+#include "stories/video_manger.h"
+
+using namespace engine;
+using namespace scene_kit;
+
+namespace {
+const Color kBackdrop = Color::FromBytes(255, 236, 179);
+const Color kInk = Color::FromBytes(40, 40, 90);
+const Color kArrow = Color::FromBytes(255, 120, 80);
+const Color kPanel = Color::FromBytes(120, 110, 220);
+
+// A timed state that pulses the arrow's scale (a hint), or an idle one that rests it.
+AnimatorState PulseState(const std::string& name, Transform* arrow, float amount) {
+    AnimatorState state{name, amount > 0 ? 0.8f : 0.0f, amount > 0, {}, {}};
+    state.driver = [arrow, amount](float t) {
+        const float scale = 1 + amount * static_cast<float>(std::sin(t * std::numbers::pi));
+        arrow->SetLocalScale({scale, scale, 1});
+    };
+    return state;
+}
+
+Button* AddArrow(GameObject* canvas, const std::string& name, float x, const std::string& label,
+                 const std::string& idle, const std::string& hint, std::function<void()> onClick) {
+    auto* object = GameObject::CreateUI(name, canvas->transform());
+    At(object, {0.5f, 0.5f}, {x, -60}, {140, 140});
+    auto* button = AddButton(object, kArrow, label, std::move(onClick));
+    auto* animator = object->AddComponent<Animator>();
+    animator->states = {PulseState(idle, object->transform(), 0), PulseState(hint, object->transform(), 0.2f)};
+    animator->defaultState = idle;
+    return button;
+}
+
+Transform* MakeRowTemplate() {
+    auto* row = GameObject::CreateTemplate("LevelItem", true);
+    row->transform()->asRect()->sizeDelta = {130, 130};
+    AddPanel(row, Color::white());
+    row->AddComponent<Button>();
+    auto* item = row->AddComponent<LevelItem>();
+    auto* cover = GameObject::CreateUI("Cover", row->transform());
+    Stretch(cover);
+    item->cover = AddLabel(cover, "", 44, kInk);
+    auto* done = GameObject::CreateUI("Done", row->transform());
+    Place(done, {1, 0}, {1, 0}, {-6, 6}, {36, 36}, {1, 0});
+    AddPanel(done, Color::FromBytes(90, 190, 110));
+    item->ojbDone = done;
+    auto* lock = GameObject::CreateUI("Lock", row->transform());
+    Place(lock, {1, 0}, {1, 0}, {-6, 6}, {36, 36}, {1, 0});
+    AddPanel(lock, Color::FromBytes(150, 150, 160));
+    item->ojbLock = lock;
+    return row->transform();
+}
+
+PopupLevel* AddLevelList() {
+    auto* canvas = AddCanvas("PopupLevelCanvas", 10);
+    auto* object = GameObject::CreateUI("PopupLevel", canvas->transform());
+    Stretch(object);
+    AddPanel(object, Color(0, 0, 0, 0.6f));
+    auto* popup = object->AddComponent<PopupLevel>();
+    popup->canvasGroup = object->AddComponent<CanvasGroup>();
+
+    auto* card = GameObject::CreateUI("LevelCard", object->transform());
+    // Clear of the medium rectangle, which the ad service shows at the bottom while the list is up.
+    At(card, {0.5f, 0.5f}, {0, 150}, {660, 920});
+    AddPanel(card, Color::white());
+    auto* title = GameObject::CreateUI("LevelTitle", card->transform());
+    Place(title, {0.5f, 1}, {0.5f, 1}, {0, -20}, {480, 120}, {0.5f, 1});
+    popup->title = AddPanel(title, Color::white());
+    popup->title->preserveAspect = true;
+
+    auto* list = GameObject::CreateUI("LevelList", card->transform());
+    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 600}, {0.5f, 1});
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    auto* content = GameObject::CreateUI("Content", list->transform());
+    Place(content, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {130, 130};
+    grid->spacing = {20, 20};
+    grid->padding = {15, 15, 10, 10};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->fitHeightToContent = true;
+    scroll->content = content->transform()->asRect();
+    popup->content = content->transform();
+    popup->itemLevel = MakeRowTemplate();
+
+    auto* close = GameObject::CreateUI("HidePopupLevel", card->transform());
+    At(close, {0.5f, 0}, {0, 75}, {260, 100});
+    AddButton(close, kPanel, "Close", [] {
+        if (UIManager::m_Instance) UIManager::m_Instance->HidePopup<PopupLevel>();
+    });
+    return popup;
+}
+}  // namespace
+
+void BuildStoryScene(const std::filesystem::path& packRoot) {
+    PackAt(packRoot);
+    AddCamera(kBackdrop);
+    auto* canvas = AddCanvas("Canvas");
+    auto* background = GameObject::CreateUI("Background", canvas->transform());
+    Stretch(background);
+    AddPanel(background, kBackdrop);
+
+    auto* playerObject = GameObject::Create("VideoManger");
+    playerObject->SetActive(false);
+    auto* player = playerObject->AddComponent<VideoManger>();
+
+    auto* screen = GameObject::CreateUI("VideoScreen", canvas->transform());
+    At(screen, {0.5f, 0.5f}, {0, 260}, {680, 383});
+    auto picture = std::make_shared<Texture>(320, 180, "story-frame");
+    picture->Fill(Color::black());
+    picture->Apply();
+    AddPanel(screen, Color::white(), Sprite::Create(picture));
+    auto* video = screen->AddComponent<VideoPlayer>();
+    video->playOnAwake = false;
+    video->targetTexture = picture;
+    player->videoPlayer = video;
+
+    auto* letter = GameObject::CreateUI("LetterText", canvas->transform());
+    Place(letter, {0.5f, 1}, {0.5f, 1}, {0, -60}, {680, 140}, {0.5f, 1});
+    player->LetterText = AddLabel(letter, "", 80, kInk);
+
+    player->Left = AddArrow(canvas, "Back", -250, "<", "LeftIdle", "ArrowAnim", [player] { player->Back(); });
+    player->Right = AddArrow(canvas, "Next", 250, ">", "RightIdle", "Right", [player] { player->Next(); });
+
+    auto* panel = GameObject::CreateUI("VideoPopup", canvas->transform());
+    At(panel, {0.5f, 0}, {0, 300}, {660, 180});
+    AddPanel(panel, Color(1, 1, 1, 0.8f));
+    const auto addPanelButton = [&](const std::string& name, float x, const std::string& label,
+                                    std::function<void()> onClick) {
+        auto* object = GameObject::CreateUI(name, panel->transform());
+        At(object, {0.5f, 0.5f}, {x, 0}, {190, 120});
+        AddButton(object, kPanel, label, std::move(onClick));
+    };
+    addPanelButton("Replay", -215, "Replay", [player] { player->Replay(); });
+    addPanelButton("ShowListLevelPopup", 0, "List", [player] { player->ShowListLevelPopup(); });
+    addPanelButton("Main", 215, "Home", [player] { player->Main(); });
+    player->popup = panel;
+    playerObject->SetActive(true);
+
+    auto* popup = AddLevelList();
+    auto* manager = GameObject::Create("UIManager")->AddComponent<UIManager>();
+    manager->arrPopups.emplace_back(popup);
+    GameObject::Create("TimeAds")->AddComponent<TimeAds>();
+}

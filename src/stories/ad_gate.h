@@ -1,0 +1,9 @@
+#pragma once
+// The story side's way through the ad service's interstitial gate.
+
+#include <functional>
+#include <string>
+
+// Hands actionDone to AdsManager::ShowAdUnit with `position`; without a live ad service the
+// step must still happen, so it runs at once (with a warning).
+void PassAdGate(std::function<void()> actionDone, const std::string& position);

@@ -1,1 +1,0 @@
-// Keeps the library linkable before its first source exists.
