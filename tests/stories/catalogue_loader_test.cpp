@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,7 @@ protected:
         WritePack(Root());
     }
     static const fs::path& Root() {
-        static const fs::path root = fs::temp_directory_path() / "lexibo-stories-catalogues";
+        static const fs::path root = fs::temp_directory_path() / ("lexibo-stories-catalogues-" + std::to_string(::getpid()));
         return root;
     }
     static void Write(const std::string& relative, const std::string& text) { std::ofstream(Root() / relative) << text; }
@@ -105,7 +106,7 @@ TEST_F(CataloguePack, RefusesAPackWhoseDefaultEntryIsNotInTheCatalogue) {
     world.LoadEmpty();
     const auto pack = LoadStoryPack(Root());
     EXPECT_EQ(pack->catalogue->dataList.size(), 2u);
-    const fs::path other = fs::temp_directory_path() / "lexibo-stories-default";
+    const fs::path other = fs::temp_directory_path() / ("lexibo-stories-default-" + std::to_string(::getpid()));
     fs::remove_all(other);
     WritePack(other);
     std::string index;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ads/app_open_ad_manager.h"
 #include "analytics/analytics_setup_manager.h"
@@ -90,7 +91,7 @@ TEST_F(StartupTest, RunLongServicesSurviveIntoTheMenu) {
 }
 
 TEST_F(StartupTest, ABadPackStopsTheStartUpSceneWithAnErrorNamingTheFile) {
-    const auto root = std::filesystem::temp_directory_path() / "lexibo-stories-bad-pack";
+    const auto root = std::filesystem::temp_directory_path() / ("lexibo-stories-bad-pack-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     WritePack(root, "{\"dataList\": [" + EntryJson(0, "abc_vantu", 3, 2) + "]}");
     testing_world::TestWorld bad(BuildList(root));

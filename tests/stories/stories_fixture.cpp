@@ -1,5 +1,7 @@
 #include "stories/stories_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "ads/app_open_ad_manager.h"
@@ -87,7 +89,8 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
 }
 
 const fs::path& StoriesTest::PackRoot() {
-    static const fs::path root = fs::temp_directory_path() / "lexibo-stories-pack";
+    // One pack per process: CTest runs the tests of this program in parallel processes.
+    static const fs::path root = fs::temp_directory_path() / ("lexibo-stories-pack-" + std::to_string(::getpid()));
     return root;
 }
 
@@ -95,6 +98,11 @@ void StoriesTest::SetUpTestSuite() {
     desktop::InstallMediaLoaders();
     desktop::InstallImageLoader();
     WritePack(PackRoot());
+}
+
+void StoriesTest::TearDownTestSuite() {
+    std::error_code ignored;
+    fs::remove_all(PackRoot(), ignored);
 }
 
 StoriesTest::StoriesTest() : world(BuildList(PackRoot())) {

@@ -69,6 +69,7 @@ protected:
     ~StoriesTest() override;
 
     static void SetUpTestSuite();
+    static void TearDownTestSuite();
     static const std::filesystem::path& PackRoot();
 
     // Loads the start-up scene of the real build list and steps until "Main" is up.
