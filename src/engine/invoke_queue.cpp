@@ -32,40 +32,39 @@ bool InvokeQueue::IsPending(const Component* owner, const std::string& name) con
 void InvokeQueue::RunDue(double gameTime, int frame) {
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled || !e.owner; });
     if (entries_.empty()) return;
-    // Calls run in the order they fall due; a call may add or cancel others.
-    std::vector<std::uint64_t> due;
-    for (const auto& entry : entries_) {
-        if (entry.due <= gameTime && entry.issuedFrame < frame) due.push_back(entry.order);
+    // Calls run in the order they fall due. A call may add entries (the vector may grow, so
+    // entries are reached by index) or cancel others (they are only marked until the next pass).
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].due <= gameTime && entries_[i].issuedFrame < frame) due.push_back(i);
     }
-    std::sort(due.begin(), due.end(), [this](std::uint64_t a, std::uint64_t b) {
-        auto at = [this](std::uint64_t order) {
-            return std::find_if(entries_.begin(), entries_.end(), [order](const Entry& e) { return e.order == order; })->due;
-        };
-        double da = at(a), db = at(b);
-        return da != db ? da < db : a < b;
+    std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+        const Entry& ea = entries_[a];
+        const Entry& eb = entries_[b];
+        return ea.due != eb.due ? ea.due < eb.due : ea.order < eb.order;
     });
-    for (std::uint64_t order : due) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [order](const Entry& e) { return e.order == order; });
-        if (it == entries_.end() || it->cancelled) continue;
-        Component* owner = it->owner.get();
+    for (std::size_t index : due) {
+        if (entries_[index].cancelled) continue;
+        Component* owner = entries_[index].owner.get();
         if (!owner || owner->engineState().marked) {
-            it->cancelled = true;
+            entries_[index].cancelled = true;
             continue;
         }
-        const std::string name = it->name;
-        if (it->repeatRate > 0) {
-            it->due += it->repeatRate;
-            it->issuedFrame = frame;
+        const std::string name = entries_[index].name;
+        if (entries_[index].repeatRate > 0) {
+            entries_[index].due += entries_[index].repeatRate;
+            entries_[index].issuedFrame = frame;
         } else {
-            it->cancelled = true;
+            entries_[index].cancelled = true;
         }
         const auto* handler = owner->FindHandler(name);
         if (!handler) {
             Debug::LogError("Trying to Invoke method: " + owner->name() + "." + name + " couldn't be called.");
             continue;
         }
+        auto call = *handler;
         try {
-            (*handler)({});
+            call({});
         } catch (const std::exception& e) {
             Debug::LogException(e);
         }
