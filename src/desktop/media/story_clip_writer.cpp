@@ -12,13 +12,12 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "desktop/media/ffmpeg_util.h"
+#include "desktop/media/clip_encoder.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr int kClipRate = 48000;
 constexpr int kWavRate = 44100;
 
 struct Rgb {
@@ -157,152 +156,22 @@ float SyllableSample(std::int64_t at, int rate, double seconds, int seed) {
     return static_cast<float>(0.22 * envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
 }
 
-class ClipEncoder {
-public:
-    ClipEncoder(const std::string& path, const StoryClipDesign& design, int frameCount)
-        : path_(path), spec_(design), frameCount_(frameCount) {
-        AVFormatContext* raw = nullptr;
-        Check(avformat_alloc_output_context2(&raw, nullptr, nullptr, path.c_str()), "no container for this name");
-        format_.reset(raw);
-        video_ = AddStream(AV_CODEC_ID_MPEG4, videoStream_);
-        video_->width = design.width;
-        video_->height = design.height;
-        video_->time_base = {1, design.fps};
-        video_->framerate = {design.fps, 1};
-        video_->gop_size = design.fps;
-        video_->max_b_frames = 0;
-        video_->pix_fmt = AV_PIX_FMT_YUV420P;
-        video_->flags |= AV_CODEC_FLAG_QSCALE;
-        video_->global_quality = FF_QP2LAMBDA * 4;
-        Open(video_.get(), videoStream_);
-        audio_ = AddStream(AV_CODEC_ID_AAC, audioStream_);
-        audio_->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        audio_->sample_rate = kClipRate;
-        av_channel_layout_default(&audio_->ch_layout, 2);
-        audio_->bit_rate = 96000;
-        audio_->time_base = {1, kClipRate};
-        Open(audio_.get(), audioStream_);
-        if (!(format_->oformat->flags & AVFMT_NOFILE)) {
-            Check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot create it");
-        }
-        Check(avformat_write_header(format_.get(), nullptr), "cannot write its header");
-        packet_.reset(av_packet_alloc());
-    }
-
-    ~ClipEncoder() {
-        if (format_ && format_->pb && !(format_->oformat->flags & AVFMT_NOFILE)) avio_closep(&format_->pb);
-    }
-    ClipEncoder(const ClipEncoder&) = delete;
-    ClipEncoder& operator=(const ClipEncoder&) = delete;
-
-    void Write(const Picture& glyphs, int seed) {
-        audioEnd_ = static_cast<std::int64_t>(std::llround(spec_.seconds * kClipRate));
-        for (int frame = 0; frame < frameCount_; ++frame) {
-            WritePicture(DrawClipFrame(spec_, glyphs, frame, frameCount_), frame);
-            const auto until = std::min(audioEnd_, static_cast<std::int64_t>(frame + 1) * kClipRate / spec_.fps);
-            while (audioSamples_ < until) WriteSound(seed);
-        }
-        while (audioSamples_ < audioEnd_) WriteSound(seed);
-        Encode(video_.get(), videoStream_, nullptr);
-        Encode(audio_.get(), audioStream_, nullptr);
-        Check(av_write_trailer(format_.get()), "cannot finish it");
-    }
-
-private:
-    ffmpeg::Codec AddStream(AVCodecID id, AVStream*& stream) {
-        const AVCodec* codec = avcodec_find_encoder(id);
-        if (!codec) Fail(std::string("no ") + avcodec_get_name(id) + " encoder");
-        stream = avformat_new_stream(format_.get(), nullptr);
-        if (!stream) Fail("out of memory");
-        ffmpeg::Codec context(avcodec_alloc_context3(codec));
-        if (!context) Fail("out of memory");
-        if (format_->oformat->flags & AVFMT_GLOBALHEADER) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        return context;
-    }
-
-    void Open(AVCodecContext* context, AVStream* stream) {
-        Check(avcodec_open2(context, context->codec, nullptr), "cannot open the encoder");
-        Check(avcodec_parameters_from_context(stream->codecpar, context), "cannot set up a stream");
-        stream->time_base = context->time_base;
-    }
-
-    // BT.601 studio range, chroma from the top-left pixel of each 2x2 block.
-    void WritePicture(const Picture& picture, int index) {
-        ffmpeg::Frame frame(av_frame_alloc());
-        frame->format = AV_PIX_FMT_YUV420P;
-        frame->width = spec_.width;
-        frame->height = spec_.height;
-        Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
-        for (int y = 0; y < spec_.height; ++y) {
-            for (int x = 0; x < spec_.width; ++x) {
-                const auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
-                const double r = px[0], g = px[1], b = px[2];
-                frame->data[0][static_cast<std::ptrdiff_t>(y) * frame->linesize[0] + x] =
-                    static_cast<std::uint8_t>(16 + (65.738 * r + 129.057 * g + 25.064 * b) / 256);
-                if (x % 2 || y % 2) continue;
-                frame->data[1][static_cast<std::ptrdiff_t>(y / 2) * frame->linesize[1] + x / 2] =
-                    static_cast<std::uint8_t>(128 + (-37.945 * r - 74.494 * g + 112.439 * b) / 256);
-                frame->data[2][static_cast<std::ptrdiff_t>(y / 2) * frame->linesize[2] + x / 2] =
-                    static_cast<std::uint8_t>(128 + (112.439 * r - 94.154 * g - 18.285 * b) / 256);
-            }
-        }
-        frame->pts = index;
-        Encode(video_.get(), videoStream_, frame.get());
-    }
-
-    void WriteSound(int seed) {
-        ffmpeg::Frame frame(av_frame_alloc());
-        frame->format = audio_->sample_fmt;
-        frame->sample_rate = kClipRate;
-        av_channel_layout_copy(&frame->ch_layout, &audio_->ch_layout);
-        const int size = static_cast<int>(
-            std::min<std::int64_t>(audio_->frame_size > 0 ? audio_->frame_size : 1024, audioEnd_ - audioSamples_));
-        frame->nb_samples = size;
-        Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
-        for (int i = 0; i < size; ++i) {
-            const float value = SyllableSample(audioSamples_ + i, kClipRate, spec_.seconds, seed);
-            for (int channel = 0; channel < 2; ++channel) reinterpret_cast<float*>(frame->data[channel])[i] = value;
-        }
-        frame->pts = audioSamples_;
-        audioSamples_ += frame->nb_samples;
-        Encode(audio_.get(), audioStream_, frame.get());
-    }
-
-    void Encode(AVCodecContext* context, AVStream* stream, const AVFrame* frame) {
-        Check(avcodec_send_frame(context, frame), "cannot encode");
-        for (;;) {
-            const int code = avcodec_receive_packet(context, packet_.get());
-            if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return;
-            Check(code, "cannot encode");
-            if (context == video_.get() && packet_->duration == 0) packet_->duration = 1;
-            av_packet_rescale_ts(packet_.get(), context->time_base, stream->time_base);
-            packet_->stream_index = stream->index;
-            Check(av_interleaved_write_frame(format_.get(), packet_.get()), "cannot write");
+// BT.601 studio range, chroma from the top-left pixel of each 2x2 block.
+void ToYuv(const Picture& picture, AVFrame& frame) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            const double r = px[0], g = px[1], b = px[2];
+            frame.data[0][static_cast<std::ptrdiff_t>(y) * frame.linesize[0] + x] =
+                static_cast<std::uint8_t>(16 + (65.738 * r + 129.057 * g + 25.064 * b) / 256);
+            if (x % 2 || y % 2) continue;
+            frame.data[1][static_cast<std::ptrdiff_t>(y / 2) * frame.linesize[1] + x / 2] =
+                static_cast<std::uint8_t>(128 + (-37.945 * r - 74.494 * g + 112.439 * b) / 256);
+            frame.data[2][static_cast<std::ptrdiff_t>(y / 2) * frame.linesize[2] + x / 2] =
+                static_cast<std::uint8_t>(128 + (112.439 * r - 94.154 * g - 18.285 * b) / 256);
         }
     }
-
-    void Check(int code, const std::string& what) const {
-        if (code < 0) Fail(what + " (" + ffmpeg::ErrorText(code) + ")");
-    }
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw std::runtime_error("Cannot write the story clip '" + path_ + "': " + what);
-    }
-
-    struct OutputFreer {
-        void operator()(AVFormatContext* context) const { avformat_free_context(context); }
-    };
-
-    std::string path_;
-    StoryClipDesign spec_;
-    int frameCount_;
-    std::unique_ptr<AVFormatContext, OutputFreer> format_;
-    ffmpeg::Codec video_, audio_;
-    AVStream* videoStream_ = nullptr;
-    AVStream* audioStream_ = nullptr;
-    ffmpeg::Packet packet_;
-    std::int64_t audioSamples_ = 0;
-    std::int64_t audioEnd_ = 0;
-};
+}
 
 void WriteWav(const std::string& path, const std::vector<float>& samples) {
     std::ofstream out(path, std::ios::binary);
@@ -337,8 +206,18 @@ void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
     }
     const Picture glyphs = Fonts().Fit(design.fontPath, design.text, design.width * 3 / 4, design.height * 3 / 4, design.height * 3 / 5);
     const int frameCount = std::max(1, static_cast<int>(std::lround(design.seconds * design.fps)));
-    ClipEncoder encoder(path, design, frameCount);
-    encoder.Write(glyphs, static_cast<int>(std::hash<std::string>{}(design.text) % 6));
+    const int seed = static_cast<int>(std::hash<std::string>{}(design.text) % 6);
+    ClipFormat format;
+    format.width = design.width;
+    format.height = design.height;
+    format.fps = design.fps;
+    format.quality = 4;
+    format.audioBitRate = 96000;
+    format.kind = "story clip";
+    EncodeClip(
+        path, format, frameCount, design.seconds,
+        [&](int index, AVFrame& picture) { ToYuv(DrawClipFrame(design, glyphs, index, frameCount), picture); },
+        [&](std::int64_t sample) { return SyllableSample(sample, kClipSampleRate, design.seconds, seed); });
 }
 
 Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height, int hue) {
