@@ -47,7 +47,10 @@ App::~App() {
 }
 
 std::string App::Start() {
-    engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+    // Only a script reads the lines back; an interactive run keeps none.
+    if (!options_.script.empty()) {
+        engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+    }
     // The pack's development values first; a settings file given on the command line wins.
     const std::string contentDir = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
     const std::string packSettings = contentDir + "/settings.json";
