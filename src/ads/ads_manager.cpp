@@ -5,6 +5,7 @@
 #include "ads/fallback_interstitial_manager.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/remote_config_control.h"
+#include "frame/singleton/service_instance.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -17,13 +18,7 @@ double Now() { return engine::Time::realtimeSinceStartup(); }
 platform::MediationSdk* AdsManager::Sdk() const { return platform::Services::Get<platform::MediationSdk>(); }
 
 void AdsManager::Awake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        Destroy(gameObject());
-        return;
-    }
-    DontDestroyOnLoad(gameObject());
+    if (!ClaimServiceInstance(instance, this)) return;
     capping = Capping{};
     waitRewarded = engine::WaitForSecondsRealtime{0.2f};
     relay_ = MainThreadRelay<AdsManager>(this);

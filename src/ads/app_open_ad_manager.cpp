@@ -2,6 +2,7 @@
 
 #include "ads/ad_build_values.h"
 #include "analytics/remote_config_control.h"
+#include "frame/singleton/service_instance.h"
 #include "platform/services.h"
 
 namespace {
@@ -9,13 +10,7 @@ double Now() { return engine::Time::realtimeSinceStartup(); }
 }  // namespace
 
 void AppOpenAdManager::Awake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        Destroy(gameObject());
-        return;
-    }
-    DontDestroyOnLoad(gameObject());
+    if (!ClaimServiceInstance(instance, this)) return;
     relay_ = MainThreadRelay<AppOpenAdManager>(this);
     AdWatchdog::DeclareSettings();
     RemoteConfigControl::onAppOpenTiming = [](double step, double pause, double flag) {

@@ -3,6 +3,7 @@
 #include "ads/ad_build_values.h"
 #include "ads/ads_manager.h"
 #include "ads/app_open_ad_manager.h"
+#include "frame/singleton/service_instance.h"
 #include "platform/services.h"
 
 namespace {
@@ -10,13 +11,7 @@ double Now() { return engine::Time::realtimeSinceStartup(); }
 }  // namespace
 
 void FallbackInterstitialManager::Awake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        Destroy(gameObject());
-        return;
-    }
-    DontDestroyOnLoad(gameObject());
+    if (!ClaimServiceInstance(instance, this)) return;
     relay_ = MainThreadRelay<FallbackInterstitialManager>(this);
     AdWatchdog::DeclareSettings();
     RegisterOperation("RequestAndLoadInterstitialAd", [this] { RequestAndLoadInterstitialAd(); });

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "frame/singleton/service_instance.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "platform/services.h"
@@ -26,13 +27,7 @@ void Send(const std::string& eventName, const Parameters& parameters) {
 }  // namespace
 
 void AnalyticsManager::Awake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    engine::Object::DontDestroyOnLoad(gameObject());
+    if (!ClaimServiceInstance(instance, this)) return;
 }
 
 void AnalyticsManager::OnDestroy() {

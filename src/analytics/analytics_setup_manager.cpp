@@ -3,16 +3,11 @@
 #include <exception>
 
 #include "analytics/remote_config_control.h"
+#include "frame/singleton/service_instance.h"
 #include "platform/services.h"
 
 void AnalyticsSetupManager::Awake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    engine::Object::DontDestroyOnLoad(gameObject());
+    if (!ClaimServiceInstance(instance, this)) return;
 }
 
 void AnalyticsSetupManager::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 
+#include "frame/singleton/service_instance.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -41,13 +42,7 @@ void NotificationManager::Awake() {
 }
 
 void NotificationManager::Start() {
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    engine::Object::DontDestroyOnLoad(gameObject());
+    if (!ClaimServiceInstance(instance, this)) return;
     if (!isInited) OnInitChannelNoti();
     StartCoroutine(I_OnInit());
 }
