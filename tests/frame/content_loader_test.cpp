@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/media/media.h"
+#include "desktop/media_files.h"
 #include "scenes/content/audio_asset_loader.h"
 #include "scenes/content/content_error.h"
 #include "scenes/content/pool_asset_loader.h"
@@ -38,24 +39,7 @@ protected:
 
     // A tenth of a second of 16-bit mono silence at 8 kHz.
     void WriteWav(const std::string& relative) const {
-        const std::uint32_t rate = 8000, frames = 800, dataBytes = frames * 2;
-        std::ofstream out(root / relative, std::ios::binary);
-        const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + dataBytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(dataBytes);
-        const std::vector<char> silence(dataBytes, 0);
-        out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+        media_test::WriteWav((root / relative).string(), 1, 8000, 0.1, 440, 0);
     }
 
     // The loader's error message, or "" when it loaded.
