@@ -18,6 +18,9 @@ void RunCallback(const std::function<void()>& callback);
 // maximum time on screen without any event from the ad. Both are settings:
 //   ads.watchdog.resume_grace_seconds   (default 2)
 //   ads.watchdog.max_on_screen_seconds  (default 90)
+// Once it has given up, the ad's own close may still come, and the SDK's events do not say
+// which ad they belong to. Until that close has come or the maximum time since the ad's last
+// sign of life has passed, the ad counts as possibly still up (AwaitingClose).
 // Times are real seconds (Time::realtimeSinceStartup).
 class AdWatchdog {
 public:
@@ -41,11 +44,17 @@ public:
     bool armed() const { return armed_; }
     // True once, when the continuation should run without the close event; disarms itself.
     bool Expired(double now);
+    // Whether an ad given up on may still send its close.
+    bool AwaitingClose(double now);
+    // True when a close event arriving now is the late close of the ad given up on; it is then
+    // no longer awaited.
+    bool TakeLateClose(double now);
 
 private:
     bool armed_ = false;
     double lastSign_ = 0;
     double resumedAt_ = -1;
+    double awaitingUntil_ = -1;
     double grace_ = kDefaultResumeGrace;
     double maxOnScreen_ = kDefaultMaxOnScreen;
 };

@@ -105,7 +105,7 @@ void AdsManager::Unsubscribe(std::vector<Unsubscriber>& subscriptions) {
 // ---- start-up ----
 
 void AdsManager::OnSdkInitialized() {
-    Log("AppLovin SDK is initialized, start loading ads");
+    Log("Mediation SDK is initialised, start loading ads");
     InitializeInterstitialAds();
     InitializeRewardedAds();
     InitializeBannerAds();
@@ -223,6 +223,13 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         RunCallback(actionDone);
         return;
     }
+    // The close of an interstitial given up on may still come, and it would be taken for the
+    // close of the next one, whose continuation would then run while it is on screen.
+    if (watchdog_.AwaitingClose(Now())) {
+        Log("ShowAdUnit: the last interstitial's close is still to come; no interstitial until then");
+        RunCallback(actionDone);
+        return;
+    }
     AnalyticsManager::SendAttributionEvent(AttributionEvent::INTERS_LOGICGAME);
     auto* sdk = Sdk();
     // One interstitial at a time: a second one would take the place of the first one's
@@ -288,6 +295,13 @@ void AdsManager::FinishPendingInterstitial() {
     StartPause();
 }
 
+bool AdsManager::SwallowLateClose() {
+    if (!watchdog_.TakeLateClose(Now())) return false;
+    // Everything it would do was done when the watchdog gave up on the ad.
+    Log("Interstitial: the close of an ad already given up on came; nothing more to do");
+    return true;
+}
+
 void AdsManager::RunPendingReward() {
     if (!actionRewarded) return;
     auto reward = std::exchange(actionRewarded, nullptr);
@@ -316,6 +330,7 @@ void AdsManager::OnInterstitialDisplayedEvent(std::string, platform::AdInfo) {
 
 void AdsManager::OnInterstitialDisplayFailedEvent(std::string, platform::ErrorInfo errorInfo,
                                                   platform::AdInfo) {
+    if (SwallowLateClose()) return;
     Log("Interstitial failed to display with error code: " + errorInfo.ToString());
     FinishPendingInterstitial();
     RunPendingReward();
@@ -330,6 +345,7 @@ void AdsManager::OnInterstitialClickedEvent(std::string, platform::AdInfo) {
 }
 
 void AdsManager::OnInterstitialHiddenEvent(std::string, platform::AdInfo) {
+    if (SwallowLateClose()) return;
     FinishPendingInterstitial();
     RunPendingReward();
     AppOpenAdManager::ResumeFromAds = false;

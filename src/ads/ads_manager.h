@@ -127,6 +127,8 @@ private:
     // Runs the pending gate continuation, if any, and starts the pause after it.
     void FinishPendingInterstitial();
     void RunPendingReward();
+    // True when an interstitial close event belongs to the ad the watchdog gave up on.
+    bool SwallowLateClose();
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
     void InitializeBannerAds();
@@ -143,6 +145,8 @@ private:
     MainThreadRelay<AdsManager> relay_;
     AdWatchdog watchdog_;
     bool configured_ = false;
+    // The banner stays hidden while the medium rectangle is up; the two never show together.
+    bool mrecShowing_ = false;
     int pauseGeneration_ = 0;
     // How to undo each subscription, so set-ups that run again replace their handlers.
     platform::MediationSdk* subscribedSdk_ = nullptr;

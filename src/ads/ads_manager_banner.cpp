@@ -42,6 +42,8 @@ void AdsManager::DelayInitBanner() {
 }
 
 void AdsManager::ShowBanner() {
+    // A banner (re-)created while the medium rectangle is up waits for it to hide.
+    if (mrecShowing_) return;
     auto* sdk = Sdk();
     if (sdk && BannerSwitchedOn()) sdk->ShowBanner(BannerAdUnitId);
 }
@@ -115,12 +117,14 @@ void AdsManager::DelayInitMrecs() {
 
 void AdsManager::ShowMRECs() {
     HideBanner();
+    mrecShowing_ = true;
     AppOpenAdManager::ResumeFromAds = true;
     if (auto* sdk = Sdk()) sdk->ShowMRec(MrecAdUnitId);
 }
 
 void AdsManager::HideMRECs() {
     if (auto* sdk = Sdk()) sdk->HideMRec(MrecAdUnitId);
+    mrecShowing_ = false;
     ShowBanner();
     Invoke("SetOnHideMRECCanShowAOA", 2.0f);
 }

@@ -34,10 +34,21 @@ void AppOpenAdManager::OnDestroy() {
 }
 
 void AppOpenAdManager::Update() {
-    if (!watchdog_.Expired(Now())) return;
-    engine::Debug::LogWarning("App-open ad: no dismissal arrived; going on as if it was dismissed");
+    const double now = Now();
+    if (watchdog_.Expired(now)) {
+        engine::Debug::LogWarning("App-open ad: no dismissal arrived; going on as if it was dismissed");
+        // Whoever waits goes on, but the ad may still be up: it keeps counting as shown, so a
+        // second return to the app shows nothing on top of it.
+        givenUp_ = true;
+        RunPending();
+    }
+    if (givenUp_ && !watchdog_.AwaitingClose(now)) ForgetShownAd();
+}
+
+void AppOpenAdManager::ForgetShownAd() {
     // Whatever this ad still sends belongs to an ad given up on.
     ++shownAd_;
+    givenUp_ = false;
     ad = nullptr;
     isShowingAd = false;
     RunPending();
@@ -101,7 +112,7 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
         RunCallback(actionDone);
         return;
     }
-    if (ad && !isShowingAd && !actionFullAds) {
+    if (ad && !isShowingAd && !givenUp_ && !actionFullAds) {
         const int shown = ++shownAd_;
         auto relay = relay_;
         ad->onAdDidDismissFullScreenContent.Add([relay, shown] {
@@ -138,6 +149,8 @@ void AppOpenAdManager::RunPending() {
 void AppOpenAdManager::OnAdDidDismissFullScreenContent(int shown) {
     if (shown != shownAd_) return;
     watchdog_.Disarm();
+    watchdog_.TakeLateClose(Now());
+    givenUp_ = false;
     ad = nullptr;
     isShowingAd = false;
     RunPending();
@@ -147,6 +160,8 @@ void AppOpenAdManager::OnAdDidDismissFullScreenContent(int shown) {
 void AppOpenAdManager::OnAdFailedToPresentFullScreenContent(int shown, platform::AdError) {
     if (shown != shownAd_) return;
     watchdog_.Disarm();
+    watchdog_.TakeLateClose(Now());
+    givenUp_ = false;
     ad = nullptr;
     RunPending();
     LoadAd();

@@ -55,9 +55,13 @@ private:
     void OnAdDidRecordImpression(int shown);
     void OnPaidEvent(int shown, platform::AdValue value);
     void RunPending();
+    // Stops waiting for the shown ad: it is dropped and a new one is loaded.
+    void ForgetShownAd();
 
     MainThreadRelay<AppOpenAdManager> relay_;
     AdWatchdog watchdog_;
+    // The watchdog ran the callback, but the shown ad has not been dismissed yet.
+    bool givenUp_ = false;
     bool loading_ = false;
     int loadRequest_ = 0;
     int shownAd_ = 0;

@@ -87,15 +87,13 @@ void RemoteConfigControl::OnFetchCompleted(platform::FetchTaskState taskState) {
     }
     const platform::ConfigInfo info = service->Info();
     switch (info.lastFetchStatus) {
-        case platform::LastFetchStatus::Success: {
-            // The values are read once they are active, so this run gets them, not the next one.
-            engine::Ref<RemoteConfigControl> self(this);
-            service->ActivateAsync([self](bool) {
-                if (self) self->OnActivated();
-            });
+        case platform::LastFetchStatus::Success:
+            // The activation is not waited for: the values read now are those already active,
+            // so a newly fetched value takes effect at the next applied fetch (the next launch).
+            service->ActivateAsync([](bool) {});
             engine::Debug::Log("Remote data loaded and ready (last fetch time " + TimeText(info.fetchTime) + ").");
+            RefrectProperties();
             break;
-        }
         case platform::LastFetchStatus::Failure:
             if (info.lastFetchFailureReason == platform::FetchFailureReason::Throttled) {
                 engine::Debug::Log("Fetch throttled until " + TimeText(info.throttledEndTime));
@@ -107,8 +105,6 @@ void RemoteConfigControl::OnFetchCompleted(platform::FetchTaskState taskState) {
     }
     if (OnFetchDone) OnFetchDone();
 }
-
-void RemoteConfigControl::OnActivated() { RefrectProperties(); }
 
 std::optional<double> RemoteConfigControl::ReadNumber(const std::string& key) const {
     auto* service = platform::Services::Get<platform::RemoteConfigSdk>();

@@ -50,7 +50,6 @@ public:
 
 private:
     void OnFetchCompleted(platform::FetchTaskState taskState);
-    void OnActivated();
     // The key's active value as a number, or null (with a warning naming the key).
     std::optional<double> ReadNumber(const std::string& key) const;
     void ApplyInt(const std::string& key, int& field) const;

@@ -343,15 +343,16 @@ void World::ProcessLoads() {
     if (operation) operation->SetDone();
 }
 
-void World::AddSystem(FramePhase phase, std::function<void()> system) {
-    systems_[static_cast<int>(phase)].push_back(std::move(system));
+void World::AddSystem(FramePhase phase, std::function<void()> system, bool runsUnderCover) {
+    systems_[static_cast<int>(phase)].push_back({std::move(system), runsUnderCover});
 }
 
-void World::RunSystems(FramePhase phase) {
+void World::RunSystems(FramePhase phase, bool underCoverOnly) {
     auto& list = systems_[static_cast<int>(phase)];
     // A system may add others to this phase, which can move the list: call a copy.
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto system = list[i];
+        if (underCoverOnly && !list[i].runsUnderCover) continue;
+        auto system = list[i].run;
         Guarded([&] { system(); });
     }
 }
@@ -364,7 +365,7 @@ void World::AdvanceClock(float realDelta) {
     }
     realDelta = std::max(0.0f, realDelta);
     clock_.realtime += realDelta;
-    if (paused_) return;
+    if (isPaused()) return;
     clock_.unscaledDelta = std::min(realDelta, clock_.maximumDelta);
     clock_.unscaledTime += clock_.unscaledDelta;
     clock_.delta = clock_.unscaledDelta * clock_.scale;
@@ -403,7 +404,15 @@ void World::RunFixedSteps() {
 
 void World::RunFrame(float realDelta) {
     AdvanceClock(realDelta);
-    if (paused_) return;
+    if (isPaused()) {
+        // In the background nothing runs; under a panel only what serves the panel.
+        if (!covered_ || background_) return;
+        for (const FramePhase phase : {FramePhase::BeforeUpdate, FramePhase::AfterUpdate, FramePhase::Render,
+                                       FramePhase::EndOfFrame}) {
+            RunSystems(phase, true);
+        }
+        return;
+    }
     dispatcher_.Drain();
     RunSystems(FramePhase::BeforeUpdate);
     RunStarts();
@@ -431,9 +440,15 @@ void World::ForEachLiveComponent(const std::function<void(Component*)>& action) 
     }
 }
 
-void World::Pause(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
+void World::Pause(bool paused) { SetPauseReason(background_, paused); }
+
+void World::Cover(bool covered) { SetPauseReason(covered_, covered); }
+
+void World::SetPauseReason(bool& reason, bool value) {
+    const bool before = isPaused();
+    reason = value;
+    const bool paused = isPaused();
+    if (paused == before) return;
     ForEachLiveComponent([paused](Component* c) { Guarded([c, paused] { c->OnApplicationPause(paused); }); });
     if (paused) prefs_->Save();
 }

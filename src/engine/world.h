@@ -62,14 +62,20 @@ public:
     // Going to the background and back: components hear of it, preferences are saved on pause,
     // and frames advance only the real clock until resumed.
     void Pause(bool paused);
+    // Another activity's full-screen panel (an ad) comes over the app or goes away. As on a
+    // phone, the app is paused while covered, whatever Pause says; only the systems added to run
+    // under cover (input, UI routing, drawing, the stand-in that owns the panel) keep going, so
+    // the panel is seen and can be closed while nothing reaches the app behind it.
+    void Cover(bool covered);
     // Ends the run after the current frame (components get OnApplicationQuit, preferences save).
     void RequestQuit();
     void QuitNow();
     bool quitRequested() const { return quitRequested_; }
     bool quitDone() const { return quitDone_; }
-    bool isPaused() const { return paused_; }
+    bool isPaused() const { return background_ || covered_; }
+    bool isCovered() const { return covered_; }
 
-    void AddSystem(FramePhase phase, std::function<void()> system);
+    void AddSystem(FramePhase phase, std::function<void()> system, bool runsUnderCover = false);
 
     // Per-world engine services made on first use (tweens, later rendering and input):
     // T is constructed with the world and may add systems.
@@ -131,7 +137,8 @@ private:
     void AdvanceClock(float realDelta);
     void RunStarts();
     void RunFixedSteps();
-    void RunSystems(FramePhase phase);
+    void RunSystems(FramePhase phase, bool underCoverOnly = false);
+    void SetPauseReason(bool& reason, bool value);
     void ProcessDestroys();
     void ProcessTimedDestroys();
     void ProcessLoads();
@@ -170,12 +177,17 @@ private:
     RoutineScheduler routines_;
     InvokeQueue invokes_;
     DispatcherQueue dispatcher_;
-    std::vector<std::function<void()>> systems_[4];
+    struct System {
+        std::function<void()> run;
+        bool runsUnderCover = false;
+    };
+    std::vector<System> systems_[4];
     std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
 
     std::uint64_t sequence_ = 0;
     int cloning_ = 0;
-    bool paused_ = false;
+    bool background_ = false;
+    bool covered_ = false;
     bool quitRequested_ = false;
     bool quitDone_ = false;
     World* previous_ = nullptr;

@@ -97,7 +97,7 @@ TEST_F(GateTest, PauseRunsOnRealTimeWhileTheGameIsSlowed) {
     engine::Time::SetTimeScale(1);
 }
 
-TEST_F(GateTest, IgnoringTheIntervalShowsDuringAPauseWhichStillEndsOnTime) {
+TEST_F(GateTest, IgnoringTheIntervalShowsDuringAPauseAndThePauseAfterItRunsInFull) {
     StartServices();
     ReadyEverything();
     config->ads_interval_android = 10;
@@ -106,11 +106,14 @@ TEST_F(GateTest, IgnoringTheIntervalShowsDuringAPauseWhichStillEndsOnTime) {
     int runs = 0;
     ads->ShowAdUnit(Counter(runs), "replay", {}, /*ignore_ads_interval=*/true);
     EXPECT_TRUE(network->IsShowing(kInterstitial));
-    world.StepSeconds(5.2f);
-    EXPECT_TRUE(ads->doneAdsInterval) << "the earlier pause ends at its own time";
+    world.StepSeconds(2);
     network->Close(kInterstitial);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(ads->doneAdsInterval);
+    world.StepSeconds(3.2f);
+    EXPECT_FALSE(ads->doneAdsInterval) << "the pause after the ad, not the earlier one, decides";
+    world.StepSeconds(7);
+    EXPECT_TRUE(ads->doneAdsInterval);
 }
 
 TEST_F(GateTest, AnOlderPauseEndingFirstDoesNotCutShortTheLatestOne) {

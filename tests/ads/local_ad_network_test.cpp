@@ -8,6 +8,130 @@ namespace {
 
 class LocalAdNetworkTest : public AdsFixture {};
 
+// Stands for the app behind an ad: hears the pause and counts its frames.
+class AppWatcher : public engine::Component {
+public:
+    void Update() override { ++frames; }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    int frames = 0;
+    std::vector<bool> pauses;
+};
+
+enum class Shown { Interstitial, Rewarded, Fallback, AppOpen };
+
+struct CoverCase {
+    const char* name;
+    Shown shown;
+    const char* closeEvent;
+};
+
+class FullScreenAd : public AdsFixture, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(FullScreenAd, PausesTheAppWhileUpAndResumesItWhenItGoesWhateverItsCloseEvent) {
+    SetFile("ads.close_event", GetParam().closeEvent);
+    StartServices();
+    InitMediation();
+    // Without a mediation interstitial the gate shows the second network's.
+    LoadInterstitial(GetParam().shown != Shown::Fallback);
+    LoadFallback();
+    LoadAppOpen();
+    world.StepSeconds(0.4f);
+    ASSERT_TRUE(network->CompleteLoad(kRewarded));
+    AppOpenAdManager::isStart = false;
+    auto* watcher = engine::GameObject::Create("App")->AddComponent<AppWatcher>();
+    world.Step();
+    const char* unit = kInterstitial;
+    switch (GetParam().shown) {
+        case Shown::Interstitial:
+            ads->ShowAdUnit([] {}, "next_video");
+            break;
+        case Shown::Rewarded:
+            unit = kRewarded;
+            ads->ShowRewardVideo([] {}, "hint");
+            break;
+        case Shown::Fallback:
+            unit = kFallback;
+            ads->ShowAdUnit([] {}, "next_video");
+            break;
+        case Shown::AppOpen:
+            unit = kAppOpen;
+            appOpen->ShowAdIfAvailable([] {});
+            break;
+    }
+    ASSERT_TRUE(network->IsShowing(unit));
+    EXPECT_TRUE(world.world().isPaused());
+    EXPECT_EQ(watcher->pauses, std::vector<bool>{true}) << "its pause handlers ran";
+    const int frames = watcher->frames;
+    world.StepSeconds(3);
+    EXPECT_EQ(watcher->frames, frames) << "no frame of the app runs under the ad";
+    ASSERT_NE(world.Find("AdPanel"), nullptr);
+
+    world.Find("CloseAd")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(world.world().isPaused());
+    EXPECT_EQ(watcher->pauses, (std::vector<bool>{true, false}));
+    world.Step();
+    EXPECT_GT(watcher->frames, frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FullScreenAd,
+                         ::testing::Values(CoverCase{"Interstitial", Shown::Interstitial, "normal"},
+                                           CoverCase{"InterstitialNeverClosed", Shown::Interstitial, "never"},
+                                           CoverCase{"InterstitialClosedLate", Shown::Interstitial, "late"},
+                                           CoverCase{"InterstitialClosedTwice", Shown::Interstitial, "twice"},
+                                           CoverCase{"Rewarded", Shown::Rewarded, "normal"},
+                                           CoverCase{"RewardedNeverClosed", Shown::Rewarded, "never"},
+                                           CoverCase{"Fallback", Shown::Fallback, "normal"},
+                                           CoverCase{"FallbackClosedLate", Shown::Fallback, "late"},
+                                           CoverCase{"AppOpen", Shown::AppOpen, "normal"},
+                                           CoverCase{"AppOpenNeverClosed", Shown::AppOpen, "never"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LocalAdNetworkTest, TapsUnderAnAdReachOnlyItsPanel) {
+    StartServices();
+    ReadyEverything();
+    auto* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    // A full-screen button of the app.
+    auto* canvasObject = engine::GameObject::CreateUI("AppCanvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* buttonObject = engine::GameObject::CreateUI("Next", canvasObject->transform());
+    auto* rect = buttonObject->transform()->asRect();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    buttonObject->AddComponent<engine::Image>();
+    int taps = 0;
+    buttonObject->AddComponent<engine::Button>()->onClick.AddListener([&taps] { ++taps; });
+    world.Step();
+    const auto tap = [this](engine::Vector2 at) {
+        engine::InputFeed::MoveMouse(at);
+        engine::InputFeed::PressMouse(0, at);
+        world.Step();
+        engine::InputFeed::ReleaseMouse(0, at);
+        world.Step();
+    };
+    const auto centre = events->ScreenCenterOf(buttonObject);
+    ASSERT_TRUE(centre);
+    tap(*centre);
+    ASSERT_EQ(taps, 1) << "the app's button works";
+
+    int runs = 0;
+    ads->ShowAdUnit(Counter(runs), "next_video");
+    world.Step();
+    tap(*centre);
+    tap(*centre);
+    EXPECT_EQ(taps, 1) << "nothing tapped under the ad reaches the app";
+    const auto close = events->ScreenCenterOf(world.Find("CloseAd"));
+    ASSERT_TRUE(close);
+    tap(*close);
+    EXPECT_FALSE(network->IsShowing(kInterstitial)) << "its close button takes the tap";
+    EXPECT_EQ(runs, 1);
+    world.Step(2);
+    EXPECT_EQ(taps, 1) << "and no tap is kept for the app until the ad has gone";
+    tap(*centre);
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(LocalAdNetworkTest, AShownAdIsAPanelWhoseCloseButtonEndsIt) {
     StartServices();
     ReadyEverything();

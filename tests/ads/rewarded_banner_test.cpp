@@ -148,6 +148,27 @@ TEST_F(BannerTest, AFetchWithTheSwitchAtTwoHidesTheBannerUntilTheNextHideMrecs) 
     EXPECT_TRUE(network->IsViewVisible(kBanner));
 }
 
+TEST_F(BannerTest, AFetchWhileTheMediumRectangleIsUpRecreatesTheBannerHidden) {
+    StartServices();
+    InitMediation();
+    world.StepSeconds(0.6f);
+    ASSERT_TRUE(network->CompleteLoad(kBanner));
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(network->CompleteLoad(kMrec));
+    ads->ShowMRECs();
+    world.Step();
+    ASSERT_TRUE(RemoteConfigControl::onCheckBanner);
+    RemoteConfigControl::onCheckBanner();  // a fetch with the switch at 1 lands now
+    world.StepSeconds(0.6f);
+    ASSERT_TRUE(network->CompleteLoad(kBanner)) << "the banner is created again";
+    world.Step();
+    EXPECT_FALSE(network->IsViewVisible(kBanner)) << "never beside the medium rectangle";
+    EXPECT_TRUE(network->IsViewVisible(kMrec));
+    ads->HideMRECs();
+    world.Step();
+    EXPECT_TRUE(network->IsViewVisible(kBanner));
+}
+
 TEST_F(BannerTest, DebugModeCreatesNoBanner) {
     StartServices();
     ads->isDebug = true;

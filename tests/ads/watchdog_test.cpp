@@ -1,5 +1,6 @@
-// A shown ad whose SDK never reports it gone must not keep the caller waiting, and a close
-// event that comes after all must not run anything a second time.
+// A shown ad whose SDK never reports it gone must not keep the caller waiting, a close event
+// that comes after all must not run anything a second time or be taken for the next ad's, and
+// an app-open ad given up on must not get a second one stacked on top of it.
 
 #include "ads_fixture.h"
 
@@ -7,12 +8,12 @@ namespace ads_testing {
 namespace {
 
 enum class Path { Mediation, Fallback, AppOpen };
-enum class GiveUp { AfterResume, AfterMaximumTime };
 
 struct WatchdogCase {
     std::string name;
     Path path;
-    GiveUp giveUp;
+    float onScreen;           // seconds the ad stays up before it goes without its close event
+    float giveUpAfterResume;  // seconds after the app resumes until the continuation runs
 };
 
 class Watchdog : public AdsFixture, public ::testing::WithParamInterface<WatchdogCase> {
@@ -44,31 +45,13 @@ protected:
         world.Step();
         ASSERT_TRUE(network->IsShowing(Unit()));
     }
-    void GiveUpOnIt() {
-        if (GetParam().giveUp == GiveUp::AfterResume) {
-            world.world().Pause(true);
-            world.StepSeconds(30);
-            world.world().Pause(false);
-            world.StepSeconds(1.9f);
-            EXPECT_TRUE(StillWaiting()) << "still within the grace after the return";
-            world.StepSeconds(0.2f);
-        } else {
-            world.StepSeconds(89.8f);
-            EXPECT_TRUE(StillWaiting());
-            world.StepSeconds(0.3f);
-        }
-    }
-    bool StillWaiting() const {
-        return GetParam().path == Path::AppOpen ? appOpen->isShowingAd : Pending() == 1;
-    }
     int Pending() const {
         return (AdsManager::actionFullAds ? 1 : 0) + (FallbackInterstitialManager::actionFullAds ? 1 : 0) +
                (AppOpenAdManager::actionFullAds ? 1 : 0);
     }
 };
 
-TEST_P(Watchdog, ContinuationRunsOnceWithoutACloseEventAndTheLateOneFindsNothing) {
-    // The close comes, but only long after the watchdog has given up on it.
+TEST_P(Watchdog, TheContinuationRunsOnceAfterTheAppResumesAndTheLateCloseFindsNothing) {
     SetFile("ads.close_event", "late");
     SetFile("ads.close_late_seconds", "200");
     StartServices();
@@ -76,25 +59,30 @@ TEST_P(Watchdog, ContinuationRunsOnceWithoutACloseEventAndTheLateOneFindsNothing
     LoadFallback();
     LoadAppOpen();
     AppOpenAdManager::isStart = false;
-    // The app-open path pays (and so runs its callback) at once; count from dismissal instead.
     int runs = 0;
     if (GetParam().path == Path::AppOpen) {
-        int ignored = 0;
-        ShowOne(ignored);
-        EXPECT_EQ(ignored, 1);
+        // Its paid event runs the callback while it is up; what matters is the ad's own state.
+        ShowOne(runs);
+        EXPECT_EQ(runs, 1);
+        world.StepSeconds(GetParam().onScreen);
         ASSERT_TRUE(network->Close(kAppOpen));
-        GiveUpOnIt();
-        EXPECT_FALSE(appOpen->isShowingAd) << "the controller may show the next ad";
-        EXPECT_TRUE(network->IsLoading(kAppOpen));
-        LoadAppOpen();
+        world.StepSeconds(GetParam().giveUpAfterResume + 0.2f);
+        EXPECT_TRUE(appOpen->isShowingAd) << "given up on, but still counted as up";
         world.StepSeconds(200);
-        EXPECT_TRUE(appOpen->IsAdAvailable()) << "the late dismissal of the old ad leaves the new one";
+        EXPECT_FALSE(appOpen->isShowingAd) << "its dismissal came after all";
+        EXPECT_TRUE(network->IsLoading(kAppOpen));
         return;
     }
     ShowOne(runs);
+    world.StepSeconds(GetParam().onScreen);
+    EXPECT_EQ(runs, 0) << "the app is paused under the ad";
     ASSERT_TRUE(network->Close(Unit()));
-    EXPECT_EQ(runs, 0);
-    GiveUpOnIt();
+    EXPECT_FALSE(world.world().isPaused()) << "the app resumes when the ad goes, close event or not";
+    if (GetParam().giveUpAfterResume > 0) {
+        world.StepSeconds(GetParam().giveUpAfterResume - 0.1f);
+        EXPECT_EQ(runs, 0) << "still within the grace after the return";
+    }
+    world.StepSeconds(0.2f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(Pending(), 0);
     EXPECT_FALSE(AppOpenAdManager::ResumeFromAds);
@@ -105,12 +93,11 @@ TEST_P(Watchdog, ContinuationRunsOnceWithoutACloseEventAndTheLateOneFindsNothing
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, Watchdog,
-    ::testing::Values(WatchdogCase{"MediationAfterResume", Path::Mediation, GiveUp::AfterResume},
-                      WatchdogCase{"MediationAfterMaximumTime", Path::Mediation, GiveUp::AfterMaximumTime},
-                      WatchdogCase{"FallbackAfterResume", Path::Fallback, GiveUp::AfterResume},
-                      WatchdogCase{"FallbackAfterMaximumTime", Path::Fallback, GiveUp::AfterMaximumTime},
-                      WatchdogCase{"AppOpenAfterResume", Path::AppOpen, GiveUp::AfterResume},
-                      WatchdogCase{"AppOpenAfterMaximumTime", Path::AppOpen, GiveUp::AfterMaximumTime}),
+    ::testing::Values(WatchdogCase{"MediationAfterResume", Path::Mediation, 30, 2},
+                      WatchdogCase{"MediationUpLongerThanTheMaximum", Path::Mediation, 95, 0},
+                      WatchdogCase{"FallbackAfterResume", Path::Fallback, 30, 2},
+                      WatchdogCase{"FallbackUpLongerThanTheMaximum", Path::Fallback, 95, 0},
+                      WatchdogCase{"AppOpenAfterResume", Path::AppOpen, 30, 2}),
     [](const ::testing::TestParamInfo<WatchdogCase>& param) { return param.param.name; });
 
 class WatchdogTest : public AdsFixture {};
@@ -131,31 +118,107 @@ TEST_F(WatchdogTest, DuplicateCloseEventsRunTheContinuationOnce) {
     EXPECT_EQ(fallbackRuns, 1);
 }
 
-TEST_F(WatchdogTest, EventsFromTheAdKeepItAlivePastTheMaximum) {
+TEST_F(WatchdogTest, ALateCloseIsNotTakenForTheNextInterstitials) {
+    SetFile("ads.close_event", "late");
+    SetFile("ads.close_late_seconds", "8");
     StartServices();
     ReadyEverything();
+    config->ads_interval_android = 1;
+    int first = 0, meanwhile = 0, second = 0;
+    ads->ShowAdUnit(Counter(first), "next_video");
+    world.Step();
+    network->Close(kInterstitial);
+    world.StepSeconds(2.1f);
+    ASSERT_EQ(first, 1) << "given up on two seconds after the return";
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(ads->doneAdsInterval);
+    ASSERT_TRUE(network->CompleteLoad(kInterstitial));
+    world.Step();
+
+    ads->ShowAdUnit(Counter(meanwhile), "next_video");
+    EXPECT_EQ(meanwhile, 1) << "runs at once while the late close is still to come";
+    EXPECT_FALSE(network->IsShowing(kInterstitial));
+    EXPECT_FALSE(network->IsShowing(kFallback));
+
+    world.StepSeconds(5);  // the late close arrives and is swallowed
+    EXPECT_TRUE(world.console().ContainsText("the close of an ad already given up on came"));
+    ads->ShowAdUnit(Counter(second), "next_video");
+    world.Step();
+    ASSERT_TRUE(network->IsShowing(kInterstitial));
+    world.StepSeconds(10);
+    EXPECT_EQ(second, 0) << "no earlier close stands in for this one while it is up";
+    network->Close(kInterstitial);
+    world.StepSeconds(2.1f);
+    EXPECT_EQ(second, 1);
+    world.StepSeconds(8);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 1);
+}
+
+TEST_F(WatchdogTest, WithoutALateCloseInterstitialsComeBackAfterTheMaximumTime) {
+    SetFile("ads.close_event", "never");
+    SetFile("ads.watchdog.max_on_screen_seconds", "20");
+    StartServices();
+    ReadyEverything();
+    config->ads_interval_android = 1;
+    int first = 0, meanwhile = 0, later = 0;
+    ads->ShowAdUnit(Counter(first), "next_video");
+    world.StepSeconds(5);
+    network->Close(kInterstitial);
+    world.StepSeconds(3);
+    ASSERT_EQ(first, 1);
+    ASSERT_TRUE(network->CompleteLoad(kInterstitial));
+    world.StepSeconds(6);
+    ads->ShowAdUnit(Counter(meanwhile), "next_video");
+    EXPECT_FALSE(network->IsShowing(kInterstitial));
+    EXPECT_EQ(meanwhile, 1);
+    world.StepSeconds(7);
+    ads->ShowAdUnit(Counter(later), "next_video");
+    EXPECT_TRUE(network->IsShowing(kInterstitial)) << "twenty seconds after the ad was last heard of";
+}
+
+TEST_F(WatchdogTest, AnAppOpenAdGivenUpOnGetsNoSecondOneOnTop) {
+    SetFile("ads.close_event", "never");
+    SetFile("ads.watchdog.max_on_screen_seconds", "30");
+    StartServices();
+    InitMediation();
+    LoadAppOpen();
+    AppOpenAdManager::isStart = false;
     int runs = 0;
-    ads->ShowAdUnit(Counter(runs), "next_video");
-    world.StepSeconds(60);
-    network->Click(kInterstitial);
-    world.StepSeconds(60);
-    EXPECT_EQ(runs, 0) << "a click a minute in shows the ad is still up";
-    world.StepSeconds(31);
+    appOpen->ShowAdIfAvailable(Counter(runs));
+    world.Step();
+    network->Close(kAppOpen);
+    world.StepSeconds(2.5f);
+    ASSERT_TRUE(network->IsLoading(kAppOpen) || appOpen->IsAdAvailable() || appOpen->isShowingAd);
+    // A second return while the first ad may still be up.
+    BackToForeground();
+    world.StepSeconds(1);
+    EXPECT_EQ(network->Impressions(kAppOpen), 1);
+    EXPECT_TRUE(appOpen->isShowingAd);
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(world.Logged(engine::LogType::Warning,
-                             "Interstitial: no close event arrived; going on as if it was hidden"));
+
+    world.StepSeconds(30);
+    EXPECT_FALSE(appOpen->isShowingAd) << "past the maximum time on screen";
+    ASSERT_TRUE(network->IsLoading(kAppOpen));
+    LoadAppOpen();
+    BackToForeground();
+    EXPECT_EQ(network->Impressions(kAppOpen), 2);
 }
 
 TEST_F(WatchdogTest, TimesAreSettingsAndABadOneIsNamed) {
-    SetFile("ads.watchdog.max_on_screen_seconds", "5");
-    SetFile("ads.watchdog.resume_grace_seconds", "soon");
+    SetFile("ads.watchdog.resume_grace_seconds", "0.5");
+    SetFile("ads.watchdog.max_on_screen_seconds", "soon");
+    SetFile("ads.close_event", "never");
     StartServices();
     ReadyEverything();
     int runs = 0;
     ads->ShowAdUnit(Counter(runs), "next_video");
     EXPECT_TRUE(
-        world.console().ContainsText("\"ads.watchdog.resume_grace_seconds\" must be a positive number"));
-    world.StepSeconds(5.1f);
+        world.console().ContainsText("\"ads.watchdog.max_on_screen_seconds\" must be a positive number"));
+    network->Close(kInterstitial);
+    world.StepSeconds(0.4f);
+    EXPECT_EQ(runs, 0);
+    world.StepSeconds(0.2f);
     EXPECT_EQ(runs, 1);
 }
 

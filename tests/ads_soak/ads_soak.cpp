@@ -1,6 +1,8 @@
 // ads_soak: a long run of gate calls, rewarded and app-open requests against the local ad
 // network with every fault switched on at random, checking that no continuation is lost or run
-// twice and that the pacing holds. Seeded; LEXIBO_SOAK_SEED picks another seed.
+// twice and that the pacing holds. Full-screen ads pause the app while they are up, as on a
+// phone, so nothing is asked of the app then; late closes come both within and well past the
+// watchdog's times. Seeded; LEXIBO_SOAK_SEED picks another seed.
 
 #include <atomic>
 #include <cstdlib>
@@ -82,9 +84,27 @@ TEST_F(ads_soak, EveryContinuationRunsOnceAndPacingHolds) {
     auto now = [] { return static_cast<double>(engine::Time::realtimeSinceStartup()); };
     const char* closeModes[] = {"normal", "normal", "late", "twice", "never"};
 
+    // The app is paused under every full-screen ad and resumed when it goes.
+    struct PauseCounter : engine::Component {
+        void OnApplicationPause(bool paused) override { (paused ? pauses : resumes) += 1; }
+        int pauses = 0, resumes = 0;
+    };
+    auto* app = engine::GameObject::Create("App")->AddComponent<PauseCounter>();
+    int framesUnderAds = 0;
+
     int call = 0;
     while (call < kGateCalls) {
-        if (chance(0.01)) Set("ads.close_event", closeModes[random() % 5]);
+        if (world.world().isCovered()) {
+            // Nothing behind the ad can call the app's code: let the ad run its course.
+            ++framesUnderAds;
+            world.Step(1, 0.1f);
+            continue;
+        }
+        if (chance(0.01)) {
+            Set("ads.close_event", closeModes[random() % 5]);
+            // From within the resume grace to past the maximum time on screen.
+            Set("ads.close_late_seconds", std::to_string(std::uniform_int_distribution<int>(1, 20)(random)));
+        }
         if (chance(0.004)) {
             world.world().Pause(true);
             world.StepSeconds(std::uniform_real_distribution<float>(0.2f, 6)(random), 0.1f);
@@ -159,10 +179,15 @@ TEST_F(ads_soak, EveryContinuationRunsOnceAndPacingHolds) {
     EXPECT_EQ(errors_.load(), 0) << firstError_;
     EXPECT_EQ(never, 0);
     EXPECT_EQ(twice, 0);
+    EXPECT_GT(framesUnderAds, 0);
+    EXPECT_FALSE(world.world().isPaused());
+    EXPECT_EQ(app->pauses, app->resumes) << "every pause is followed by a resume";
     std::cout << "interstitials shown: " << shows << ", app-open requests: " << appOpenRuns.size()
-              << ", rewarded requests: " << rewardRuns.size() << "\n";
+              << ", rewarded requests: " << rewardRuns.size() << ", app paused " << app->pauses << " times ("
+              << framesUnderAds << " frames under an ad)\n";
     std::ostringstream line;
-    line << "gate calls: " << kGateCalls << ", run once: " << once << ", never: " << never << ", twice: " << twice;
+    line << "gate calls: " << kGateCalls << ", run once: " << once << ", never: " << never
+         << ", twice: " << twice;
     tally = line.str();
 }
 

@@ -73,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AnalyticsManagerTest, OneRevenueReportSendsTwoIdenticalEventsImpressionFirst) {
-    AnalyticsManager::LogAdRevenue("AppLovin Exchange", "unit-42", "INTER", 0.0025);
+    AnalyticsManager::LogAdRevenue("Partner Exchange", "unit-42", "INTER", 0.0025);
     const std::string params =
-        "(ad_platform=AppLovin, ad_source=AppLovin Exchange, ad_unit_name=unit-42, ad_format=INTER, value=0.0025, "
+        "(ad_platform=AppLovin, ad_source=Partner Exchange, ad_unit_name=unit-42, ad_format=INTER, "
+        "value=0.0025, "
         "currency=USD)";
     EXPECT_EQ(Received(), (std::vector<std::string>{"ad_impression" + params, "ad_impression_abi" + params}));
     const auto& value = analytics->log().events()[0].parameters[4].second;
@@ -98,9 +99,11 @@ TEST_F(AnalyticsManagerTest, ARefusedEventIsLoggedAsAnErrorAndLost) {
     manager->LogReplayChar("C");
     AnalyticsManager::LogAdRevenue("net", "unit", "BANNER", 0.1);
     AnalyticsManager::SendAttributionEvent(AttributionEvent::REWARDED_DISPLAYED);
-    EXPECT_TRUE(world.Logged(LogType::Error, "Analytics: event replay failed: analytics: the event sink refused replay"));
     EXPECT_TRUE(world.Logged(LogType::Error,
-                             "Analytics: event ad_impression_abi failed: analytics: the event sink refused ad_impression_abi"))
+                             "Analytics: event replay failed: analytics: the event sink refused replay"));
+    EXPECT_TRUE(world.Logged(
+        LogType::Error,
+        "Analytics: event ad_impression_abi failed: analytics: the event sink refused ad_impression_abi"))
         << "the second revenue event is still tried";
     EXPECT_TRUE(world.console().ContainsText("Attribution: event af_rewarded_displayed failed"));
     Set("analytics.fail", "false");
@@ -122,6 +125,29 @@ TEST_F(AnalyticsManagerTest, SawMatchesNameAndOrderedParameters) {
                                      seen));
     EXPECT_FALSE(analytics->Saw("select_mode", {}, seen));
     EXPECT_EQ(seen, "no analytics event named select_mode");
+}
+
+TEST_F(AnalyticsManagerTest, SawIgnoresParametersNotAskedAbout) {
+    AnalyticsManager::LogAdRevenue("net", "unit", "REWARDED", 1.5);
+    std::string seen;
+    struct Case {
+        Params asked;
+        bool matches;
+    };
+    const Case cases[] = {
+        {Params{{"ad_format", "REWARDED"}}, true},
+        {Params{{"ad_source", "net"}, {"value", "1.5"}}, true},
+        {Params{{"ad_platform", "AppLovin"}, {"currency", "USD"}}, true},
+        {Params{{"value", "1.5"}, {"ad_source", "net"}}, false},
+        {Params{{"ad_format", "BANNER"}}, false},
+        {Params{{"network", "net"}}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(analytics->Saw("ad_impression", c.asked, seen), c.matches) << c.asked.front().first;
+    }
+    EXPECT_FALSE(analytics->Saw("ad_impression", Params{{"ad_format", "BANNER"}}, seen));
+    EXPECT_NE(seen.find("ad_impression(ad_platform=AppLovin, ad_source=net"), std::string::npos)
+        << "the failure still lists what was seen: " << seen;
 }
 
 TEST_F(AnalyticsManagerTest, ASecondManagerRemovesItself) {

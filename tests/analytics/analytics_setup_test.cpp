@@ -11,7 +11,7 @@ namespace {
 class AnalyticsSetupTest : public AnalyticsFixture {
 protected:
     void Launch(float maxTime = 60) {
-        auto* object = engine::GameObject::Create("FirebaseServices");
+        auto* object = engine::GameObject::Create("AnalyticsServices");
         setup = object->AddComponent<AnalyticsSetupManager>();
         setup->maxTime = maxTime;
         holder = object->AddComponent<RemoteConfigControl>();

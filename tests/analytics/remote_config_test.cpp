@@ -43,11 +43,21 @@ protected:
 
     // The start-up scene's surviving services object.
     RemoteConfigControl* Launch() {
-        auto* object = engine::GameObject::Create("FirebaseServices");
+        auto* object = engine::GameObject::Create("AnalyticsServices");
         setup = object->AddComponent<AnalyticsSetupManager>();
         holder = object->AddComponent<RemoteConfigControl>();
         holder->OnFetchDone = [this] { ++fetchesDone; };
         return holder;
+    }
+
+    // An earlier run fetched and activated this document, so its values are the active ones
+    // when this run's fetch completes.
+    void ActivatedInAnEarlierRun(const std::string& json) {
+        Serve(json);
+        remote->FetchAsync(std::chrono::seconds(0), {});
+        world.Step(2);
+        remote->ActivateAsync({});
+        world.Step(2);
     }
 
     std::vector<std::string> calls;
@@ -58,7 +68,8 @@ protected:
 };
 
 TEST_F(RemoteConfigTest, FetchedValuesAreTruncatedAppliedCachedAndHandedOn) {
-    Serve(R"({"appOpenAds": 0, "time_load_startapp": "3", "ads_interval_android": 40.9, "android_banner_on": 2,
+    ActivatedInAnEarlierRun(
+        R"({"appOpenAds": 0, "time_load_startapp": "3", "ads_interval_android": 40.9, "android_banner_on": 2,
               "m_AoaTimeBetweenStep": 20.5, "m_AoaPauseTimeNeedToShowAds": "30", "m_AoaTimeNeedToChangeFlag": 5})");
     Launch();
     world.StepSeconds(0.5f);
@@ -79,7 +90,8 @@ TEST_F(RemoteConfigTest, FetchedValuesAreTruncatedAppliedCachedAndHandedOn) {
 }
 
 TEST_F(RemoteConfigTest, BannerSwitchOfOneRecreatesTheBanner) {
-    Serve(R"({"android_banner_on": 1, "m_AoaTimeBetweenStep": 1, "m_AoaPauseTimeNeedToShowAds": 2,
+    ActivatedInAnEarlierRun(
+        R"({"android_banner_on": 1, "m_AoaTimeBetweenStep": 1, "m_AoaPauseTimeNeedToShowAds": 2,
               "m_AoaTimeNeedToChangeFlag": 3})");
     Launch();
     world.StepSeconds(0.5f);
@@ -106,7 +118,7 @@ TEST_F(RemoteConfigTest, CacheIsLoadedAndRegisteredAsDefaultsOnlyOnceTheSdkIsUsa
 
 TEST_F(RemoteConfigTest, KeysMissingOnTheServerFallBackToTheRegisteredCache) {
     SetInt("time_load_startapp", 8);
-    Serve(R"({"ads_interval_android": 30})");
+    ActivatedInAnEarlierRun(R"({"ads_interval_android": 30})");
     Launch();
     world.StepSeconds(0.5f);
     EXPECT_EQ(Read(*holder), (Fields{1, 8, 30, 1}));
@@ -126,7 +138,7 @@ class RemoteValueNotANumber : public RemoteConfigTest, public ::testing::WithPar
 
 TEST_P(RemoteValueNotANumber, KeepsThatKeysValueWarnsAndAppliesTheOthers) {
     SetInt("ads_interval_android", 33);
-    Serve(std::string(R"({"appOpenAds": 0, "time_load_startapp": 9, "android_banner_on": 1,
+    ActivatedInAnEarlierRun(std::string(R"({"appOpenAds": 0, "time_load_startapp": 9, "android_banner_on": 1,
                           "m_AoaTimeBetweenStep": 1, "m_AoaPauseTimeNeedToShowAds": "soon",
                           "m_AoaTimeNeedToChangeFlag": 3, "ads_interval_android": )") +
           GetParam().json + "}");
@@ -202,7 +214,7 @@ TEST_F(RemoteConfigTest, FreshInstallWithoutNetworkKeepsTheDefaultsAllRun) {
 }
 
 TEST_F(RemoteConfigTest, AValueCachedInOneRunIsInForceAtTheNextLaunch) {
-    Serve(R"({"ads_interval_android": 40.9})");
+    ActivatedInAnEarlierRun(R"({"ads_interval_android": 40.9})");
     Launch();
     world.StepSeconds(0.5f);
     ASSERT_EQ(GetInt("ads_interval_android"), 40);
@@ -214,6 +226,23 @@ TEST_F(RemoteConfigTest, AValueCachedInOneRunIsInForceAtTheNextLaunch) {
     world.StepSeconds(0.5f);
     EXPECT_FALSE(holder->isDataFetched);
     EXPECT_EQ(holder->ads_interval_android, 40);
+}
+
+TEST_F(RemoteConfigTest, ANewlyFetchedValueTakesEffectAtTheNextAppliedFetch) {
+    Serve(R"({"ads_interval_android": 40, "android_banner_on": 0})");
+    Launch();
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(holder->isDataFetched);
+    EXPECT_EQ(Read(*holder), (Fields{1, 6, 25, 1})) << "the activation is started, not waited for";
+    EXPECT_EQ(Cached(), (Fields{1, 6, 25, 1})) << "the cache keeps the values read";
+    EXPECT_EQ(calls, std::vector<std::string>{"CheckBanner"});
+    engine::Object::Destroy(holder->gameObject());
+    world.Step();
+
+    Launch();
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(Read(*holder), (Fields{1, 6, 40, 0}));
+    EXPECT_EQ(Cached(), (Fields{1, 6, 40, 0}));
 }
 
 TEST_F(RemoteConfigTest, AFetchCompletingAfterTheHolderIsGoneIsDropped) {

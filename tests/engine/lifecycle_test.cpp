@@ -208,4 +208,35 @@ TEST_F(LifecycleTest, PauseResumeAndQuitReachComponentsAndSavePreferences) {
     EXPECT_TRUE(world.world().quitDone());
 }
 
+TEST_F(LifecycleTest, ACoveringPanelPausesTheAppAndOnlyItsSystemsRun) {
+    auto* p = GameObject::Create("p")->AddComponent<Pauser>();
+    int overlay = 0, app = 0;
+    world.world().AddSystem(
+        engine::FramePhase::BeforeUpdate, [&overlay] { ++overlay; }, /*runsUnderCover=*/true);
+    world.world().AddSystem(engine::FramePhase::AfterUpdate, [&app] { ++app; });
+    world.Step();
+    ASSERT_EQ(overlay, 1);
+    ASSERT_EQ(app, 1);
+
+    world.world().Cover(true);
+    world.Step(3);
+    EXPECT_EQ(overlay, 4) << "the panel's systems keep running";
+    EXPECT_EQ(app, 1);
+    EXPECT_EQ(world.world().clock().frameCount, 1) << "no frame of the app runs under the panel";
+
+    // Going to the background and back while covered: the app stays paused, heard once.
+    world.world().Pause(true);
+    world.Step();
+    EXPECT_EQ(overlay, 4) << "nothing runs in the background";
+    world.world().Pause(false);
+    world.Step();
+    EXPECT_TRUE(world.world().isPaused());
+    EXPECT_EQ(overlay, 5);
+
+    world.world().Cover(false);
+    world.Step();
+    EXPECT_EQ(app, 2);
+    EXPECT_EQ(p->pauses, (std::vector<bool>{true, false}));
+}
+
 }  // namespace

@@ -41,11 +41,13 @@ TEST_F(StartupTest, LaterLaunchAsksForAnAppOpenAdBeforeTheMenu) {
     world.StepSeconds(6.2f);
     EXPECT_EQ(network->Impressions(kAppOpen), 0);
     EXPECT_EQ(world.ActiveSceneName(), "Startup");
-    // The ad's paid event completes the request while the ad is still up, so the menu comes
-    // up behind it.
-    EXPECT_TRUE(StepUntilScene("Main", 1));
+    // The ad's paid event completes the request while the ad is still up, but the app is
+    // paused under the ad: the menu comes up once it has gone.
+    EXPECT_FALSE(StepUntilScene("Main", 1));
     EXPECT_EQ(network->Impressions(kAppOpen), 1);
     EXPECT_TRUE(network->IsShowing(kAppOpen));
+    ASSERT_TRUE(network->Close(kAppOpen));
+    EXPECT_TRUE(StepUntilScene("Main", 1));
     EXPECT_FALSE(AppOpenAdManager::isStart);
 }
 

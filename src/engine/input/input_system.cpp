@@ -5,7 +5,9 @@
 namespace engine {
 
 InputSystem::InputSystem(World& world) {
-    world.AddSystem(FramePhase::BeforeUpdate, [this] { Roll(); });
+    // Under an ad's panel the input is still rolled, so what the child taps there is used up
+    // rather than kept for the app until the panel goes.
+    world.AddSystem(FramePhase::BeforeUpdate, [this] { Roll(); }, /*runsUnderCover=*/true);
 }
 
 InputSystem* InputSystem::Current() {

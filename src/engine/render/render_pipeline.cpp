@@ -30,9 +30,10 @@ std::optional<Rect> ClipToTarget(const Rect& area, const DrawTarget& target) {
 }  // namespace
 
 RenderPipeline::RenderPipeline(World& world) : world_(world) {
+    // Drawn under an ad's panel too, so the panel shows while the app is paused.
     world_.AddSystem(FramePhase::Render, [this] {
         if (target_) Render(*target_);
-    });
+    }, /*runsUnderCover=*/true);
 }
 
 int RenderPipeline::AddOverlayPass(int order, std::function<void(DrawTarget&)> pass) {

@@ -66,7 +66,9 @@ bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
 EventSystem::EventSystem(World& world) {
     // Input first, so routing reads this frame's state.
     world.Extension<InputSystem>();
-    world.AddSystem(FramePhase::BeforeUpdate, [this] { Process(); });
+    // Under an ad's panel taps are routed too: the panel is the top-most graphic, so they reach
+    // it and nothing behind it.
+    world.AddSystem(FramePhase::BeforeUpdate, [this] { Process(); }, /*runsUnderCover=*/true);
 }
 
 EventSystem* EventSystem::current() {

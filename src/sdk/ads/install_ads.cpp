@@ -12,9 +12,13 @@ std::shared_ptr<LocalAdNetwork> InstallAdStandIns(bool headless) {
     platform::Services::Install<platform::AdNetworkSdk>(network);
     if (auto* world = engine::World::CurrentOrNull()) {
         std::weak_ptr<LocalAdNetwork> weak = network;
-        world->AddSystem(engine::FramePhase::BeforeUpdate, [weak] {
-            if (auto alive = weak.lock()) alive->Tick(engine::Time::realtimeSinceStartup());
-        });
+        // The network runs its own panels, so it ticks while they cover the paused app.
+        world->AddSystem(
+            engine::FramePhase::BeforeUpdate,
+            [weak] {
+                if (auto alive = weak.lock()) alive->Tick(engine::Time::realtimeSinceStartup());
+            },
+            /*runsUnderCover=*/true);
     } else {
         engine::Debug::LogError("Ad network stand-in: installed before the world exists; it will not tick");
     }

@@ -24,6 +24,7 @@ struct LocalAdNetwork::Record {
     double loadDue = 0;
     std::optional<double> closeDue;
     bool visible = false;  // banners and medium rectangles
+    bool covers = false;   // a full-screen ad on screen, which pauses the app
     engine::Color background = engine::Color(0.1f, 0.1f, 0.1f, 1);
     engine::Ref<GameObject> panel;
     std::weak_ptr<InterstitialObject> interstitial;
@@ -307,6 +308,16 @@ std::shared_ptr<LocalAdNetwork::Record> LocalAdNetwork::FindView(const std::stri
 void LocalAdNetwork::Forget(const std::shared_ptr<Record>& record) {
     RemovePanel(record);
     std::erase(records_, record);
+    Cover(record, false);
+}
+
+void LocalAdNetwork::Cover(const std::shared_ptr<Record>& record, bool covers) {
+    if (record->covers == covers) return;
+    record->covers = covers;
+    // The app resumes before the ad's close event is sent, as on a phone, where the close
+    // event may also come late, twice or never.
+    const bool any = std::any_of(records_.begin(), records_.end(), [](const auto& r) { return r->covers; });
+    if (auto* world = engine::World::CurrentOrNull()) world->Cover(any);
 }
 
 platform::AdInfo LocalAdNetwork::InfoOf(const Record& record) const {
@@ -524,6 +535,7 @@ void LocalAdNetwork::Show(const std::shared_ptr<Record>& record) {
         After(0, [this, record] { ShowFailed(record, "the ad could not be displayed"); });
         return;
     }
+    Cover(record, true);
     OpenPanel(record);
     if (headless_ && !switches_.stepMode && switches_.autoCloseSeconds > 0)
         record->closeDue = Now() + switches_.autoCloseSeconds;

@@ -19,8 +19,9 @@
 //   ads.seed                  seed of the fill and failure draws
 //
 // An ad on screen is a full-screen panel ("AdPanel") with the unit's name and a "CloseAd"
-// button; banners and medium rectangles are drawn at the bottom centre. Everything here runs on
-// the main thread except the handlers it hands to its worker thread.
+// button; like an ad on a phone it pauses the app while it is up (World::Cover), and nothing
+// tapped reaches the app behind it. Banners and medium rectangles are drawn at the bottom centre. Everything
+// here runs on the main thread except the handlers it hands to its worker thread.
 
 #include <cstdint>
 #include <memory>
@@ -150,6 +151,8 @@ private:
     void RaiseClose(const std::shared_ptr<Record>& record);
     void SetViewVisible(const std::shared_ptr<Record>& record, bool visible);
     void Forget(const std::shared_ptr<Record>& record);
+    // A full-screen ad pauses the app from when it shows until it goes.
+    void Cover(const std::shared_ptr<Record>& record, bool covers);
 
     void OpenPanel(const std::shared_ptr<Record>& record);
     void OpenView(const std::shared_ptr<Record>& record);

@@ -90,12 +90,15 @@ bool EventLog::Saw(const std::string& name, const std::vector<std::pair<std::str
             found = true;
             continue;
         }
-        if (event.parameters.size() != params.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < params.size() && same; ++i) {
-            same = event.parameters[i].first == params[i].first && ValueText(event.parameters[i].second) == params[i].second;
+        // The given parameters in their order; parameters between them are not asked about.
+        std::size_t matched = 0;
+        for (const auto& [key, value] : event.parameters) {
+            if (matched < params.size() && key == params[matched].first &&
+                ValueText(value) == params[matched].second) {
+                ++matched;
+            }
         }
-        found = same;
+        found = matched == params.size();
     }
     if (seen.empty()) seen = "no " + service_ + " event named " + name;
     return found;

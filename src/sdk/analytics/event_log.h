@@ -30,8 +30,9 @@ public:
     // reported as an error once per path; the event is still kept in memory.
     void Record(const std::string& name, std::vector<std::pair<std::string, EventValue>> parameters);
 
-    // Whether an event of that name was received with exactly these parameters in this order
-    // (values compared as ValueText); with no parameters given, any event of that name counts.
+    // Whether an event of that name was received with these parameters in this order (values
+    // compared as ValueText); its other parameters, before, between or after, do not matter, so
+    // with no parameters given any event of that name counts.
     // `seen` tells what events of that name were received, for the failure message.
     bool Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
              std::string& seen) const;

@@ -19,7 +19,41 @@ std::string NumberText(double value) {
 }
 
 double Now() { return engine::World::Current().clock().realtime; }
+
+// Like the service's own SDK, the activated values outlive the run: they are what the next
+// launch reads before its own activation. Without a data folder (a bare test world) they stay
+// in memory.
+std::string ActiveFile() {
+    const std::string folder = engine::World::Current().dataPath();
+    return folder.empty() ? std::string() : folder + "/remote_config_active.json";
+}
 }  // namespace
+
+void RemoteConfigStandIn::LoadActive() {
+    if (activeLoaded_) return;
+    activeLoaded_ = true;
+    const std::string path = ActiveFile();
+    if (path.empty()) return;
+    std::ifstream file(path);
+    if (!file) return;
+    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        engine::Debug::LogError("Remote configuration stand-in: " + path +
+                                " is not a JSON object of keys and texts; starting with no active values");
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) active_[key] = value.get<std::string>();
+    }
+}
+
+void RemoteConfigStandIn::SaveActive() const {
+    const std::string path = ActiveFile();
+    if (path.empty()) return;
+    std::ofstream file(path, std::ios::trunc);
+    file << nlohmann::json(active_).dump() << '\n';
+    if (!file) engine::Debug::LogError("Remote configuration stand-in: cannot write " + path);
+}
 
 RemoteConfigStandIn::RemoteConfigStandIn() { DeclareSettings(); }
 
@@ -31,16 +65,19 @@ void RemoteConfigStandIn::DeclareSettings() {
 }
 
 void RemoteConfigStandIn::SetDefaults(const std::vector<std::pair<std::string, double>>& defaults) {
+    LoadActive();
     for (const auto& [key, value] : defaults) defaults_[key] = value;
 }
 
 void RemoteConfigStandIn::FetchAsync(std::chrono::seconds cacheExpiration,
                                      std::function<void(platform::FetchTaskState)> onDone) {
     ++fetchesStarted_;
-    later_->After(NumberSetting("remote_config.latency", 0.3), [this, cacheExpiration, onDone = std::move(onDone)] {
-        const platform::FetchTaskState state = CompleteFetch(cacheExpiration);
-        if (onDone) onDone(state);
-    });
+    LoadActive();
+    later_->After(NumberSetting("remote_config.latency", 0.3),
+                  [this, cacheExpiration, onDone = std::move(onDone)] {
+                      const platform::FetchTaskState state = CompleteFetch(cacheExpiration);
+                      if (onDone) onDone(state);
+                  });
 }
 
 platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds cacheExpiration) {
@@ -122,7 +159,11 @@ std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ReadServe
 void RemoteConfigStandIn::ActivateAsync(std::function<void(bool activated)> onDone) {
     later_->After(0, [this, onDone = std::move(onDone)] {
         const bool activated = fetchedUnactivated_;
-        if (activated) active_ = fetched_;
+        LoadActive();
+        if (activated) {
+            active_ = fetched_;
+            SaveActive();
+        }
         fetchedUnactivated_ = false;
         if (onDone) onDone(activated);
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The remote-configuration service on this machine: a local server whose values come from a
 // JSON object file (numbers or text), with the SDK's defaults, fetch, activation and statuses.
+// Activated values are kept in the data folder for the next launch, as the SDK keeps them.
 // Switches (settings):
 //   remote_config.file              the JSON file the server serves (empty: a server with no values)
 //   remote_config.latency           real seconds a fetch takes
@@ -35,12 +36,16 @@ private:
     platform::FetchTaskState CompleteFetch(std::chrono::seconds cacheExpiration);
     // The server's values, or null (with an error naming the setting) when the file is unusable.
     std::optional<std::map<std::string, std::string>> ReadServer();
+    // The values activated in an earlier run, read once.
+    void LoadActive();
+    void SaveActive() const;
 
     std::shared_ptr<DeferredCalls> later_ = std::make_shared<DeferredCalls>();
     std::map<std::string, double> defaults_;
     std::map<std::string, std::string> fetched_;
     std::map<std::string, std::string> active_;
     bool fetchedUnactivated_ = false;
+    bool activeLoaded_ = false;
     std::optional<double> lastSuccessRealtime_;
     platform::ConfigInfo info_;
     int fetchesStarted_ = 0;
