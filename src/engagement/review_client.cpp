@@ -50,8 +50,8 @@ void ReviewClient::OpenStorePage() {
     const std::string link = StoreLink::AppDetails(device->packageIdentifier());
     if (link.empty()) {
         engine::Debug::LogError(
-            "ReviewClient: the package identifier (setting app.package_id) is empty; "
-            "cannot open the store page");
+            "ReviewClient: the store link (setting store.app_details_link) or the package identifier "
+            "(setting app.package_id) is empty; cannot open the store page");
         return;
     }
     if (!device->OpenURL(link)) engine::Debug::LogError("ReviewClient: the store page could not be opened");

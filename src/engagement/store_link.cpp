@@ -1,6 +1,19 @@
 #include "engagement/store_link.h"
 
+#include "platform/settings.h"
+
 namespace StoreLink {
+
+namespace {
+constexpr const char* kAppDetails = "store.app_details_link";
+constexpr const char* kMoreApps = "store.more_apps_link";
+}  // namespace
+
+void Declare() {
+    for (const char* key : {kAppDetails, kMoreApps}) {
+        if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, "");
+    }
+}
 
 std::string PercentEncode(const std::string& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -22,8 +35,16 @@ std::string PercentEncode(const std::string& text) {
 }
 
 std::string AppDetails(const std::string& packageId) {
-    if (packageId.empty()) return {};
-    return "market://details?id=" + PercentEncode(packageId);
+    Declare();
+    const std::string link = engine::Settings::GetString(kAppDetails);
+    if (link.empty() || packageId.empty()) return {};
+    // The identifier goes into a query value, so it cannot change the rest of the link.
+    return link + PercentEncode(packageId);
+}
+
+std::string MoreApps() {
+    Declare();
+    return engine::Settings::GetString(kMoreApps);
 }
 
 }  // namespace StoreLink

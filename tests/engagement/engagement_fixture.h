@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engagement/notification_manager.h"
+#include "engagement/store_link.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "sdk/device/device_stand_in.h"
@@ -61,6 +62,8 @@ protected:
         Set("device.launch", "never");
         Set("app.package_id", "org.example.lexibo");
         Set("app.product_name", "Lexibo");
+        StoreLink::Declare();
+        Set("store.app_details_link", "https://store.example/details?id=");
     }
 
     // A channel registered straight with the centre.

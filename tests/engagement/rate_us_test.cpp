@@ -121,7 +121,7 @@ TEST_F(RateUsTest, WhenTheStoreHasNoReviewTheStorePageOpens) {
     Set("store_review.request", "fail");
     Tap(popup->btnArray[4]);
     world.StepSeconds(1.0f);
-    EXPECT_EQ(device->urls, std::vector<std::string>{"market://details?id=org.example.lexibo"});
+    EXPECT_EQ(device->urls, std::vector<std::string>{"https://store.example/details?id=org.example.lexibo"});
 }
 
 }  // namespace

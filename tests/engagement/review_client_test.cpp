@@ -69,7 +69,7 @@ TEST_F(ReviewClientTest, AnUnreadableSwitchIsNamedAndReadAsOk) {
 TEST_F(ReviewClientTest, WithoutAStoreReviewServiceTheStorePageOpens) {
     platform::Services::Install<platform::StoreReviewSdk>(nullptr);
     client->StartRequestReview();
-    EXPECT_EQ(device->urls, std::vector<std::string>{"market://details?id=org.example.lexibo"});
+    EXPECT_EQ(device->urls, std::vector<std::string>{"https://store.example/details?id=org.example.lexibo"});
 }
 
 TEST_F(ReviewClientTest, WithoutAPackageIdentifierNoLinkIsOpened) {
@@ -79,14 +79,25 @@ TEST_F(ReviewClientTest, WithoutAPackageIdentifierNoLinkIsOpened) {
     world.StepSeconds(1.0f);
     EXPECT_TRUE(device->urls.empty());
     EXPECT_TRUE(world.Logged(LogType::Error,
-                             "ReviewClient: the package identifier (setting app.package_id) is empty; "
-                             "cannot open the store page"));
+                             "ReviewClient: the store link (setting store.app_details_link) or the package "
+                             "identifier (setting app.package_id) is empty; cannot open the store page"));
 }
 
-TEST(StoreLinkTest, ThePackageIdentifierIsPercentEncodedAsTheIdValue) {
+TEST_F(ReviewClientTest, TheStorePageIsTheConfiguredLinkAsTheMenuOpensIt) {
+    Set("store.app_details_link", "https://store.example/apps/details?id=");
+    Set("store_review.request", "fail");
+    client->StartRequestReview();
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(device->urls, std::vector<std::string>{"https://store.example/apps/details?id=org.example.lexibo"});
+}
+
+TEST_F(ReviewClientTest, ThePackageIdentifierIsPercentEncodedAsTheIdValue) {
+    Set("store.app_details_link", "market://details?id=");
     EXPECT_EQ(StoreLink::AppDetails("org.example.lexibo"), "market://details?id=org.example.lexibo");
     EXPECT_EQ(StoreLink::AppDetails("a b&c=d/é"), "market://details?id=a%20b%26c%3Dd%2F%C3%A9");
     EXPECT_EQ(StoreLink::AppDetails(""), "");
+    Set("store.app_details_link", "");
+    EXPECT_EQ(StoreLink::AppDetails("org.example.lexibo"), "") << "no link configured";
 }
 
 }  // namespace
