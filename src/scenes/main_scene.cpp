@@ -100,12 +100,16 @@ void AddConnectionPrompt() {
     auto* prompt = object->AddComponent<PopupInternetConnection>();
     auto* panel = GameObject::CreateUI("ConnectionPanel", object->transform());
     Stretch(panel);
-    AddPanel(panel, Color(0, 0, 0, 0.7f));
-    auto* message = GameObject::CreateUI("ConnectionMessage", panel->transform());
-    At(message, {0.5f, 0.5f}, {0, 80}, {600, 200});
-    AddLabel(message, "No internet connection.\nPlease turn on Wi-Fi.", 40, Color::white());
-    auto* ok = GameObject::CreateUI("OkButton", panel->transform());
-    At(ok, {0.5f, 0.5f}, {0, -120}, {240, 100});
+    AddPanel(panel, Color(0, 0, 0, 0.55f));
+    // A card like the rating popup's, so the text never sits on the menu behind it.
+    auto* card = GameObject::CreateUI("ConnectionCard", panel->transform());
+    At(card, {0.5f, 0.5f}, {0, 0}, {620, 380});
+    AddPanel(card, Color::white());
+    auto* message = GameObject::CreateUI("ConnectionMessage", card->transform());
+    At(message, {0.5f, 1}, {0, -115}, {560, 170});
+    AddLabel(message, "No internet connection.\nPlease turn on Wi-Fi.", 40, kInk);
+    auto* ok = GameObject::CreateUI("OkButton", card->transform());
+    At(ok, {0.5f, 0}, {0, 85}, {240, 100});
     prompt->btnOk = AddButton(ok, kStory, "OK");
     panel->SetActive(false);
     prompt->contentGO = panel;
@@ -168,9 +172,13 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
     auto* lock = GameObject::CreateUI("DrawingLock", drawing->transform());
     Stretch(lock);
     AddPanel(lock, Color(0.2f, 0.2f, 0.25f, 0.6f));
-    auto* lockLabel = GameObject::CreateUI("DrawingLockLabel", lock->transform());
+    // A badge on the corner, clear of the dimmed button label.
+    auto* badge = GameObject::CreateUI("DrawingLockBadge", lock->transform());
+    At(badge, {1, 1}, {-80, 0}, {140, 56});
+    AddPanel(badge, Color::FromBytes(255, 205, 60));
+    auto* lockLabel = GameObject::CreateUI("DrawingLockLabel", badge->transform());
     Stretch(lockLabel);
-    AddLabel(lockLabel, "Soon!", 36, Color::white());
+    AddLabel(lockLabel, "Soon!", 32, kInk);
     menu->objBlock = lock;
 
     auto* rate = GameObject::CreateUI("Rate", canvas->transform());
