@@ -20,8 +20,9 @@
 //
 // An ad on screen is a full-screen panel ("AdPanel") with the unit's name and a "CloseAd"
 // button; like an ad on a phone it pauses the app while it is up (World::Cover), and nothing
-// tapped reaches the app behind it. Banners and medium rectangles are drawn at the bottom centre. Everything
-// here runs on the main thread except the handlers it hands to its worker thread.
+// tapped reaches the app behind it. Banners and medium rectangles are drawn at the bottom
+// centre. Everything here runs on the main thread except the handlers it hands to its worker
+// thread.
 
 #include <cstdint>
 #include <memory>
