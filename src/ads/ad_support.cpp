@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "frame/utility/setting_switch.h"
 #include "platform/engine.h"
 #include "platform/settings.h"
 
@@ -18,6 +19,16 @@ void RunCallback(const std::function<void()>& callback) {
     } catch (...) {
         engine::Debug::LogException(std::current_exception());
     }
+}
+
+bool ChildDirectedAds() { return SettingSwitch("ads.child_directed", false); }
+
+bool AppOpenAdsAllowed() { return SettingSwitch("ads.app_open_ads", true); }
+
+platform::AdRequest AdRequestOfThisApp() {
+    platform::AdRequest request;
+    request.tagForChildDirectedTreatment = ChildDirectedAds();
+    return request;
 }
 
 namespace {

@@ -5,12 +5,23 @@
 #include <functional>
 #include <string>
 
+#include "platform/ad_network.h"
+
 // Retry delay after the n-th failed load in a row: 2, 4, 8, 16, 32, then 64 seconds.
 float BackoffDelay(int attempt);
 
 // Runs a caller's callback; an exception it throws is logged and goes no further, so the
 // handler that ran it still finishes its own work.
 void RunCallback(const std::function<void()>& callback);
+
+// Switches for a build made for children (settings, off by default):
+//   ads.child_directed  every ad request is tagged as coming from an app directed at children
+//   ads.app_open_ads    app-open ads at all (default true); off, none is loaded or shown,
+//                       whatever the remote configuration says
+bool ChildDirectedAds();
+bool AppOpenAdsAllowed();
+// The second network's request, tagged as the build asks.
+platform::AdRequest AdRequestOfThisApp();
 
 // A full-screen ad whose SDK never reports it closed would keep the caller's continuation
 // waiting for ever. The watchdog gives up on the close event a short grace after the app comes

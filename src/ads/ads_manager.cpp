@@ -59,6 +59,7 @@ void AdsManager::Awake() {
             *sdk, [](platform::MediationSdk & s) -> auto& { return s.sdkInitialized; },
             relay_.Bind(&AdsManager::OnSdkInitialized)));
         sdk->SetSdkKey(*key);
+        sdk->SetChildDirected(ChildDirectedAds());
         sdk->InitializeSdk();
     }
 
@@ -174,6 +175,7 @@ void AdsManager::ReinitAdSdk() {
     // Read again rather than kept: the key lives only in the settings and the SDK.
     if (const auto key = AdBuildValues::SdkKey()) {
         sdk->SetSdkKey(*key);
+        sdk->SetChildDirected(ChildDirectedAds());
         sdk->InitializeSdk();
     }
 }

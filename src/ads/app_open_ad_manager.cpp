@@ -69,13 +69,13 @@ void AppOpenAdManager::UpdateRemoteConfigs(double aoaTimeBetweenStep, double aoa
 }
 
 void AppOpenAdManager::LoadAd() {
-    if (ad || loading_ || AppOpenAdUnitId.empty()) return;
+    if (ad || loading_ || AppOpenAdUnitId.empty() || !AppOpenAdsAllowed()) return;
     auto* sdk = platform::Services::Get<platform::AdNetworkSdk>();
     if (!sdk) return;
     loading_ = true;
     const int request = ++loadRequest_;
     auto relay = relay_;
-    sdk->LoadAppOpenAd(AppOpenAdUnitId, platform::ScreenOrientation::Portrait, platform::AdRequest{},
+    sdk->LoadAppOpenAd(AppOpenAdUnitId, platform::ScreenOrientation::Portrait, AdRequestOfThisApp(),
                        [relay, request](std::shared_ptr<platform::AppOpenAd> loaded,
                                         std::optional<platform::AdError> error) {
                            relay.Post([request, loaded, error](AppOpenAdManager& self) {
@@ -108,7 +108,7 @@ void AppOpenAdManager::OnAdLoaded(int request, std::shared_ptr<platform::AppOpen
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
     const int appOpenAds = RemoteConfigControl::instance ? RemoteConfigControl::instance->appOpenAds : 1;
-    if (appOpenAds == 0) {
+    if (appOpenAds == 0 || !AppOpenAdsAllowed()) {
         RunCallback(actionDone);
         return;
     }

@@ -77,7 +77,7 @@ void FallbackInterstitialManager::RequestAndLoadInterstitialAd() {
             self.OnAdFailedToShow(generation, error);
         });
     });
-    interstitialAd->LoadAd(platform::AdRequest{});
+    interstitialAd->LoadAd(AdRequestOfThisApp());
 }
 
 void FallbackInterstitialManager::DestroyInterstitialAd() {

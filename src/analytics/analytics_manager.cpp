@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/singleton/service_instance.h"
+#include "frame/utility/setting_switch.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "platform/services.h"
@@ -55,6 +56,8 @@ void AnalyticsManager::LogAdRevenue(const std::string& networkName, const std::s
 }
 
 void AnalyticsManager::SendAttributionEvent(const std::string& eventName) {
+    // A build for children tracks nothing across apps: no attribution event leaves it.
+    if (!SettingSwitch("attribution.enabled", true)) return;
     try {
         auto* sdk = platform::Services::Get<platform::AttributionSdk>();
         if (!sdk) {

@@ -42,5 +42,6 @@ public:
     static void LogAdRevenue(const std::string& networkName, const std::string& adUnitIdentifier,
                              const std::string& adFormat, double revenue);
     // An attribution event (one of AttributionEvent) with no values. Needs no live instance.
+    // Nothing is sent while the setting attribution.enabled is false.
     static void SendAttributionEvent(const std::string& eventName);
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engagement/parental_gate.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -29,6 +30,11 @@ void PopupInternetConnection::OnHide() {
 }
 
 void PopupInternetConnection::OnBtnOkClicked() {
+    // The Wi-Fi settings are outside the app: in a build for children an adult passes the gate.
+    ParentalGate::Guard([] { OpenWifiSettings(); });
+}
+
+void PopupInternetConnection::OpenWifiSettings() {
     try {
         auto* device = platform::Services::Get<platform::DeviceServices>();
         if (!device) {

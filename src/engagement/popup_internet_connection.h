@@ -22,4 +22,7 @@ public:
     void OnShow();
     void OnHide();
     void OnBtnOkClicked();
+
+private:
+    static void OpenWifiSettings();
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engagement/parental_gate.h"
 #include "engagement/store_link.h"
 #include "platform/device.h"
 #include "platform/services.h"
@@ -54,5 +55,8 @@ void ReviewClient::OpenStorePage() {
             "(setting app.package_id) is empty; cannot open the store page");
         return;
     }
-    if (!device->OpenURL(link)) engine::Debug::LogError("ReviewClient: the store page could not be opened");
+    ParentalGate::Guard([link] {
+        auto* opener = platform::Services::Get<platform::DeviceServices>();
+        if (!opener || !opener->OpenURL(link)) engine::Debug::LogError("ReviewClient: the store page could not be opened");
+    });
 }

@@ -25,8 +25,11 @@ struct AdValue {
     std::string currencyCode;
 };
 
-// The targeting of a load; the app only ever sends the default one.
-struct AdRequest {};
+// The targeting of a load.
+struct AdRequest {
+    // The request comes from an app directed at children: the network serves it accordingly.
+    bool tagForChildDirectedTreatment = false;
+};
 
 enum class ScreenOrientation { Portrait, Landscape };
 

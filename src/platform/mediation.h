@@ -102,6 +102,8 @@ public:
 
     // The key is a secret: the SDK keeps it to itself.
     virtual void SetSdkKey(const std::string& sdkKey) = 0;
+    // Tags every later ad request as coming from an app directed at children.
+    virtual void SetChildDirected(bool childDirected) = 0;
     // Raises sdkInitialized once it is done.
     virtual void InitializeSdk() = 0;
     virtual bool IsInitialized() const = 0;

@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/canvas_group.h"
 #include "scenes/pack_cache.h"
+#include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
 #include "scenes/star_sprite.h"
 #include "stories/lexibo_main.h"
@@ -191,6 +192,7 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
     AddLoadingPanel(canvas, *menu);
     AddRateUs(*menu);
     AddConnectionPrompt();
+    AddParentalGate(packRoot, nullptr);
     AddMusic(*pack);
     menuObject->SetActive(true);
 }

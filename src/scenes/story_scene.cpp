@@ -8,6 +8,7 @@
 #include "platform/render/texture.h"
 #include "platform/video.h"
 #include "scenes/pack_cache.h"
+#include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
 #include "stories/popup_level.h"
 #include "stories/time_ads.h"
@@ -154,5 +155,6 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     auto* popup = AddLevelList();
     auto* manager = GameObject::Create("UIManager")->AddComponent<UIManager>();
     manager->arrPopups.emplace_back(popup);
+    AddParentalGate(packRoot, manager);
     GameObject::Create("TimeAds")->AddComponent<TimeAds>();
 }

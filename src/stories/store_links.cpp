@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engagement/parental_gate.h"
 #include "engagement/store_link.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -11,12 +12,14 @@ namespace StoreLinks {
 
 namespace {
 void Open(const std::string& link, const char* setting) {
-    auto* device = platform::Services::Get<platform::DeviceServices>();
-    if (link.empty() || !device) {
+    if (link.empty() || !platform::Services::Get<platform::DeviceServices>()) {
         engine::Debug::LogWarning(std::string("No store link: setting \"") + setting + "\" is not set");
         return;
     }
-    device->OpenURL(link);
+    // A link leaves the app: in a build for children an adult passes the gate first.
+    ParentalGate::Guard([link] {
+        if (auto* device = platform::Services::Get<platform::DeviceServices>()) device->OpenURL(link);
+    });
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/world.h"
 #include "platform/settings.h"
@@ -25,6 +27,7 @@ struct LocalAdNetwork::Record {
     std::optional<double> closeDue;
     bool visible = false;  // banners and medium rectangles
     bool covers = false;   // a full-screen ad on screen, which pauses the app
+    bool childDirected = false;  // how its load was tagged
     engine::Color background = engine::Color(0.1f, 0.1f, 0.1f, 1);
     engine::Ref<GameObject> panel;
     std::weak_ptr<InterstitialObject> interstitial;
@@ -37,9 +40,10 @@ public:
     InterstitialObject(std::weak_ptr<LocalAdNetwork> network, std::shared_ptr<Record> record)
         : network_(std::move(network)), record_(std::move(record)) {}
 
-    void LoadAd(const platform::AdRequest&) override {
+    void LoadAd(const platform::AdRequest& request) override {
         auto network = network_.lock();
         if (!network || destroyed_ || record_->state != kIdle) return;
+        record_->childDirected = request.tagForChildDirectedTreatment;
         network->StartLoad(record_);
     }
     bool IsLoaded() const override { return !destroyed_ && record_->state == kReady; }
@@ -146,6 +150,11 @@ engine::Text* AddLabel(GameObject* parent, const std::string& name, const std::s
     return label;
 }
 
+bool IsMediation(AdKind kind) {
+    return kind == AdKind::Interstitial || kind == AdKind::Rewarded || kind == AdKind::Banner ||
+           kind == AdKind::Mrec;
+}
+
 bool CanBuildUi() {
     auto* world = engine::World::CurrentOrNull();
     return world && world->creationScene();
@@ -237,6 +246,14 @@ void LocalAdNetwork::DeclareSettings() {
         else
             SettingError("ads.step_mode", "true or false");
     });
+    engine::Settings::Declare("ads.label_ads", "false", [weak](const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto on = engine::Settings::GetBool("ads.label_ads"))
+            self->switches_.labelAds = *on;
+        else
+            SettingError("ads.label_ads", "true or false");
+    });
     engine::Settings::Declare("ads.seed", "1", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
@@ -283,6 +300,8 @@ std::shared_ptr<LocalAdNetwork::Record> LocalAdNetwork::NewRecord(AdKind kind, c
     record->id = ++nextRecordId_;
     record->kind = kind;
     record->unit = unit;
+    // The mediation SDK tags all its requests alike; the second network's come with their own.
+    record->childDirected = IsMediation(kind) && childDirected_;
     // One thread per ad, so an ad's own events keep their order.
     record->onWorker = switches_.eventThread == EventThread::Worker ||
                        (switches_.eventThread == EventThread::Mixed && Draw(0.5));
@@ -327,6 +346,8 @@ platform::AdInfo LocalAdNetwork::InfoOf(const Record& record) const {
 // ---- the mediation SDK ----
 
 void LocalAdNetwork::SetSdkKey(const std::string& sdkKey) { hasSdkKey_ = !sdkKey.empty(); }
+
+void LocalAdNetwork::SetChildDirected(bool childDirected) { childDirected_ = childDirected; }
 
 void LocalAdNetwork::InitializeSdk() {
     if (!hasSdkKey_) {
@@ -441,8 +462,9 @@ std::shared_ptr<platform::NetworkInterstitialAd> LocalAdNetwork::CreateInterstit
 }
 
 void LocalAdNetwork::LoadAppOpenAd(const std::string& adUnitId, platform::ScreenOrientation,
-                                   const platform::AdRequest&, AppOpenLoaded completion) {
+                                   const platform::AdRequest& request, AppOpenLoaded completion) {
     auto record = NewRecord(AdKind::AppOpen, adUnitId);
+    record->childDirected = request.tagForChildDirectedTreatment;
     record->completion = std::move(completion);
     StartLoad(record);
 }
@@ -452,6 +474,7 @@ void LocalAdNetwork::LoadAppOpenAd(const std::string& adUnitId, platform::Screen
 void LocalAdNetwork::StartLoad(const std::shared_ptr<Record>& record) {
     record->state = kLoading;
     record->loadDue = Now() + switches_.loadLatency;
+    LogRequest(*record);
     for (auto& [unit, count] : loadRequests_) {
         if (unit == record->unit) {
             ++count;
@@ -761,6 +784,7 @@ void LocalAdNetwork::OpenPanel(const std::shared_ptr<Record>& record) {
     Stretch(back);
     back->AddComponent<engine::Image>()->color = engine::Color(0.08f, 0.09f, 0.14f, 1);
     AddLabel(back, "AdTitle", std::string(KindName(record->kind)) + "\n" + record->unit, 40);
+    if (switches_.labelAds) AddAdBadge(root, {0, 1}, {24, -24}, {96, 56}, 32);
 
     auto* closeObject = GameObject::CreateUI("CloseAd", root->transform());
     auto* rect = closeObject->transform()->asRect();
@@ -794,7 +818,36 @@ void LocalAdNetwork::OpenView(const std::shared_ptr<Record>& record) {
     rect->SetAnchoredPosition({0, 0});
     view->AddComponent<engine::Image>()->color = record->background;
     AddLabel(view, "AdTitle", std::string(KindName(record->kind)) + " " + record->unit, banner ? 18 : 24);
+    if (switches_.labelAds) AddAdBadge(view, {0, 1}, {4, -4}, {40, 22}, 14);
     record->panel = root;
+}
+
+void LocalAdNetwork::AddAdBadge(GameObject* parent, engine::Vector2 corner, engine::Vector2 offset,
+                                engine::Vector2 size, int fontSize) {
+    auto* badge = GameObject::CreateUI("AdLabel", parent->transform());
+    auto* rect = badge->transform()->asRect();
+    rect->anchorMin = rect->anchorMax = rect->pivot = corner;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(offset);
+    auto* image = badge->AddComponent<engine::Image>();
+    image->color = engine::Color(1, 0.8f, 0.2f, 1);
+    image->raycastTarget = false;
+    AddLabel(badge, "AdLabelText", "Ad", fontSize)->color = engine::Color::black();
+}
+
+void LocalAdNetwork::LogRequest(const Record& record) {
+    requestLog_.push_back({record.kind, record.unit, record.childDirected});
+    const std::string tag = record.childDirected ? "child-directed" : "not child-directed";
+    // The unit is a per-build value and stays out of the log.
+    engine::Debug::Log(std::string("Ad request: ") + KindName(record.kind) + ", " + tag);
+    const std::string folder = engine::Application::persistentDataPath();
+    if (folder.empty()) return;
+    std::ofstream file(folder + "/ad_requests.jsonl", std::ios::app);
+    file << nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump() << '\n';
+    if (!file && !requestFileFailed_) {
+        requestFileFailed_ = true;
+        engine::Debug::LogError("Ad network stand-in: cannot append to " + folder + "/ad_requests.jsonl");
+    }
 }
 
 void LocalAdNetwork::RemovePanel(const std::shared_ptr<Record>& record) {

@@ -16,7 +16,12 @@
 //   ads.network_name          the network named in each impression
 //   ads.auto_close_seconds    headless only: a shown ad closes itself after this long (0: never)
 //   ads.step_mode             nothing completes by itself; the caller drives every step
+//   ads.label_ads             every full-screen ad and banner carries an "Ad" label
 //   ads.seed                  seed of the fill and failure draws
+//
+// Every load request is kept in a request log with its child-directed tag (the mediation SDK's
+// SetChildDirected, or the second network's AdRequest), logged as "Ad request: ..." and
+// appended to ad_requests.jsonl in the data folder.
 //
 // An ad on screen is a full-screen panel ("AdPanel") with the unit's name and a "CloseAd"
 // button; like an ad on a phone it pauses the app while it is up (World::Cover), and nothing
@@ -56,6 +61,13 @@ struct AdNetworkSwitches {
     std::string networkName = "LocalNetwork";
     double autoCloseSeconds = 5;
     bool stepMode = false;
+    bool labelAds = false;
+};
+
+struct AdRequestEntry {
+    AdKind kind;
+    std::string unit;
+    bool childDirected;
 };
 
 class LocalAdNetwork : public platform::MediationSdk,
@@ -74,6 +86,7 @@ public:
 
     // The mediation SDK.
     void SetSdkKey(const std::string& sdkKey) override;
+    void SetChildDirected(bool childDirected) override;
     void InitializeSdk() override;
     bool IsInitialized() const override { return initialized_; }
     void LoadInterstitial(const std::string& adUnitId) override;
@@ -121,6 +134,8 @@ public:
     // Full-screen ads asked to show so far, by unit (display failures included).
     int Impressions(const std::string& adUnitId) const;
     bool HasSdkKey() const { return hasSdkKey_; }
+    // Every load request so far, in order.
+    const std::vector<AdRequestEntry>& requestLog() const { return requestLog_; }
 
     struct Record;
     class InterstitialObject;
@@ -158,12 +173,18 @@ private:
     void OpenPanel(const std::shared_ptr<Record>& record);
     void OpenView(const std::shared_ptr<Record>& record);
     void RemovePanel(const std::shared_ptr<Record>& record);
+    void AddAdBadge(engine::GameObject* parent, engine::Vector2 corner, engine::Vector2 offset, engine::Vector2 size,
+                    int fontSize);
+    void LogRequest(const Record& record);
     platform::AdInfo InfoOf(const Record& record) const;
 
     bool headless_;
     AdNetworkSwitches switches_;
     std::mt19937 random_{1};
     bool hasSdkKey_ = false;
+    bool childDirected_ = false;
+    bool requestFileFailed_ = false;
+    std::vector<AdRequestEntry> requestLog_;
     bool initialized_ = false;
     bool initPending_ = false;
     std::vector<std::shared_ptr<Record>> records_;

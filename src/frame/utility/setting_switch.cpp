@@ -1,0 +1,12 @@
+#include "frame/utility/setting_switch.h"
+
+#include "platform/engine.h"
+#include "platform/settings.h"
+
+bool SettingSwitch(const std::string& key, bool defaultValue) {
+    if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, defaultValue ? "true" : "false");
+    if (const auto value = engine::Settings::GetBool(key)) return *value;
+    engine::Debug::LogError("setting " + key + ": '" + engine::Settings::GetString(key) +
+                            "' is not true or false; using " + (defaultValue ? "true" : "false"));
+    return defaultValue;
+}
