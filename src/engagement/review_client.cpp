@@ -57,6 +57,7 @@ void ReviewClient::OpenStorePage() {
     }
     ParentalGate::Guard([link] {
         auto* opener = platform::Services::Get<platform::DeviceServices>();
-        if (!opener || !opener->OpenURL(link)) engine::Debug::LogError("ReviewClient: the store page could not be opened");
+        if (!opener || !opener->OpenURL(link))
+            engine::Debug::LogError("ReviewClient: the store page could not be opened");
     });
 }

@@ -25,8 +25,8 @@ struct LocalAdNetwork::Record {
     bool onWorker = false;
     double loadDue = 0;
     std::optional<double> closeDue;
-    bool visible = false;  // banners and medium rectangles
-    bool covers = false;   // a full-screen ad on screen, which pauses the app
+    bool visible = false;        // banners and medium rectangles
+    bool covers = false;         // a full-screen ad on screen, which pauses the app
     bool childDirected = false;  // how its load was tagged
     engine::Color background = engine::Color(0.1f, 0.1f, 0.1f, 1);
     engine::Ref<GameObject> panel;
@@ -843,7 +843,8 @@ void LocalAdNetwork::LogRequest(const Record& record) {
     const std::string folder = engine::Application::persistentDataPath();
     if (folder.empty()) return;
     std::ofstream file(folder + "/ad_requests.jsonl", std::ios::app);
-    file << nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump() << '\n';
+    file << nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump()
+         << '\n';
     if (!file && !requestFileFailed_) {
         requestFileFailed_ = true;
         engine::Debug::LogError("Ad network stand-in: cannot append to " + folder + "/ad_requests.jsonl");
