@@ -90,10 +90,16 @@ void ParentalGate::Close(const std::string& why) {
     OnHide();
 }
 
+void ParentalGate::OnShow() {
+    PopupBase::OnShow();
+    if (content) content->SetActive(true);
+}
+
 void ParentalGate::OnHide() {
     pending_ = nullptr;
     showing_ = false;
     PopupBase::OnHide();
+    if (content) content->SetActive(false);
 }
 
 bool ParentalGate::OnBack() {

@@ -7,9 +7,9 @@
 // at once, as in a build not made for children).
 //
 // Scene: an object "ParentalGate" with this component, a popup of the scene's UIManager (set
-// `canvasGroup` from PopupBase), above every other panel; under it `questionText`, the number
-// buttons "GateNumber-1".. in `numberButtons` (each with a Text child) and `btnClose`
-// ("CloseParentalGate"). Its texts come from the content pack: `questionFormat`, where "{0}"
+// `canvasGroup` from PopupBase), above every other panel; under it the card `content` with
+// `questionText`, the number buttons "GateNumber-1".. in `numberButtons` (each with a Text
+// child) and `btnClose` ("CloseParentalGate"). Its texts come from the content pack: `questionFormat`, where "{0}"
 // stands for the number's word, and `numberWords`, the words for 0 to 9.
 
 #include <functional>
@@ -23,6 +23,9 @@
 
 class ParentalGate : public PopupBase {
 public:
+    // The card with the question and the buttons: active only while the gate asks, so a script
+    // or a test sees whether it is up.
+    engine::Ref<engine::GameObject> content;
     engine::Ref<engine::Text> questionText;
     std::vector<engine::Ref<engine::Button>> numberButtons;
     engine::Ref<engine::Button> btnClose;
@@ -40,6 +43,7 @@ public:
     void Start() override;
     void Ask(std::function<void()> action);
     void OnNumber(int button);
+    void OnShow() override;
     void OnHide() override;
     bool OnBack() override;
     bool isShowing() const { return showing_; }

@@ -67,6 +67,7 @@ void AddParentalGate(const std::filesystem::path& packRoot, UIManager* manager) 
     auto* card = GameObject::CreateUI("ParentalGateCard", object->transform());
     At(card, {0.5f, 0.5f}, {0, 0}, {620, 640});
     AddPanel(card, Color::white());
+    gate->content = card;
     auto* title = GameObject::CreateUI("ParentalGateTitle", card->transform());
     At(title, {0.5f, 1}, {0, -60}, {560, 70});
     AddLabel(title, texts.title, 36, kNumber);
