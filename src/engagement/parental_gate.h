@@ -9,8 +9,8 @@
 // Scene: an object "ParentalGate" with this component, a popup of the scene's UIManager (set
 // `canvasGroup` from PopupBase), above every other panel; under it the card `content` with
 // `questionText`, the number buttons "GateNumber-1".. in `numberButtons` (each with a Text
-// child) and `btnClose` ("CloseParentalGate"). Its texts come from the content pack: `questionFormat`, where "{0}"
-// stands for the number's word, and `numberWords`, the words for 0 to 9.
+// child) and `btnClose` ("CloseParentalGate"). Its texts come from the content pack: `questionFormat`, where
+// "{0}" stands for the number's word, and `numberWords`, the words for 0 to 9.
 
 #include <functional>
 #include <string>

@@ -110,7 +110,8 @@ TEST_P(AdLabel, FullScreenAdsAndBannersSayTheyAreAdsAndCloseFromTheFirstFrame) {
     EXPECT_EQ(bannerBadge->GetComponent<engine::Text>()->text, "Ad");
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, AdLabel, ::testing::Values(LabelCase{"Default", false}, LabelCase{"On", true}),
+INSTANTIATE_TEST_SUITE_P(Settings, AdLabel,
+                         ::testing::Values(LabelCase{"Default", false}, LabelCase{"On", true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

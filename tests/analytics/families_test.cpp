@@ -22,10 +22,10 @@ protected:
         manager->LogModeSelectedEvent("abc_vantu");
         manager->LogReplayChar("Letter A");
         AnalyticsManager::LogAdRevenue("Partner Exchange", "unit-1", "INTER", 0.01);
-        for (const char* event : {AttributionEvent::INTERS_LOGICGAME, AttributionEvent::INTERS_SUCCESSFULLYLOADED,
-                                  AttributionEvent::INTERS_DISPLAYED, AttributionEvent::REWARDED_LOGICGAME,
-                                  AttributionEvent::REWARDED_SUCCESSFULLYLOADED,
-                                  AttributionEvent::REWARDED_DISPLAYED}) {
+        for (const char* event :
+             {AttributionEvent::INTERS_LOGICGAME, AttributionEvent::INTERS_SUCCESSFULLYLOADED,
+              AttributionEvent::INTERS_DISPLAYED, AttributionEvent::REWARDED_LOGICGAME,
+              AttributionEvent::REWARDED_SUCCESSFULLYLOADED, AttributionEvent::REWARDED_DISPLAYED}) {
             AnalyticsManager::SendAttributionEvent(event);
         }
     }
@@ -48,8 +48,8 @@ TEST_F(FamiliesAnalyticsTest, NoEventCarriesADeviceOrAdvertisingIdentifier) {
     engine::Settings::SetFromFile("attribution.enabled", "false");
     SendEveryEvent();
     // The parameters the app's events are made of; anything else would be something new.
-    const std::set<std::string> known{"placement", "error",        "mode_name", "char",    "ad_platform",
-                                      "ad_source", "ad_unit_name", "ad_format", "value",   "currency"};
+    const std::set<std::string> known{"placement", "error",        "mode_name", "char",  "ad_platform",
+                                      "ad_source", "ad_unit_name", "ad_format", "value", "currency"};
     for (const auto& event : analytics->log().events()) {
         for (const auto& parameter : event.parameters) {
             EXPECT_TRUE(known.contains(parameter.first)) << event.name << " carries " << parameter.first;

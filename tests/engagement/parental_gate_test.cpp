@@ -17,7 +17,7 @@ using engine::LogType;
 
 namespace {
 
-const std::vector<std::string> kWords{"zero", "one", "two", "three", "four",
+const std::vector<std::string> kWords{"zero", "one", "two",   "three", "four",
                                       "five", "six", "seven", "eight", "nine"};
 
 enum class WayOut { StorePage, WifiSettings };
@@ -38,14 +38,16 @@ protected:
         gate->canvasGroup = object->AddComponent<engine::CanvasGroup>();
         gate->questionFormat = "Tap the number {0}";
         gate->numberWords = kWords;
-        gate->questionText = engine::GameObject::CreateUI("Question", object->transform())->AddComponent<engine::Text>();
+        gate->questionText =
+            engine::GameObject::CreateUI("Question", object->transform())->AddComponent<engine::Text>();
         for (int i = 0; i < 6; ++i) {
-            auto* button = engine::GameObject::CreateUI("GateNumber-" + std::to_string(i + 1), object->transform());
+            auto* button =
+                engine::GameObject::CreateUI("GateNumber-" + std::to_string(i + 1), object->transform());
             engine::GameObject::CreateUI("Label", button->transform())->AddComponent<engine::Text>();
             gate->numberButtons.emplace_back(button->AddComponent<engine::Button>());
         }
-        gate->btnClose =
-            engine::GameObject::CreateUI("CloseParentalGate", object->transform())->AddComponent<engine::Button>();
+        gate->btnClose = engine::GameObject::CreateUI("CloseParentalGate", object->transform())
+                             ->AddComponent<engine::Button>();
         auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         manager->arrPopups.emplace_back(gate);
         world.Step();
@@ -122,17 +124,16 @@ TEST_P(EachWayOut, OpensOnlyOnceTheGateIsPassed) {
     EXPECT_EQ(Opened(way), GetParam().answer == Answer::Right ? 1 : 0) << "the action runs at most once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, EachWayOut,
-    ::testing::Values(GateCase{"StorePagePassed", WayOut::StorePage, Answer::Right},
-                      GateCase{"StorePageWrong", WayOut::StorePage, Answer::Wrong},
-                      GateCase{"StorePageClosed", WayOut::StorePage, Answer::Close},
-                      GateCase{"StorePageBackKey", WayOut::StorePage, Answer::BackKey},
-                      GateCase{"WifiPassed", WayOut::WifiSettings, Answer::Right},
-                      GateCase{"WifiWrong", WayOut::WifiSettings, Answer::Wrong},
-                      GateCase{"WifiClosed", WayOut::WifiSettings, Answer::Close},
-                      GateCase{"WifiBackKey", WayOut::WifiSettings, Answer::BackKey}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, EachWayOut,
+                         ::testing::Values(GateCase{"StorePagePassed", WayOut::StorePage, Answer::Right},
+                                           GateCase{"StorePageWrong", WayOut::StorePage, Answer::Wrong},
+                                           GateCase{"StorePageClosed", WayOut::StorePage, Answer::Close},
+                                           GateCase{"StorePageBackKey", WayOut::StorePage, Answer::BackKey},
+                                           GateCase{"WifiPassed", WayOut::WifiSettings, Answer::Right},
+                                           GateCase{"WifiWrong", WayOut::WifiSettings, Answer::Wrong},
+                                           GateCase{"WifiClosed", WayOut::WifiSettings, Answer::Close},
+                                           GateCase{"WifiBackKey", WayOut::WifiSettings, Answer::BackKey}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ParentalGateTest, TheQuestionAndTheButtonsChangeAndTheAnswerIsAlwaysOnOne) {
     AddGate();
@@ -152,7 +153,8 @@ TEST_F(ParentalGateTest, TheQuestionAndTheButtonsChangeAndTheAnswerIsAlwaysOnOne
 TEST_F(ParentalGateTest, WithoutAGateInTheSceneNothingOpens) {
     Leave(WayOut::WifiSettings);
     EXPECT_EQ(device->wifiOpened, 0);
-    EXPECT_TRUE(world.Logged(LogType::Error, "ParentalGate: this scene has no parental gate; nothing is opened"));
+    EXPECT_TRUE(
+        world.Logged(LogType::Error, "ParentalGate: this scene has no parental gate; nothing is opened"));
 }
 
 TEST_F(ParentalGateTest, SwitchedOffTheWayOutOpensAtOnce) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engagement/parental_gate.h"
-#include "platform/settings.h"
 #include "platform/canvas_group.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "stories/stories_fixture.h"
 #include "stories/video_manger.h"
