@@ -21,9 +21,19 @@ void RunCallback(const std::function<void()>& callback) {
     }
 }
 
-bool ChildDirectedAds() { return SettingSwitch("ads.child_directed", false); }
+namespace {
+constexpr const char* kChildDirected = "ads.child_directed";
+constexpr const char* kAppOpenAds = "ads.app_open_ads";
+}  // namespace
 
-bool AppOpenAdsAllowed() { return SettingSwitch("ads.app_open_ads", true); }
+bool ChildDirectedAds() { return SettingSwitch(kChildDirected, false); }
+
+bool AppOpenAdsAllowed() { return SettingSwitch(kAppOpenAds, true); }
+
+void DeclareAdSwitches() {
+    DeclareSwitch(kChildDirected, false);
+    DeclareSwitch(kAppOpenAds, true);
+}
 
 platform::AdRequest AdRequestOfThisApp() {
     platform::AdRequest request;

@@ -20,6 +20,8 @@ void RunCallback(const std::function<void()>& callback);
 //                       whatever the remote configuration says
 bool ChildDirectedAds();
 bool AppOpenAdsAllowed();
+// Makes both switches known from the start (idempotent).
+void DeclareAdSwitches();
 // The second network's request, tagged as the build asks.
 platform::AdRequest AdRequestOfThisApp();
 

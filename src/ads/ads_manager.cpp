@@ -23,6 +23,7 @@ void AdsManager::Awake() {
     waitRewarded = engine::WaitForSecondsRealtime{0.2f};
     relay_ = MainThreadRelay<AdsManager>(this);
     AdWatchdog::DeclareSettings();
+    DeclareAdSwitches();
 
     RegisterOperation("LoadInterstitial", [this] { LoadInterstitial(); });
     RegisterOperation("LoadRewardedAd", [this] { LoadRewardedAd(); });

@@ -13,6 +13,7 @@ void AppOpenAdManager::Awake() {
     if (!ClaimServiceInstance(instance, this)) return;
     relay_ = MainThreadRelay<AppOpenAdManager>(this);
     AdWatchdog::DeclareSettings();
+    DeclareAdSwitches();
     RemoteConfigControl::onAppOpenTiming = [](double step, double pause, double flag) {
         if (instance) instance->UpdateRemoteConfigs(step, pause, flag);
     };

@@ -14,6 +14,7 @@ void FallbackInterstitialManager::Awake() {
     if (!ClaimServiceInstance(instance, this)) return;
     relay_ = MainThreadRelay<FallbackInterstitialManager>(this);
     AdWatchdog::DeclareSettings();
+    DeclareAdSwitches();
     RegisterOperation("RequestAndLoadInterstitialAd", [this] { RequestAndLoadInterstitialAd(); });
 
     const auto unit = AdBuildValues::NetworkUnit(AdBuildValues::kFallbackInterstitialUnit);

@@ -10,6 +10,9 @@
 #include "platform/services.h"
 
 namespace {
+// Off in a build for children, which tracks nothing across apps.
+constexpr const char* kAttributionEnabled = "attribution.enabled";
+
 using Parameters = std::vector<platform::AnalyticsParameter>;
 
 // A failed send is logged and the event is lost; callers never see the failure.
@@ -29,6 +32,7 @@ void Send(const std::string& eventName, const Parameters& parameters) {
 
 void AnalyticsManager::Awake() {
     if (!ClaimServiceInstance(instance, this)) return;
+    DeclareSwitch(kAttributionEnabled, true);
 }
 
 void AnalyticsManager::OnDestroy() {
@@ -56,8 +60,7 @@ void AnalyticsManager::LogAdRevenue(const std::string& networkName, const std::s
 }
 
 void AnalyticsManager::SendAttributionEvent(const std::string& eventName) {
-    // A build for children tracks nothing across apps: no attribution event leaves it.
-    if (!SettingSwitch("attribution.enabled", true)) return;
+    if (!SettingSwitch(kAttributionEnabled, true)) return;
     try {
         auto* sdk = platform::Services::Get<platform::AttributionSdk>();
         if (!sdk) {
