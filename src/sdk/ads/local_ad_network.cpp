@@ -238,22 +238,18 @@ void LocalAdNetwork::DeclareSettings() {
         else
             self->switches_.networkName = value;
     });
-    engine::Settings::Declare("ads.step_mode", "false", [weak](const std::string&) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto on = engine::Settings::GetBool("ads.step_mode"))
-            self->switches_.stepMode = *on;
-        else
-            SettingError("ads.step_mode", "true or false");
-    });
-    engine::Settings::Declare("ads.label_ads", "false", [weak](const std::string&) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto on = engine::Settings::GetBool("ads.label_ads"))
-            self->switches_.labelAds = *on;
-        else
-            SettingError("ads.label_ads", "true or false");
-    });
+    auto flag = [weak](const std::string& key, bool AdNetworkSwitches::*field) {
+        engine::Settings::Declare(key, "false", [weak, key, field](const std::string&) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto on = engine::Settings::GetBool(key))
+                self->switches_.*field = *on;
+            else
+                SettingError(key, "true or false");
+        });
+    };
+    flag("ads.step_mode", &AdNetworkSwitches::stepMode);
+    flag("ads.label_ads", &AdNetworkSwitches::labelAds);
     engine::Settings::Declare("ads.seed", "1", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
