@@ -41,9 +41,37 @@ App::~App() {
     audio_.reset();
     target_.reset();
     world_.reset();
+    prefs_ = nullptr;
     platform::Services::Clear();
     if (window_) SDL_DestroyWindow(window_);
     if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string App::ReadSettings(const std::string& contentDir) {
+    // The pack's per-build values first; a settings file given on the command line wins.
+    const std::string packSettings = contentDir + "/settings.json";
+    std::error_code error;
+    if (std::filesystem::symlink_status(packSettings, error).type() != std::filesystem::file_type::not_found) {
+        if (auto problem = LoadPackSettingsFile(packSettings); !problem.empty()) return problem;
+    }
+    if (!options_.settingsFile.empty()) {
+        if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
+    }
+    return {};
+}
+
+std::string App::OpenPreferences(const std::filesystem::path& dataFolder,
+                                 std::unique_ptr<engine::PreferenceStore>& out) {
+    const std::filesystem::path file = dataFolder / "prefs.db";
+    auto store = std::make_unique<engine::SqlitePreferenceStore>(file);
+    using Failure = engine::SqlitePreferenceStore::OpenFailure;
+    // Running on an empty store would look like a first launch and overwrite the real one later.
+    if (store->openFailure() == Failure::NotAFile || store->openFailure() == Failure::InUse) {
+        return "the preference database " + file.string() + " cannot be used: " + store->openProblem();
+    }
+    prefs_ = store.get();
+    out = std::move(store);
+    return {};
 }
 
 std::string App::Start() {
@@ -51,27 +79,23 @@ std::string App::Start() {
     if (!options_.script.empty()) {
         engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
     }
-    // The pack's development values first; a settings file given on the command line wins.
     const std::string contentDir = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
-    const std::string packSettings = contentDir + "/settings.json";
-    if (std::filesystem::exists(packSettings)) {
-        if (auto problem = LoadSettingsFile(packSettings); !problem.empty()) return problem;
-    }
-    if (!options_.settingsFile.empty()) {
-        if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
-    }
+    if (auto problem = ReadSettings(contentDir); !problem.empty()) return problem;
 
     const std::filesystem::path dataFolder = ResolveDataFolder(options_.dataDir);
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) return "cannot create the data folder " + dataFolder.string() + ": " + error.message();
+    std::string problem;
+    dataFolderLock_ = DataFolderLock::Acquire(dataFolder, problem);
+    if (!dataFolderLock_) return problem;
 
     engine::WorldOptions worldOptions;
     worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value();
     worldOptions.dataPath = dataFolder.string();
     worldOptions.contentPath = contentDir;
     worldOptions.seed = options_.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks64()));
-    worldOptions.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataFolder / "prefs.db");
+    if (auto failed = OpenPreferences(dataFolder, worldOptions.prefs); !failed.empty()) return failed;
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
     engine::Screen::SetSize(options_.width, options_.height);
 
@@ -149,10 +173,17 @@ void App::FollowScreenSize() {
     target_ = std::move(turnedTarget);
 }
 
+// What a frame changed is on disk before the next one starts: a crash or a kill loses at most
+// one frame's changes. A frame that changed nothing does no disk work.
+void App::CommitPreferences() {
+    if (prefs_ && prefs_->Database()) prefs_->Save();
+}
+
 void App::Frame(float dt) {
     PumpEvents();
     FollowScreenSize();
     world_->RunFrame(dt);
+    CommitPreferences();
     if (window_) target_->Present();
 }
 
