@@ -23,7 +23,8 @@ class App {
 public:
     // `installServices` fills the service registry once the world and its settings exist; it is
     // told whether the run is headless.
-    App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices = {});
+    App(Options options, std::vector<engine::BuildListEntry> scenes,
+        std::function<void(bool)> installServices = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -45,7 +46,8 @@ public:
 
 private:
     std::string ReadSettings(const std::string& contentDir);
-    std::string OpenPreferences(const std::filesystem::path& dataFolder, std::unique_ptr<engine::PreferenceStore>& out);
+    std::string OpenPreferences(const std::filesystem::path& dataFolder,
+                                std::unique_ptr<engine::PreferenceStore>& out);
     void CommitPreferences();
     bool OpenWindow();
     void PumpEvents();

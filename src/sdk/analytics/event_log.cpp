@@ -32,6 +32,14 @@ nlohmann::ordered_json AsJson(const EventValue& value) {
     return std::get<double>(value);
 }
 
+// The name and parameters as expect-event compares them.
+std::string Signature(const std::string& name,
+                      const std::vector<std::pair<std::string, std::string>>& params) {
+    std::string signature = name;
+    for (const auto& [key, value] : params) signature += "\x1f" + key + "=" + value;
+    return signature;
+}
+
 std::string Describe(const LoggedEvent& event) {
     std::string text = event.name + "(";
     bool first = true;
@@ -63,42 +71,60 @@ void EventLog::Record(const std::string& name, std::vector<std::pair<std::string
     line["name"] = event.name;
     line["parameters"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : event.parameters) line["parameters"][key] = AsJson(value);
+    Remember(event);
     events_.push_back(std::move(event));
+    if (events_.size() > kMaxEvents) events_.pop_front();
 
     // Without a data folder (a bare test world) the events stay in memory.
     if (engine::Application::persistentDataPath().empty()) return;
+    Append(line.dump() + '\n');
+}
+
+void EventLog::Remember(const LoggedEvent& event) {
+    if (names_.size() < kMaxSignatures) names_.insert(event.name);
+    if (signatures_.size() >= kMaxSignatures) return;
+    std::vector<std::pair<std::string, std::string>> params;
+    for (const auto& [key, value] : event.parameters) params.emplace_back(key, ValueText(value));
+    signatures_.insert(Signature(event.name, params));
+}
+
+void EventLog::Append(const std::string& line) {
     const std::string path = filePath();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    if (sizedPath_ != path) {
+        sizedPath_ = path;
+        const auto size = std::filesystem::file_size(path, ignored);
+        fileBytes_ = ignored ? 0 : size;
+    }
+    if (fileBytes_ + line.size() > kMaxFileBytes) {
+        std::filesystem::rename(path, path + ".1", ignored);
+        fileBytes_ = 0;
+    }
     std::ofstream file(path, std::ios::app);
-    if (file) file << line.dump() << '\n';
+    if (file) file << line;
+    if (file) fileBytes_ += line.size();
     if (!file && reportedPath_ != path) {
         reportedPath_ = path;
-        engine::Debug::LogError(service_ + " stand-in: cannot append to " + path + "; events are kept in memory only");
+        engine::Debug::LogError(service_ + " stand-in: cannot append to " + path +
+                                "; events are kept in memory only");
     }
+}
+
+void EventLog::Clear() {
+    events_.clear();
+    names_.clear();
+    signatures_.clear();
 }
 
 bool EventLog::Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
                    std::string& seen) const {
     seen.clear();
-    bool found = false;
     for (const auto& event : events_) {
-        if (event.name != name) continue;
-        seen += (seen.empty() ? "" : "; ") + Describe(event);
-        if (found) continue;
-        if (params.empty()) {
-            found = true;
-            continue;
-        }
-        if (event.parameters.size() != params.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < params.size() && same; ++i) {
-            same = event.parameters[i].first == params[i].first && ValueText(event.parameters[i].second) == params[i].second;
-        }
-        found = same;
+        if (event.name == name) seen += (seen.empty() ? "" : "; ") + Describe(event);
     }
     if (seen.empty()) seen = "no " + service_ + " event named " + name;
-    return found;
+    return params.empty() ? names_.count(name) > 0 : signatures_.count(Signature(name, params)) > 0;
 }
 
 }  // namespace sdk
