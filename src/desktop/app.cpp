@@ -11,6 +11,8 @@
 #include "desktop/data_folder.h"
 #include "desktop/media/audio_output.h"
 #include "desktop/media/media.h"
+#include "desktop/monkey.h"
+#include "desktop/process_memory.h"
 #include "desktop/render/sdl_draw_target.h"
 #include "desktop/script/script_parser.h"
 #include "desktop/script/script_runner.h"
@@ -30,6 +32,8 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 constexpr float kScriptFrame = 1.0f / 60.0f;
+// The monkey's frames are longer: its soak covers hours of game time.
+constexpr float kMonkeyFrame = 1.0f / 30.0f;
 }  // namespace
 
 App::App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices)
@@ -91,7 +95,7 @@ std::string App::Start() {
     if (!dataFolderLock_) return problem;
 
     engine::WorldOptions worldOptions;
-    worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value();
+    worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value() || options_.monkeySeconds;
     worldOptions.dataPath = dataFolder.string();
     worldOptions.contentPath = contentDir;
     worldOptions.seed = options_.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks64()));
@@ -99,7 +103,7 @@ std::string App::Start() {
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
     engine::Screen::SetSize(options_.width, options_.height);
 
-    if (!options_.headless && HasDisplay() && OpenWindow()) {
+    if (!options_.headless && !options_.monkeySeconds && HasDisplay() && OpenWindow()) {
         audio_ = std::make_unique<AudioOutput>(*world_);
     } else {
         if (!options_.headless) engine::Debug::Log("No display: running headless.");
@@ -193,7 +197,9 @@ int App::Run() {
         return 1;
     }
     int code = 0;
-    if (!options_.script.empty()) {
+    if (options_.monkeySeconds) {
+        code = RunMonkey();
+    } else if (!options_.script.empty()) {
         code = RunScript();
     } else if (window_) {
         code = RunInteractive();
@@ -227,6 +233,28 @@ int App::RunScript() {
     }
     engine::Debug::Log("Script " + options_.script + " passed (" + std::to_string(commands.size()) + " commands).");
     return 0;
+}
+
+int App::RunMonkey() {
+    AppScriptHost host(*this, options_.fixedDt.value_or(kMonkeyFrame));
+    Monkey monkey(host, FindMonkeyTargets, options_.seed.value_or(1),
+                  {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    engine::Console::Instance().SetListener([&monkey](const engine::LogEntry& entry) { monkey.Heard(entry); });
+    const auto report = monkey.Run(*options_.monkeySeconds, [](const MonkeyReport& progress) {
+        std::printf("monkey: %.0f s of game time, resident %.1f MB\n", progress.gameSeconds, ResidentMegabytes());
+        std::fflush(stdout);
+    });
+    engine::Console::Instance().SetListener({});
+    std::string scenes;
+    for (const auto& scene : report.scenes) scenes += (scenes.empty() ? "" : ", ") + scene;
+    std::printf("monkey: seed %u, %.0f s of game time in %ld frames: %ld taps (%ld on controls), %ld drags, "
+                "%ld pinches, %ld keys, %ld scrolls, %ld pauses; scenes %s; peak resident %.1f MB: %s\n",
+                options_.seed.value_or(1), report.gameSeconds, report.frames, report.taps, report.controlTaps,
+                report.drags, report.pinches, report.keys, report.scrolls, report.pauses, scenes.c_str(),
+                PeakResidentMegabytes(), report.failure ? "FAILED" : "ok");
+    if (!report.failure) return 0;
+    std::fprintf(stderr, "lexibo: monkey (seed %u): %s\n", options_.seed.value_or(1), report.failure->c_str());
+    return 1;
 }
 
 int App::RunInteractive() {

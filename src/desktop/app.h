@@ -53,6 +53,7 @@ private:
     void PumpEvents();
     void FollowScreenSize();
     int RunScript();
+    int RunMonkey();
     int RunInteractive();
     int RunHeadless();
 

@@ -1,6 +1,7 @@
 #include "sdk/remote_config/remote_config_stand_in.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,8 @@ std::string NumberText(double value) {
 }
 
 double Now() { return engine::World::Current().clock().realtime; }
+
+constexpr std::uintmax_t kMaxServerBytes = 1024 * 1024;
 }  // namespace
 
 RemoteConfigStandIn::RemoteConfigStandIn() { DeclareSettings(); }
@@ -37,10 +40,11 @@ void RemoteConfigStandIn::SetDefaults(const std::vector<std::pair<std::string, d
 void RemoteConfigStandIn::FetchAsync(std::chrono::seconds cacheExpiration,
                                      std::function<void(platform::FetchTaskState)> onDone) {
     ++fetchesStarted_;
-    later_->After(NumberSetting("remote_config.latency", 0.3), [this, cacheExpiration, onDone = std::move(onDone)] {
-        const platform::FetchTaskState state = CompleteFetch(cacheExpiration);
-        if (onDone) onDone(state);
-    });
+    later_->After(NumberSetting("remote_config.latency", 0.3),
+                  [this, cacheExpiration, onDone = std::move(onDone)] {
+                      const platform::FetchTaskState state = CompleteFetch(cacheExpiration);
+                      if (onDone) onDone(state);
+                  });
 }
 
 platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds cacheExpiration) {
@@ -48,7 +52,8 @@ platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds
     using platform::FetchTaskState;
     using platform::LastFetchStatus;
 
-    if (lastSuccessRealtime_ && Now() - *lastSuccessRealtime_ < static_cast<double>(cacheExpiration.count())) {
+    if (lastSuccessRealtime_ &&
+        Now() - *lastSuccessRealtime_ < static_cast<double>(cacheExpiration.count())) {
         info_.lastFetchStatus = LastFetchStatus::Success;
         return FetchTaskState::Completed;
     }
@@ -94,6 +99,15 @@ std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ReadServe
     const std::string path = TextSetting("remote_config.file", "");
     std::map<std::string, std::string> values;
     if (path.empty()) return values;
+    // Reading a FIFO or a device would block the frame for ever; a huge file would stall it.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && (!std::filesystem::is_regular_file(status) ||
+                                            std::filesystem::file_size(path, error) > kMaxServerBytes)) {
+        engine::Debug::LogError("setting remote_config.file: " + path + " is not a regular file of at most " +
+                                std::to_string(kMaxServerBytes) + " bytes");
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
         engine::Debug::LogError("setting remote_config.file: cannot read " + path);
@@ -101,7 +115,8 @@ std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ReadServe
     }
     const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        engine::Debug::LogError("setting remote_config.file: " + path + " is not a JSON object of keys and values");
+        engine::Debug::LogError("setting remote_config.file: " + path +
+                                " is not a JSON object of keys and values");
         return std::nullopt;
     }
     for (const auto& [key, value] : document.items()) {
@@ -129,7 +144,8 @@ void RemoteConfigStandIn::ActivateAsync(std::function<void(bool activated)> onDo
 }
 
 platform::ConfigValue RemoteConfigStandIn::GetValue(const std::string& key) const {
-    if (auto it = active_.find(key); it != active_.end()) return {it->second, platform::ValueSource::RemoteValue};
+    if (auto it = active_.find(key); it != active_.end())
+        return {it->second, platform::ValueSource::RemoteValue};
     if (auto it = defaults_.find(key); it != defaults_.end()) {
         return {NumberText(it->second), platform::ValueSource::DefaultValue};
     }
