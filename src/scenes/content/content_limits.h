@@ -13,7 +13,7 @@
 namespace PackLimits {
 
 inline constexpr std::uintmax_t kJsonFileBytes = 1024 * 1024;         // any JSON file of the pack
-inline constexpr int kJsonDepth = 32;                                 // objects and arrays nested
+inline constexpr std::size_t kJsonDepth = 32;                         // objects and arrays nested
 inline constexpr std::uintmax_t kMediaFileBytes = 512 * 1024 * 1024;  // a clip, picture or sound
 inline constexpr std::size_t kTextBytes = 4096;                       // one string value
 inline constexpr std::size_t kCatalogueEntries = 256;                 // catalogue dataList
