@@ -237,6 +237,8 @@ int App::RunScript() {
 
 int App::RunMonkey() {
     AppScriptHost host(*this, options_.fixedDt.value_or(kMonkeyFrame));
+    // Random taps on "Rate" or "More" must not start the desktop's opener again and again.
+    host.Set("device.launch", "never");
     Monkey monkey(host, FindMonkeyTargets, options_.seed.value_or(1),
                   {static_cast<float>(options_.width), static_cast<float>(options_.height)});
     engine::Console::Instance().SetListener([&monkey](const engine::LogEntry& entry) { monkey.Heard(entry); });
@@ -248,10 +250,11 @@ int App::RunMonkey() {
     std::string scenes;
     for (const auto& scene : report.scenes) scenes += (scenes.empty() ? "" : ", ") + scene;
     std::printf("monkey: seed %u, %.0f s of game time in %ld frames: %ld taps (%ld on controls), %ld drags, "
-                "%ld pinches, %ld keys, %ld scrolls, %ld pauses; scenes %s; peak resident %.1f MB: %s\n",
+                "%ld pinches, %ld keys, %ld scrolls, %ld pauses, %ld network switches; scenes %s; "
+                "peak resident %.1f MB: %s\n",
                 options_.seed.value_or(1), report.gameSeconds, report.frames, report.taps, report.controlTaps,
-                report.drags, report.pinches, report.keys, report.scrolls, report.pauses, scenes.c_str(),
-                PeakResidentMegabytes(), report.failure ? "FAILED" : "ok");
+                report.drags, report.pinches, report.keys, report.scrolls, report.pauses, report.networkSwitches,
+                scenes.c_str(), PeakResidentMegabytes(), report.failure ? "FAILED" : "ok");
     if (!report.failure) return 0;
     std::fprintf(stderr, "lexibo: monkey (seed %u): %s\n", options_.seed.value_or(1), report.failure->c_str());
     return 1;

@@ -72,6 +72,7 @@ void Monkey::Act() {
     if (roll < 66) return PressKey();
     if (roll < 71) return Scroll();
     if (roll < 73) return PauseAndResume();
+    if (roll < 74) return SwitchNetwork();
     Wait(Uniform(0.1, 3.0));
 }
 
@@ -160,6 +161,15 @@ void Monkey::PauseAndResume() {
     host_.Pause(true);
     Frames(1 + Below(30));
     host_.Pause(false);
+    Frames(1);
+}
+
+// The connection comes and goes, so the no-connection prompt shows too.
+void Monkey::SwitchNetwork() {
+    ++report_.networkSwitches;
+    constexpr std::array<const char*, 3> kNetworks{"reachable", "carrier", "none"};
+    host_.Set("device.network",
+              kNetworks[static_cast<std::size_t>(Below(static_cast<int>(kNetworks.size())))]);
     Frames(1);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The monkey soak: random taps, drags, pinches, keys, scrolls, pauses and resumes for a span of
-// game time, on whatever screens the app has. It finds what to press generically, from the
-// controls on screen at that moment (interactable selectables: buttons, toggles, the ad's close
-// button; and pointer triggers: drawing areas, pagers), so new screens are covered as they come.
+// The monkey soak: random taps, drags, pinches, keys, scrolls, pauses and resumes, and a network
+// that comes and goes, for a span of game time, on whatever screens the app has. It finds what to press
+// generically, from the controls on screen at that moment (interactable selectables: buttons, toggles, the
+// ad's close button; and pointer triggers: drawing areas, pagers), so new screens are covered as they come.
 // It fails on an error or exception line that is not one of the app's expected ones; a crash or
 // a sanitizer report ends the process on its own.
 
@@ -35,6 +35,7 @@ struct MonkeyReport {
     long keys = 0;
     long scrolls = 0;
     long pauses = 0;
+    long networkSwitches = 0;
     std::vector<std::string> scenes;  // the scenes it saw, in the order first seen
     std::optional<std::string> failure;
 };
@@ -68,6 +69,7 @@ private:
     void PressKey();
     void Scroll();
     void PauseAndResume();
+    void SwitchNetwork();
     engine::Vector2 RandomPoint();
     engine::Vector2 PointIn(const MonkeyTarget& target);
     double Uniform(double low, double high);
