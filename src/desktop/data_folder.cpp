@@ -24,7 +24,10 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
                                                         std::string& problem) {
     const std::string path = (folder / "lexibo.lock").string();
     // O_NOFOLLOW: a link planted in the folder must not make us create or lock a file elsewhere.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    // A lock file this user may only read (or a read-only folder that has one) still locks.
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         problem = "cannot open the lock file " + path + ": " + std::strerror(errno);
         return nullptr;
