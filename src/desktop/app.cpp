@@ -11,6 +11,8 @@
 #include "desktop/data_folder.h"
 #include "desktop/media/audio_output.h"
 #include "desktop/media/media.h"
+#include "desktop/monkey.h"
+#include "desktop/process_memory.h"
 #include "desktop/render/sdl_draw_target.h"
 #include "desktop/script/script_parser.h"
 #include "desktop/script/script_runner.h"
@@ -30,6 +32,8 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 constexpr float kScriptFrame = 1.0f / 60.0f;
+// The monkey's frames are longer: its soak covers hours of game time.
+constexpr float kMonkeyFrame = 1.0f / 30.0f;
 }  // namespace
 
 App::App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices)
@@ -41,9 +45,37 @@ App::~App() {
     audio_.reset();
     target_.reset();
     world_.reset();
+    prefs_ = nullptr;
     platform::Services::Clear();
     if (window_) SDL_DestroyWindow(window_);
     if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string App::ReadSettings(const std::string& contentDir) {
+    // The pack's per-build values first; a settings file given on the command line wins.
+    const std::string packSettings = contentDir + "/settings.json";
+    std::error_code error;
+    if (std::filesystem::symlink_status(packSettings, error).type() != std::filesystem::file_type::not_found) {
+        if (auto problem = LoadPackSettingsFile(packSettings); !problem.empty()) return problem;
+    }
+    if (!options_.settingsFile.empty()) {
+        if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
+    }
+    return {};
+}
+
+std::string App::OpenPreferences(const std::filesystem::path& dataFolder,
+                                 std::unique_ptr<engine::PreferenceStore>& out) {
+    const std::filesystem::path file = dataFolder / "prefs.db";
+    auto store = std::make_unique<engine::SqlitePreferenceStore>(file);
+    using Failure = engine::SqlitePreferenceStore::OpenFailure;
+    // Running on an empty store would look like a first launch and overwrite the real one later.
+    if (store->openFailure() == Failure::NotAFile || store->openFailure() == Failure::InUse) {
+        return "the preference database " + file.string() + " cannot be used: " + store->openProblem();
+    }
+    prefs_ = store.get();
+    out = std::move(store);
+    return {};
 }
 
 std::string App::Start() {
@@ -51,31 +83,27 @@ std::string App::Start() {
     if (!options_.script.empty()) {
         engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
     }
-    // The pack's development values first; a settings file given on the command line wins.
     const std::string contentDir = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
-    const std::string packSettings = contentDir + "/settings.json";
-    if (std::filesystem::exists(packSettings)) {
-        if (auto problem = LoadSettingsFile(packSettings); !problem.empty()) return problem;
-    }
-    if (!options_.settingsFile.empty()) {
-        if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
-    }
+    if (auto problem = ReadSettings(contentDir); !problem.empty()) return problem;
 
     const std::filesystem::path dataFolder = ResolveDataFolder(options_.dataDir);
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) return "cannot create the data folder " + dataFolder.string() + ": " + error.message();
+    std::string problem;
+    dataFolderLock_ = DataFolderLock::Acquire(dataFolder, problem);
+    if (!dataFolderLock_) return problem;
 
     engine::WorldOptions worldOptions;
-    worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value();
+    worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value() || options_.monkeySeconds;
     worldOptions.dataPath = dataFolder.string();
     worldOptions.contentPath = contentDir;
     worldOptions.seed = options_.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks64()));
-    worldOptions.prefs = std::make_unique<engine::SqlitePreferenceStore>(dataFolder / "prefs.db");
+    if (auto failed = OpenPreferences(dataFolder, worldOptions.prefs); !failed.empty()) return failed;
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
     engine::Screen::SetSize(options_.width, options_.height);
 
-    if (!options_.headless && HasDisplay() && OpenWindow()) {
+    if (!options_.headless && !options_.monkeySeconds && HasDisplay() && OpenWindow()) {
         audio_ = std::make_unique<AudioOutput>(*world_);
     } else {
         if (!options_.headless) engine::Debug::Log("No display: running headless.");
@@ -149,10 +177,17 @@ void App::FollowScreenSize() {
     target_ = std::move(turnedTarget);
 }
 
+// What a frame changed is on disk before the next one starts: a crash or a kill loses at most
+// one frame's changes. A frame that changed nothing does no disk work.
+void App::CommitPreferences() {
+    if (prefs_ && prefs_->Database()) prefs_->Save();
+}
+
 void App::Frame(float dt) {
     PumpEvents();
     FollowScreenSize();
     world_->RunFrame(dt);
+    CommitPreferences();
     if (window_) target_->Present();
 }
 
@@ -162,7 +197,9 @@ int App::Run() {
         return 1;
     }
     int code = 0;
-    if (!options_.script.empty()) {
+    if (options_.monkeySeconds) {
+        code = RunMonkey();
+    } else if (!options_.script.empty()) {
         code = RunScript();
     } else if (window_) {
         code = RunInteractive();
@@ -196,6 +233,31 @@ int App::RunScript() {
     }
     engine::Debug::Log("Script " + options_.script + " passed (" + std::to_string(commands.size()) + " commands).");
     return 0;
+}
+
+int App::RunMonkey() {
+    AppScriptHost host(*this, options_.fixedDt.value_or(kMonkeyFrame));
+    // Random taps on "Rate" or "More" must not start the desktop's opener again and again.
+    host.Set("device.launch", "never");
+    Monkey monkey(host, FindMonkeyTargets, options_.seed.value_or(1),
+                  {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    engine::Console::Instance().SetListener([&monkey](const engine::LogEntry& entry) { monkey.Heard(entry); });
+    const auto report = monkey.Run(*options_.monkeySeconds, [](const MonkeyReport& progress) {
+        std::printf("monkey: %.0f s of game time, resident %.1f MB\n", progress.gameSeconds, ResidentMegabytes());
+        std::fflush(stdout);
+    });
+    engine::Console::Instance().SetListener({});
+    std::string scenes;
+    for (const auto& scene : report.scenes) scenes += (scenes.empty() ? "" : ", ") + scene;
+    std::printf("monkey: seed %u, %.0f s of game time in %ld frames: %ld taps (%ld on controls), %ld drags, "
+                "%ld pinches, %ld keys, %ld scrolls, %ld pauses, %ld network switches; scenes %s; "
+                "peak resident %.1f MB: %s\n",
+                options_.seed.value_or(1), report.gameSeconds, report.frames, report.taps, report.controlTaps,
+                report.drags, report.pinches, report.keys, report.scrolls, report.pauses, report.networkSwitches,
+                scenes.c_str(), PeakResidentMegabytes(), report.failure ? "FAILED" : "ok");
+    if (!report.failure) return 0;
+    std::fprintf(stderr, "lexibo: monkey (seed %u): %s\n", options_.seed.value_or(1), report.failure->c_str());
+    return 1;
 }
 
 int App::RunInteractive() {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "desktop/command_line.h"
+#include "desktop/data_folder.h"
+#include "engine/prefs/sqlite_preference_store.h"
 #include "engine/world.h"
 
 struct SDL_Window;
@@ -21,13 +23,17 @@ class App {
 public:
     // `installServices` fills the service registry once the world and its settings exist; it is
     // told whether the run is headless.
-    App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices = {});
+    App(Options options, std::vector<engine::BuildListEntry> scenes,
+        std::function<void(bool)> installServices = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
     // Starts, runs the script or the interactive loop, quits; the process exit code.
     int Run();
+    // Reads the settings, takes the data folder, opens the window or surface and loads the
+    // start-up scene; empty, or the problem that stops the run. Run() starts by calling it.
+    std::string Start();
 
     // One frame of `dt` seconds (ignored on the real clock), drawn and shown.
     void Frame(float dt);
@@ -39,18 +45,24 @@ public:
     const std::vector<std::string>& logLines() const { return logLines_; }
 
 private:
-    std::string Start();
+    std::string ReadSettings(const std::string& contentDir);
+    std::string OpenPreferences(const std::filesystem::path& dataFolder,
+                                std::unique_ptr<engine::PreferenceStore>& out);
+    void CommitPreferences();
     bool OpenWindow();
     void PumpEvents();
     void FollowScreenSize();
     int RunScript();
+    int RunMonkey();
     int RunInteractive();
     int RunHeadless();
 
     Options options_;
     std::vector<engine::BuildListEntry> scenes_;
     std::function<void(bool)> installServices_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;
     std::unique_ptr<engine::World> world_;
+    engine::SqlitePreferenceStore* prefs_ = nullptr;  // owned by the world
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;
     std::unique_ptr<AudioOutput> audio_;

@@ -1,5 +1,6 @@
 #include "desktop/app_script_host.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include "desktop/app.h"
@@ -45,8 +46,11 @@ void AppScriptHost::Pause(bool paused) { app_.world().Pause(paused); }
 std::string AppScriptHost::LoadScene(const std::string& nameOrIndex) {
     auto& world = app_.world();
     int index = world.BuildIndexOf(nameOrIndex);
-    if (index < 0 && !nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string::npos) {
-        index = std::stoi(nameOrIndex);
+    if (index < 0) {
+        // A number too large for an int is no scene either.
+        const char* end = nameOrIndex.data() + nameOrIndex.size();
+        const auto parsed = std::from_chars(nameOrIndex.data(), end, index);
+        if (parsed.ec != std::errc() || parsed.ptr != end) index = -1;
     }
     if (index < 0 || index >= static_cast<int>(world.buildList().size())) {
         return "no scene " + nameOrIndex + " in the build list";
@@ -65,7 +69,8 @@ std::string AppScriptHost::Screenshot(const std::string& file) {
 std::string AppScriptHost::Set(const std::string& key, const std::string& value) {
     if (engine::Settings::SetOverride(key, value)) return {};
     std::string known;
-    for (const auto& declared : engine::Settings::DeclaredKeys()) known += (known.empty() ? "" : ", ") + declared;
+    for (const auto& declared : engine::Settings::DeclaredKeys())
+        known += (known.empty() ? "" : ", ") + declared;
     return "unknown setting " + key + " (known: " + (known.empty() ? "none" : known) + ")";
 }
 
@@ -102,7 +107,8 @@ std::optional<std::string> AppScriptHost::Preference(const std::string& key) {
     return std::to_string(engine::PlayerPrefs::GetInt(key));
 }
 
-bool AppScriptHost::SawEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
+bool AppScriptHost::SawEvent(const std::string& name,
+                             const std::vector<std::pair<std::string, std::string>>& params,
                              std::string& seen) {
     if (!EventChecker()) {
         seen = "no analytics or attribution events in this build";

@@ -40,6 +40,8 @@ void AddServices(const StoryPack& pack) {
 
     auto* audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
     audio->audioAsset = pack.sounds;
+    // The effect pool copies this source for each sound (the rating popup's click).
+    audio->audioTemplate = GameObject::CreateTemplate("AudioSource")->AddComponent<AudioSource>();
 }
 
 void AddSplash(const StoryPack& pack) {

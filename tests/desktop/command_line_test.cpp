@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Args, CommandLineErrorTest,
                                            BadArgs{"tiny_size", {"--size", "4x4"}},
                                            BadArgs{"missing_script", {"--script", "/no/such/file"}},
                                            BadArgs{"bad_seed", {"--seed", "minus"}},
-                                           BadArgs{"zero_step", {"--fixed-dt", "0"}}),
+                                           BadArgs{"zero_step", {"--fixed-dt", "0"}},
+                                           BadArgs{"nan_step", {"--fixed-dt", "nan"}},
+                                           BadArgs{"script_is_a_folder", {"--script", "/tmp"}},
+                                           BadArgs{"script_is_a_device", {"--script", "/dev/zero"}},
+                                           BadArgs{"settings_is_a_device", {"--settings", "/dev/null"}},
+                                           BadArgs{"monkey_nan", {"--monkey", "nan"}},
+                                           BadArgs{"monkey_zero", {"--monkey", "0"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

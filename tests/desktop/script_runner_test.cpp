@@ -86,6 +86,19 @@ TEST(ScriptRunnerTest, WaitAndDragRunWholeFrames) {
     EXPECT_EQ(host.frames, 4);
 }
 
+TEST(ScriptRunnerTest, TheLongestWaitsAndTheSmallestRunWholeFramesWithoutOverflow) {
+    FakeHost host;
+    EXPECT_FALSE(RunScript(host, "wait 86400\n"));
+    EXPECT_EQ(host.frames, 345600);
+    host.frames = 0;
+    EXPECT_FALSE(RunScript(host, "wait 1e-50\nframes 0\n"));
+    EXPECT_EQ(host.frames, 1);
+    host.frames = 0;
+    EXPECT_FALSE(RunScript(host, "drag -100000 0 100000 0 3600\n"));
+    EXPECT_EQ(host.frames, 14402);
+    EXPECT_EQ(host.calls.back(), "release 100000,0");
+}
+
 struct Failing {
     const char* name;
     const char* script;

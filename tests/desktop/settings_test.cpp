@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "desktop/settings_file.h"
 #include "platform/settings.h"
@@ -69,8 +72,71 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileErrorTest,
                          ::testing::Values(BadFile{"not_json", R"({"good": 1,)", "not valid JSON"},
                                            BadFile{"not_object", R"([1, 2])", "top level"},
                                            BadFile{"array_value", R"({"good": 1, "ads": {"units": [1]}})", "\"ads.units\""},
-                                           BadFile{"null_value", R"({"good": 1, "key": null})", "\"key\""}),
+                                           BadFile{"null_value", R"({"good": 1, "key": null})", "\"key\""},
+                                           BadFile{"number_beyond_double", R"({"good": 1, "ads": {"fill_rate": 1e400}})",
+                                                   "\"ads.fill_rate\" holds a number out of range"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SettingsTest, DeepNestingIsAnErrorNotAStackOverflow) {
+    std::string text = R"({"good": 1, "a": )";
+    for (int i = 0; i < 10000; ++i) text += R"({"b": )";
+    text += "1" + std::string(10001, '}');
+    const auto path = Write(text);
+    const std::string error = desktop::LoadSettingsFile(path);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("\"a.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b\" nests objects deeper than 16 levels"), std::string::npos)
+        << error;
+    EXPECT_EQ(Settings::Get("good"), std::nullopt);
+}
+
+TEST_F(SettingsTest, LargeIntegersKeepTheirDigits) {
+    ASSERT_EQ(desktop::LoadSettingsFile(Write(R"({"big": 18446744073709551615, "low": -9223372036854775808})")), "");
+    EXPECT_EQ(Settings::Get("big"), "18446744073709551615");
+    EXPECT_EQ(Settings::Get("low"), "-9223372036854775808");
+}
+
+TEST_F(SettingsTest, OnlyRegularFilesAreRead) {
+    const auto fifo = dir / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_NE(desktop::LoadSettingsFile(fifo.string()).find(fifo.string() + ": is not a regular file"), std::string::npos);
+    EXPECT_NE(desktop::LoadSettingsFile(dir.string()).find(dir.string() + ": is a folder, not a file"), std::string::npos);
+}
+
+struct PackKey {
+    const char* name;
+    const char* text;
+    const char* refused;  // the key named in the error, or "" when the file is accepted
+};
+
+class PackSettingsTest : public SettingsTest, public ::testing::WithParamInterface<PackKey> {};
+
+TEST_P(PackSettingsTest, SetOnlyPerBuildValues) {
+    const auto path = Write(GetParam().text);
+    const std::string error = desktop::LoadPackSettingsFile(path);
+    if (*GetParam().refused == '\0') {
+        EXPECT_EQ(error, "");
+        return;
+    }
+    EXPECT_NE(error.find(path + ": a content pack may not set \"" + GetParam().refused + "\""), std::string::npos)
+        << error;
+    EXPECT_EQ(Settings::Get("ads.sdk_key"), std::nullopt) << "nothing of a refused file is set";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PackSettingsTest,
+    ::testing::Values(
+        PackKey{"per_build_values",
+                R"({"ads": {"sdk_key": "k", "interstitial_unit": "u", "app_open_unit": "o"},
+                    "store": {"app_details_link": "l", "more_apps_link": "m"},
+                    "app": {"package_id": "p", "product_name": "n"}})",
+                ""},
+        PackKey{"wifi_command", R"({"ads": {"sdk_key": "k"}, "device": {"wifi_command": "sh -c 'touch /tmp/x'"}})",
+                "device.wifi_command"},
+        PackKey{"opener", R"({"device": {"opener": "sh"}})", "device.opener"},
+        PackKey{"launch", R"({"device": {"launch": "always"}})", "device.launch"},
+        PackKey{"remote_file", R"({"remote_config": {"file": "/etc/passwd"}})", "remote_config.file"},
+        PackKey{"stand_in_switch", R"({"ads": {"fill_rate": 0}})", "ads.fill_rate"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsTest, MissingFileIsNamed) {
     const std::string error = desktop::LoadSettingsFile("/no/such/settings.json");

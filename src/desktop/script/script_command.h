@@ -10,6 +10,8 @@ struct ScriptCommand {
     int line = 0;
     std::string name;
     std::vector<std::string> args;
+    // The numeric arguments in order, already checked against their ranges when parsed.
+    std::vector<double> numbers;
 };
 
 struct ScriptError {

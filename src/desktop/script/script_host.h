@@ -49,7 +49,8 @@ public:
     virtual std::optional<std::string> Preference(const std::string& key) = 0;
     // Whether an analytics or attribution event of that name with those parameters was sent;
     // `seen` describes the events of that name that were.
-    virtual bool SawEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
+    virtual bool SawEvent(const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& params,
                           std::string& seen) = 0;
 };
 

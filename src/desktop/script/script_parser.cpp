@@ -1,14 +1,18 @@
 #include "desktop/script/script_parser.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <string>
 
 namespace desktop {
 
 namespace {
 
-// Argument kinds: n = number, i = integer, w = one word, t = the rest of the line (text),
-// k = key=value pairs (zero or more).
+// Argument kinds: w = one word, t = the rest of the line (text), k = key=value pairs (zero or
+// more); numbers, each with the range it is checked against when the script is read:
+// x = a screen coordinate, s = seconds, f = a frame count, i = a touch id, y = a scroll amount;
+// l = a scene name, or its build index when it is all digits.
 struct Signature {
     std::string_view name;
     std::string_view args;
@@ -16,19 +20,19 @@ struct Signature {
 };
 
 constexpr Signature kCommands[] = {
-    {"load-scene", "w", "load-scene NAME|INDEX"},
-    {"wait", "n", "wait SECONDS"},
-    {"frames", "i", "frames N"},
+    {"load-scene", "l", "load-scene NAME|INDEX"},
+    {"wait", "s", "wait SECONDS"},
+    {"frames", "f", "frames N"},
     {"tap", "w", "tap NAME"},
-    {"press", "nn", "press X Y"},
-    {"move", "nn", "move X Y"},
-    {"release", "nn", "release X Y"},
-    {"drag", "nnnnn", "drag X1 Y1 X2 Y2 SECONDS"},
-    {"touch-begin", "inn", "touch-begin ID X Y"},
-    {"touch-move", "inn", "touch-move ID X Y"},
-    {"touch-end", "inn", "touch-end ID X Y"},
+    {"press", "xx", "press X Y"},
+    {"move", "xx", "move X Y"},
+    {"release", "xx", "release X Y"},
+    {"drag", "xxxxs", "drag X1 Y1 X2 Y2 SECONDS"},
+    {"touch-begin", "ixx", "touch-begin ID X Y"},
+    {"touch-move", "ixx", "touch-move ID X Y"},
+    {"touch-end", "ixx", "touch-end ID X Y"},
     {"key", "w", "key NAME"},
-    {"scroll", "n", "scroll DY"},
+    {"scroll", "y", "scroll DY"},
     {"pause", "", "pause"},
     {"resume", "", "resume"},
     {"set", "wt", "set KEY VALUE"},
@@ -43,6 +47,29 @@ constexpr Signature kCommands[] = {
     {"expect-event", "wk", "expect-event NAME [key=value ...]"},
     {"expect-scene", "w", "expect-scene NAME"},
 };
+
+struct NumberRange {
+    char kind;
+    bool whole;
+    double min;
+    double max;
+    std::string_view what;
+};
+
+// Wide enough for any real script, narrow enough that every use (frame counts, float pixels,
+// int touch ids) stays exact and in range.
+constexpr NumberRange kRanges[] = {
+    {'x', false, -100000, 100000, "a coordinate"},    {'s', false, 0, 86400, "seconds"},
+    {'f', true, 0, 10000000, "a frame count"},        {'i', true, 0, 1000, "a touch id"},
+    {'y', false, -100000, 100000, "a scroll amount"}, {'l', true, 0, 1000, "a scene index"},
+};
+
+const NumberRange* RangeOf(char kind) {
+    for (const auto& range : kRanges) {
+        if (range.kind == kind) return &range;
+    }
+    return nullptr;
+}
 
 const Signature* FindCommand(std::string_view name) {
     for (const auto& command : kCommands) {
@@ -83,16 +110,20 @@ std::optional<std::string> TakeWord(std::string_view& rest) {
     return word;
 }
 
-bool IsNumber(const std::string& text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-bool IsInteger(const std::string& text) {
-    long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+// Tells what is wrong with `text` as a number of that range; the number itself in `value`.
+std::optional<std::string> ReadNumber(const std::string& text, const NumberRange& range, double& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool complete = end == text.data() + text.size();
+    if (error == std::errc::invalid_argument || !complete) {
+        return "'" + text + "' is not " + (range.whole ? "a whole number" : "a number");
+    }
+    if (error != std::errc() || !std::isfinite(value) || value < range.min || value > range.max) {
+        return "'" + text + "' is out of range for " + std::string(range.what) + " (" +
+               std::to_string(static_cast<long long>(range.min)) + " to " +
+               std::to_string(static_cast<long long>(range.max)) + ")";
+    }
+    if (range.whole && std::floor(value) != value) return "'" + text + "' is not a whole number";
+    return std::nullopt;
 }
 
 // Strips a comment that starts outside quotes.
@@ -110,7 +141,9 @@ std::string_view StripComment(std::string_view line) {
     return line;
 }
 
-std::optional<std::string> ParseArguments(const Signature& signature, std::string_view rest, std::vector<std::string>& out) {
+std::optional<std::string> ParseArguments(const Signature& signature, std::string_view rest,
+                                          ScriptCommand& command) {
+    auto& out = command.args;
     for (char kind : signature.args) {
         rest = TrimLeft(rest);
         if (kind == 't') {
@@ -130,7 +163,8 @@ std::optional<std::string> ParseArguments(const Signature& signature, std::strin
             while (!TrimLeft(rest).empty()) {
                 auto pair = TakeWord(rest);
                 if (!pair) return "unterminated quote";
-                if (pair->find('=') == std::string::npos || pair->front() == '=') return "'" + *pair + "' is not key=value";
+                if (pair->find('=') == std::string::npos || pair->front() == '=')
+                    return "'" + *pair + "' is not key=value";
                 out.push_back(*pair);
             }
             return std::nullopt;
@@ -138,8 +172,12 @@ std::optional<std::string> ParseArguments(const Signature& signature, std::strin
         if (rest.empty()) return "missing argument";
         auto word = TakeWord(rest);
         if (!word) return "unterminated quote";
-        if (kind == 'n' && !IsNumber(*word)) return "'" + *word + "' is not a number";
-        if (kind == 'i' && !IsInteger(*word)) return "'" + *word + "' is not a whole number";
+        const bool sceneName = kind == 'l' && word->find_first_not_of("0123456789") != std::string::npos;
+        if (const NumberRange* range = sceneName ? nullptr : RangeOf(kind)) {
+            double value = 0;
+            if (auto problem = ReadNumber(*word, *range, value)) return problem;
+            command.numbers.push_back(value);
+        }
         out.push_back(*word);
     }
     if (!TrimLeft(rest).empty()) return "unexpected '" + std::string(TrimRight(TrimLeft(rest))) + "'";
@@ -160,11 +198,12 @@ ParsedScript ParseScript(std::string_view text) {
         if (line.empty()) continue;
 
         std::string_view rest = line;
-        const std::string name = *TakeWord(rest);
-        const Signature* signature = FindCommand(name);
-        if (!signature) return ScriptError{lineNumber, "unknown command '" + name + "'"};
-        ScriptCommand command{lineNumber, name, {}};
-        if (auto problem = ParseArguments(*signature, rest, command.args)) {
+        const auto name = TakeWord(rest);
+        if (!name) return ScriptError{lineNumber, "unterminated quote"};
+        const Signature* signature = FindCommand(*name);
+        if (!signature) return ScriptError{lineNumber, "unknown command '" + *name + "'"};
+        ScriptCommand command{lineNumber, *name, {}, {}};
+        if (auto problem = ParseArguments(*signature, rest, command)) {
             return ScriptError{lineNumber, *problem + " (usage: " + std::string(signature->usage) + ")"};
         }
         commands.push_back(std::move(command));

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace desktop {
 
 namespace {
-float Number(const std::string& text) { return std::stof(text); }
-engine::Vector2 Point(const std::vector<std::string>& args, std::size_t at) {
-    return {Number(args[at]), Number(args[at + 1])};
+// The parser checked every number against its range, so these conversions are exact enough and
+// never overflow.
+float Number(const ScriptCommand& command, std::size_t at) { return static_cast<float>(command.numbers[at]); }
+engine::Vector2 Point(const ScriptCommand& command, std::size_t at) {
+    return {Number(command, at), Number(command, at + 1)};
 }
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
@@ -22,9 +25,14 @@ std::optional<ScriptError> ScriptRunner::Run(const std::vector<ScriptCommand>& c
     return std::nullopt;
 }
 
-void ScriptRunner::RunSeconds(float seconds) {
+int ScriptRunner::FramesFor(double seconds) const {
+    const double frames = std::ceil(seconds / host_.frameDelta() - 1e-4);
+    return static_cast<int>(std::clamp(frames, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+void ScriptRunner::RunSeconds(double seconds) {
     const float dt = host_.frameDelta();
-    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / dt - 1e-4f)));
+    const int frames = FramesFor(seconds);
     for (int i = 0; i < frames; ++i) host_.RunFrame(dt);
 }
 
@@ -38,26 +46,27 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         return problem;
     }
     if (name == "wait") {
-        if (Number(args[0]) > 0) RunSeconds(Number(args[0]));
+        if (command.numbers[0] > 0) RunSeconds(command.numbers[0]);
         return {};
     }
     if (name == "frames") {
-        for (int i = 0; i < std::stoi(args[0]); ++i) host_.RunFrame(dt);
+        const auto frames = static_cast<long>(command.numbers[0]);
+        for (long i = 0; i < frames; ++i) host_.RunFrame(dt);
         return {};
     }
     if (name == "tap") return Tap(args[0]);
     if (name == "press" || name == "move" || name == "release") {
-        const auto at = Point(args, 0);
+        const auto at = Point(command, 0);
         if (name == "press") host_.PressMouse(at);
         if (name == "move") host_.MoveMouse(at);
         if (name == "release") host_.ReleaseMouse(at);
         host_.RunFrame(dt);
         return {};
     }
-    if (name == "drag") return Drag(Point(args, 0), Point(args, 2), Number(args[4]));
+    if (name == "drag") return Drag(Point(command, 0), Point(command, 2), command.numbers[4]);
     if (name == "touch-begin" || name == "touch-move" || name == "touch-end") {
-        const int id = std::stoi(args[0]);
-        const auto at = Point(args, 1);
+        const int id = static_cast<int>(command.numbers[0]);
+        const auto at = Point(command, 1);
         if (name == "touch-begin") host_.TouchBegin(id, at);
         if (name == "touch-move") host_.TouchMove(id, at);
         if (name == "touch-end") host_.TouchEnd(id, at);
@@ -72,7 +81,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         return {};
     }
     if (name == "scroll") {
-        host_.Scroll(Number(args[0]));
+        host_.Scroll(Number(command, 0));
         host_.RunFrame(dt);
         return {};
     }
@@ -91,7 +100,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         return host_.IsActive(args[0]) ? "" : "expected " + Quote(args[0]) + " to be active, but it is not";
     }
     if (name == "expect-inactive") {
-        return host_.IsActive(args[0]) ? "expected " + Quote(args[0]) + " to be inactive, but it is active" : "";
+        return host_.IsActive(args[0]) ? "expected " + Quote(args[0]) + " to be inactive, but it is active"
+                                       : "";
     }
     if (name == "expect-text") return ExpectText(args[0], args[1]);
     if (name == "expect-event") return ExpectEvent(command);
@@ -114,9 +124,9 @@ std::string ScriptRunner::Tap(const std::string& name) {
     return {};
 }
 
-std::string ScriptRunner::Drag(engine::Vector2 from, engine::Vector2 to, float seconds) {
+std::string ScriptRunner::Drag(engine::Vector2 from, engine::Vector2 to, double seconds) {
     const float dt = host_.frameDelta();
-    const int steps = std::max(1, static_cast<int>(std::ceil(seconds / dt - 1e-4f)));
+    const int steps = FramesFor(seconds);
     host_.MoveMouse(from);
     host_.PressMouse(from);
     host_.RunFrame(dt);
@@ -131,13 +141,15 @@ std::string ScriptRunner::Drag(engine::Vector2 from, engine::Vector2 to, float s
 
 std::string ScriptRunner::ExpectLog(const std::string& text, bool wanted) {
     const auto lines = host_.LogLines();
-    const auto found =
-        std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
     if (wanted && found == lines.end()) {
         return "expected a log line containing " + Quote(text) + ", saw " +
                (lines.empty() ? "no lines" : "last line " + Quote(lines.back()));
     }
-    if (!wanted && found != lines.end()) return "expected no log line containing " + Quote(text) + ", saw " + Quote(*found);
+    if (!wanted && found != lines.end())
+        return "expected no log line containing " + Quote(text) + ", saw " + Quote(*found);
     return {};
 }
 
@@ -145,13 +157,16 @@ std::string ScriptRunner::ExpectPref(const std::string& key, const std::optional
     const auto stored = host_.Preference(key);
     if (!value) return stored ? "expected no preference " + Quote(key) + ", saw " + Quote(*stored) : "";
     if (!stored) return "expected preference " + Quote(key) + " = " + Quote(*value) + ", saw none";
-    return *stored == *value ? "" : "expected preference " + Quote(key) + " = " + Quote(*value) + ", saw " + Quote(*stored);
+    return *stored == *value
+               ? ""
+               : "expected preference " + Quote(key) + " = " + Quote(*value) + ", saw " + Quote(*stored);
 }
 
 std::string ScriptRunner::ExpectText(const std::string& name, const std::string& text) {
     const auto shown = host_.TextOf(name);
     if (!shown) return "expected " + Quote(name) + " to show " + Quote(text) + ", but it has no text";
-    return *shown == text ? "" : "expected " + Quote(name) + " to show " + Quote(text) + ", saw " + Quote(*shown);
+    return *shown == text ? ""
+                          : "expected " + Quote(name) + " to show " + Quote(text) + ", saw " + Quote(*shown);
 }
 
 std::string ScriptRunner::ExpectEvent(const ScriptCommand& command) {
@@ -163,8 +178,8 @@ std::string ScriptRunner::ExpectEvent(const ScriptCommand& command) {
     }
     std::string seen;
     if (host_.SawEvent(command.args[0], params, seen)) return {};
-    return "expected event " + Quote(command.args[0]) + (params.empty() ? "" : " with the given parameters") + ", saw " +
-           (seen.empty() ? "none of that name" : seen);
+    return "expected event " + Quote(command.args[0]) + (params.empty() ? "" : " with the given parameters") +
+           ", saw " + (seen.empty() ? "none of that name" : seen);
 }
 
 }  // namespace desktop

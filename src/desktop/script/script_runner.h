@@ -19,9 +19,10 @@ public:
 
 private:
     std::string Execute(const ScriptCommand& command);
-    void RunSeconds(float seconds);
+    int FramesFor(double seconds) const;
+    void RunSeconds(double seconds);
     std::string Tap(const std::string& name);
-    std::string Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
+    std::string Drag(engine::Vector2 from, engine::Vector2 to, double seconds);
     std::string ExpectLog(const std::string& text, bool wanted);
     std::string ExpectPref(const std::string& key, const std::optional<std::string>& value);
     std::string ExpectText(const std::string& name, const std::string& text);

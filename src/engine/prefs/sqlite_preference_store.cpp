@@ -137,6 +137,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(fi
         Close();
         values_.DeleteAll();
         openProblem_ = problem;
+        const int primary = failureCode_ & 0xff;
+        if (openFailure_ == OpenFailure::None) {
+            openFailure_ =
+                primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenFailure::InUse : OpenFailure::Other;
+        }
         Debug::LogError("Preferences: cannot open '" + fileName_ + "' (" + problem +
                         "); preferences are kept in memory only and will not be saved");
     }
@@ -156,11 +161,12 @@ void SqlitePreferenceStore::Close() {
 
 // Reads only: is the file a sound database, and is its prefs table (if any) of the right shape?
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Validate(sqlite3* db, bool& prefsExists,
-                                                                  std::string& problem) {
+                                                                  std::string& problem, int& code) {
     // Only corruption moves the file aside; anything else (locked, unreadable, out of memory) does not.
-    const auto fail = [&](int code) {
-        problem = Describe(db, code);
-        return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
+    const auto fail = [&](int rc) {
+        problem = Describe(db, rc);
+        code = rc;
+        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
     };
     detail::SqliteStatement statement;
 
@@ -226,6 +232,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     // close), and a bad file must be moved aside exactly as it was found.
     OpenResult probe = OpenResult::Failed;
     bool prefsExists = false;
+    if (Taken(file_) && !fs::is_regular_file(file_, ec)) {
+        problem = "it is not a regular file";
+        openFailure_ = OpenFailure::NotAFile;
+        return OpenResult::Failed;
+    }
     if (Taken(file_)) {
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(fileName_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -233,7 +244,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
         if (rc == SQLITE_OK) {
             sqlite3_extended_result_codes(raw, 1);
             sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-            probe = Validate(raw, prefsExists, problem);
+            probe = Validate(raw, prefsExists, problem, failureCode_);
             if (probe == OpenResult::Corrupt) return probe;
         }
         // Anything else (e.g. a hot journal that only a writer can roll back): the writer checks again.
@@ -250,12 +261,14 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (probe != OpenResult::Ok) {
-        if (const OpenResult result = Validate(db, prefsExists, problem); result != OpenResult::Ok)
+        if (const OpenResult result = Validate(db, prefsExists, problem, failureCode_);
+            result != OpenResult::Ok)
             return result;
     }
 
     const auto fail = [&](int code) {
         problem = Describe(db, code);
+        failureCode_ = code;
         return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
     };
     // Statements that do not fit the table mean it cannot be used either.

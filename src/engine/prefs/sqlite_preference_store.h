@@ -34,12 +34,17 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 // - Save() writes every dirty change in one transaction; a Save with nothing dirty does not touch
 //   the file. A failed Save logs an error (file name and SQLite's message, never values) and keeps
 //   the changes dirty, so the next Save retries them.
-// - The destructor does NOT save: the engine saves explicitly at pause and at quit, and whatever
-//   was not saved is lost, as it would be in a crash.
+// - The destructor does NOT save: the engine saves at pause and at quit, and the desktop binding
+//   at the end of every frame (a frame that changed nothing costs nothing), so a crash loses at
+//   most the changes of its last frame.
+// - Something at the path that is not a regular file (a folder, a FIFO, a device) is never
+//   opened: opening a FIFO would block start-up for ever. The store runs in memory only and
+//   openFailure() says why.
 // - A file that is not a valid preference database is moved aside to
 //   `<filename>.corrupt-YYYYMMDD-HHMMSS[-N]` (local time), an error is logged, and a fresh store is
 //   created in its place. A file that cannot be opened at all leaves the store running in memory
-//   only, and every Save logs that it could not save.
+//   only, and every Save logs that it could not save (so the binding's per-frame save skips a
+//   store without a Database()).
 //
 // Not thread-safe: use it from one thread (the engine's main thread).
 class SqlitePreferenceStore final : public PreferenceStore {
@@ -60,6 +65,11 @@ public:
     void DeleteAll() override;
     void Save() override;
 
+    // Why the file could not be used, when the store runs in memory only.
+    enum class OpenFailure { None, NotAFile, InUse, Other };
+    OpenFailure openFailure() const noexcept { return openFailure_; }
+    const std::string& openProblem() const noexcept { return openProblem_; }
+
     // The open connection, for engine parts that keep their own tables in the same file; nullptr
     // when the store runs in memory only. Owned by the store and valid for its lifetime: do not
     // close it. A transaction left open on it makes Save fail (and retry at the next Save).
@@ -68,7 +78,7 @@ public:
 private:
     enum class OpenResult { Ok, Corrupt, Failed };
 
-    static OpenResult Validate(sqlite3* db, bool& prefsExists, std::string& problem);
+    static OpenResult Validate(sqlite3* db, bool& prefsExists, std::string& problem, int& code);
     OpenResult TryOpen(std::string& problem);
     bool MoveAside(std::filesystem::path& movedTo, std::string& problem) const;
     void Close();
@@ -78,6 +88,8 @@ private:
     std::filesystem::path file_;
     std::string fileName_;     // file_ as UTF-8, for SQLite and for log lines
     std::string openProblem_;  // why the file could not be opened, when db_ is null
+    OpenFailure openFailure_ = OpenFailure::None;
+    int failureCode_ = 0;  // SQLite's code for the last open failure
 
     MemoryPreferenceStore values_;
     std::unordered_set<std::string> dirty_;  // keys set or deleted since the last successful save

@@ -2,14 +2,21 @@
 
 #include "frame/utility/enum_names.h"
 #include "scenes/content/content_error.h"
+#include "scenes/content/content_limits.h"
 #include "scenes/content/json_file.h"
 #include "scenes/content/pack_path.h"
 
 std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot,
                                            const std::string& assetPath) {
-    const nlohmann::json root = ReadJsonFile(packRoot, assetPath);
+    PackMedia media;
+    return LoadAudioAsset(packRoot, ReadJsonFile(packRoot, assetPath), assetPath, media);
+}
+
+std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot, const nlohmann::json& root,
+                                           const std::string& assetPath, PackMedia& media) {
     RequireObject(root, assetPath, "");
     const auto& records = RequireArray(root, "audioDataSet", assetPath, "audioDataSet");
+    RequireAtMost(records, PackLimits::kSounds, assetPath, "audioDataSet");
     auto asset = std::make_shared<AudioAsset>();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string field = "audioDataSet[" + std::to_string(i) + "]";
@@ -19,11 +26,8 @@ std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot
         if (!type)
             throw ContentError(assetPath, field + ".audioType", "\"" + typeName + "\" is not an AudioType");
         const std::string clipPath = RequireString(record, "audioClip", assetPath, field + ".audioClip");
-        const auto file = ResolvePackPath(packRoot, clipPath, assetPath, field + ".audioClip");
-        if (!std::filesystem::is_regular_file(file)) {
-            throw ContentError(assetPath, field + ".audioClip", "the sound \"" + clipPath + "\" is missing");
-        }
-        auto clip = engine::AudioClip::Load(file.string());
+        const auto file = RequirePackFile(packRoot, clipPath, assetPath, field + ".audioClip", "the sound");
+        auto clip = media.Sound(file);
         if (!clip)
             throw ContentError(assetPath, field + ".audioClip",
                                "the sound \"" + clipPath + "\" cannot be read");

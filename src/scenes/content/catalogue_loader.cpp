@@ -4,41 +4,44 @@
 
 #include "frame/utility/enum_names.h"
 #include "scenes/content/content_error.h"
+#include "scenes/content/content_limits.h"
 #include "scenes/content/json_file.h"
 #include "scenes/content/pack_pictures.h"
 
 namespace {
 std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, const nlohmann::json& record,
-                                     const std::string& file, const std::string& field) {
+                                     const std::string& file, const std::string& field, PackMedia& media) {
     RequireObject(record, file, field);
     auto data = std::make_shared<VideoData>();
     data->index = RequireInt(record, "index", file, field + ".index");
     const std::string modeName = RequireString(record, "gameMode", file, field + ".gameMode");
     const auto mode = EnumFromExactName<GameMode>(modeName);
-    if (!mode) throw ContentError(file, field + ".gameMode", "\"" + modeName + "\" is not abc_vantu or words");
+    if (!mode)
+        throw ContentError(file, field + ".gameMode", "\"" + modeName + "\" is not abc_vantu or words");
     data->gameMode = *mode;
-    data->coverImage = RequirePicture(packRoot, record, "coverImage", file, field + ".coverImage");
-    data->imgTitle = RequirePicture(packRoot, record, "imgTitle", file, field + ".imgTitle");
+    data->coverImage = RequirePicture(packRoot, record, "coverImage", file, field + ".coverImage", media);
+    data->imgTitle = RequirePicture(packRoot, record, "imgTitle", file, field + ".imgTitle", media);
 
     const auto& titles = RequireArray(record, "videoTitle", file, field + ".videoTitle");
+    RequireAtMost(titles, PackLimits::kClipsPerEntry, file, field + ".videoTitle");
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        const std::string at = field + ".videoTitle[" + std::to_string(i) + "]";
-        if (!titles[i].is_string()) throw ContentError(file, at, "must be a string");
-        data->videoTitle.push_back(titles[i].get<std::string>());
+        data->videoTitle.push_back(
+            RequireStringItem(titles[i], file, field + ".videoTitle[" + std::to_string(i) + "]"));
     }
     const auto& clips = RequireArray(record, "LexaboClips", file, field + ".LexaboClips");
+    RequireAtMost(clips, PackLimits::kClipsPerEntry, file, field + ".LexaboClips");
     if (clips.empty()) throw ContentError(file, field + ".LexaboClips", "the entry has no clips");
     // The player and the level list show title i for clip i.
     if (titles.size() < clips.size()) {
-        throw ContentError(file, field + ".videoTitle",
-                           std::to_string(titles.size()) + " titles for " + std::to_string(clips.size()) + " clips");
+        throw ContentError(
+            file, field + ".videoTitle",
+            std::to_string(titles.size()) + " titles for " + std::to_string(clips.size()) + " clips");
     }
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const std::string at = field + ".LexaboClips[" + std::to_string(i) + "]";
-        if (!clips[i].is_string()) throw ContentError(file, at, "must be a string");
-        const std::string relative = clips[i].get<std::string>();
+        const std::string relative = RequireStringItem(clips[i], file, at);
         const auto path = RequireFile(packRoot, relative, file, at, "the clip");
-        auto clip = engine::VideoClip::Load(path.string());
+        auto clip = media.Clip(path);
         if (!clip) throw ContentError(file, at, "the clip \"" + relative + "\" is not a readable video");
         data->LexaboClips.push_back(std::move(clip));
     }
@@ -48,14 +51,21 @@ std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, cons
 
 std::shared_ptr<VideoAsset> LoadCatalogue(const std::filesystem::path& packRoot, const std::string& assetPath,
                                           std::size_t minimumEntries) {
-    const nlohmann::json root = ReadJsonFile(packRoot, assetPath);
+    PackMedia media;
+    return LoadCatalogue(packRoot, ReadJsonFile(packRoot, assetPath), assetPath, minimumEntries, media);
+}
+
+std::shared_ptr<VideoAsset> LoadCatalogue(const std::filesystem::path& packRoot, const nlohmann::json& root,
+                                          const std::string& assetPath, std::size_t minimumEntries,
+                                          PackMedia& media) {
     RequireObject(root, assetPath, "");
     const auto& records = RequireArray(root, "dataList", assetPath, "dataList");
+    RequireAtMost(records, PackLimits::kCatalogueEntries, assetPath, "dataList");
     auto asset = std::make_shared<VideoAsset>();
     std::set<int> seen;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string field = "dataList[" + std::to_string(i) + "]";
-        auto entry = LoadEntry(packRoot, records[i], assetPath, field);
+        auto entry = LoadEntry(packRoot, records[i], assetPath, field, media);
         if (!seen.insert(entry->index).second) {
             throw ContentError(assetPath, field + ".index",
                                "index " + std::to_string(entry->index) + " is used by an earlier entry");

@@ -12,8 +12,15 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/singleton/video_asset.h"
+#include "scenes/content/pack_media.h"
 
 // Throws ContentError naming the file and the field (the entry) for anything it cannot use.
 std::shared_ptr<VideoAsset> LoadCatalogue(const std::filesystem::path& packRoot, const std::string& assetPath,
                                           std::size_t minimumEntries = 0);
+// The catalogue already read from `assetPath`, its media decoded through `media`.
+std::shared_ptr<VideoAsset> LoadCatalogue(const std::filesystem::path& packRoot, const nlohmann::json& root,
+                                          const std::string& assetPath, std::size_t minimumEntries,
+                                          PackMedia& media);

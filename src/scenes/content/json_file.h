@@ -6,14 +6,25 @@
 
 #include <nlohmann/json.hpp>
 
-// The parsed file `relative` of the pack; throws ContentError when it is missing or malformed.
+// The parsed file `relative` of the pack; throws ContentError when it is missing, not a regular
+// file, larger than PackLimits::kJsonFileBytes, nested deeper than PackLimits::kJsonDepth or
+// malformed (naming the field where a number is out of range).
 nlohmann::json ReadJsonFile(const std::filesystem::path& packRoot, const std::string& relative);
+// The same for a file named in `field` of pack file `file`: a bad path names that field.
+nlohmann::json ReadJsonFile(const std::filesystem::path& packRoot, const std::string& relative,
+                            const std::string& file, const std::string& field);
+
+// Parses `text` as the content of pack file `file`, with the checks above.
+nlohmann::json ParsePackJson(const std::string& text, const std::string& file);
 
 // The member `name` of `object`, which must be there and of the given kind; `field` is the
-// member's path for messages ("audioDataSet[2].audioType").
+// member's path for messages ("audioDataSet[2].audioType"). Strings are at most
+// PackLimits::kTextBytes long.
 const nlohmann::json& RequireArray(const nlohmann::json& object, const std::string& name,
                                    const std::string& file, const std::string& field);
 const nlohmann::json& RequireObject(const nlohmann::json& value, const std::string& file,
                                     const std::string& field);
 std::string RequireString(const nlohmann::json& object, const std::string& name, const std::string& file,
                           const std::string& field);
+// `value` (the item `field` of a list) as a string of at most PackLimits::kTextBytes.
+std::string RequireStringItem(const nlohmann::json& value, const std::string& file, const std::string& field);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "scenes/content/content_error.h"
+#include "scenes/content/content_limits.h"
 #include "scenes/content/json_file.h"
 
 namespace {
@@ -25,20 +26,25 @@ constexpr std::array<std::pair<std::string_view, NotiType>, 11> kKinds{{
 }  // namespace
 
 NotificationPack LoadNotificationPack(const std::filesystem::path& packRoot, const std::string& assetPath) {
-    const nlohmann::json root = ReadJsonFile(packRoot, assetPath);
+    return LoadNotificationPack(ReadJsonFile(packRoot, assetPath), assetPath);
+}
+
+NotificationPack LoadNotificationPack(const nlohmann::json& root, const std::string& assetPath) {
     RequireObject(root, assetPath, "");
     NotificationPack pack;
     const auto& contents = RequireArray(root, "contents", assetPath, "contents");
     if (contents.empty()) throw ContentError(assetPath, "contents", "needs at least one text");
+    RequireAtMost(contents, PackLimits::kNotificationTexts, assetPath, "contents");
     for (std::size_t i = 0; i < contents.size(); ++i) {
         const std::string field = "contents[" + std::to_string(i) + "]";
         if (!contents[i].is_string() || contents[i].get<std::string>().empty()) {
             throw ContentError(assetPath, field, "must be a non-empty string");
         }
-        pack.contents.push_back(contents[i].get<std::string>());
+        pack.contents.push_back(RequireStringItem(contents[i], assetPath, field));
     }
     pack.config = std::make_shared<NotificationConfig>();
     const auto& records = RequireArray(root, "dataList", assetPath, "dataList");
+    RequireAtMost(records, PackLimits::kNotificationKinds, assetPath, "dataList");
     std::set<NotiType> seen;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string field = "dataList[" + std::to_string(i) + "]";
@@ -52,7 +58,9 @@ NotificationPack LoadNotificationPack(const std::filesystem::path& packRoot, con
                 known = true;
             }
         }
-        if (!known) throw ContentError(assetPath, field + ".notiType", "\"" + kindName + "\" is not a notification kind");
+        if (!known)
+            throw ContentError(assetPath, field + ".notiType",
+                               "\"" + kindName + "\" is not a notification kind");
         if (!seen.insert(data.notiType).second) {
             throw ContentError(assetPath, field + ".notiType", "\"" + kindName + "\" appears twice");
         }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engagement/notification_config.h"
 
 struct NotificationPack {
@@ -21,3 +23,5 @@ struct NotificationPack {
 
 // Throws ContentError naming the file and the field.
 NotificationPack LoadNotificationPack(const std::filesystem::path& packRoot, const std::string& assetPath);
+// The notification file already read from `assetPath`.
+NotificationPack LoadNotificationPack(const nlohmann::json& root, const std::string& assetPath);

@@ -2,6 +2,7 @@
 
 #include "frame/utility/enum_names.h"
 #include "scenes/content/content_error.h"
+#include "scenes/content/content_limits.h"
 #include "scenes/content/json_file.h"
 
 std::shared_ptr<PoolAsset> LoadPoolAsset(const std::filesystem::path& packRoot, const std::string& assetPath,
@@ -9,6 +10,7 @@ std::shared_ptr<PoolAsset> LoadPoolAsset(const std::filesystem::path& packRoot, 
     const nlohmann::json root = ReadJsonFile(packRoot, assetPath);
     RequireObject(root, assetPath, "");
     const auto& records = RequireArray(root, "poolDataList", assetPath, "poolDataList");
+    RequireAtMost(records, PackLimits::kPoolTemplates, assetPath, "poolDataList");
     auto asset = std::make_shared<PoolAsset>();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string field = "poolDataList[" + std::to_string(i) + "]";

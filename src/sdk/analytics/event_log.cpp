@@ -32,6 +32,14 @@ nlohmann::ordered_json AsJson(const EventValue& value) {
     return std::get<double>(value);
 }
 
+// The name and parameters as expect-event compares them.
+std::string Signature(const std::string& name,
+                      const std::vector<std::pair<std::string, std::string>>& params) {
+    std::string signature = name;
+    for (const auto& [key, value] : params) signature += "\x1f" + key + "=" + value;
+    return signature;
+}
+
 std::string Describe(const LoggedEvent& event) {
     std::string text = event.name + "(";
     bool first = true;
@@ -40,6 +48,17 @@ std::string Describe(const LoggedEvent& event) {
         first = false;
     }
     return text + ")";
+}
+
+// The given parameters in their order; parameters between them are not asked about.
+bool Matches(const LoggedEvent& event, const std::vector<std::pair<std::string, std::string>>& params) {
+    std::size_t matched = 0;
+    for (const auto& [key, value] : event.parameters) {
+        if (matched < params.size() && key == params[matched].first && ValueText(value) == params[matched].second) {
+            ++matched;
+        }
+    }
+    return matched == params.size();
 }
 }  // namespace
 
@@ -63,19 +82,50 @@ void EventLog::Record(const std::string& name, std::vector<std::pair<std::string
     line["name"] = event.name;
     line["parameters"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : event.parameters) line["parameters"][key] = AsJson(value);
+    Remember(event);
     events_.push_back(std::move(event));
+    if (events_.size() > kMaxEvents) events_.pop_front();
 
     // Without a data folder (a bare test world) the events stay in memory.
     if (engine::Application::persistentDataPath().empty()) return;
+    Append(line.dump() + '\n');
+}
+
+void EventLog::Remember(const LoggedEvent& event) {
+    if (names_.size() < kMaxSignatures) names_.insert(event.name);
+    if (signatures_.size() >= kMaxSignatures) return;
+    std::vector<std::pair<std::string, std::string>> params;
+    for (const auto& [key, value] : event.parameters) params.emplace_back(key, ValueText(value));
+    signatures_.insert(Signature(event.name, params));
+}
+
+void EventLog::Append(const std::string& line) {
     const std::string path = filePath();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    if (sizedPath_ != path) {
+        sizedPath_ = path;
+        const auto size = std::filesystem::file_size(path, ignored);
+        fileBytes_ = ignored ? 0 : size;
+    }
+    if (fileBytes_ + line.size() > kMaxFileBytes) {
+        std::filesystem::rename(path, path + ".1", ignored);
+        fileBytes_ = 0;
+    }
     std::ofstream file(path, std::ios::app);
-    if (file) file << line.dump() << '\n';
+    if (file) file << line;
+    if (file) fileBytes_ += line.size();
     if (!file && reportedPath_ != path) {
         reportedPath_ = path;
-        engine::Debug::LogError(service_ + " stand-in: cannot append to " + path + "; events are kept in memory only");
+        engine::Debug::LogError(service_ + " stand-in: cannot append to " + path +
+                                "; events are kept in memory only");
     }
+}
+
+void EventLog::Clear() {
+    events_.clear();
+    names_.clear();
+    signatures_.clear();
 }
 
 bool EventLog::Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
@@ -85,23 +135,12 @@ bool EventLog::Saw(const std::string& name, const std::vector<std::pair<std::str
     for (const auto& event : events_) {
         if (event.name != name) continue;
         seen += (seen.empty() ? "" : "; ") + Describe(event);
-        if (found) continue;
-        if (params.empty()) {
-            found = true;
-            continue;
-        }
-        // The given parameters in their order; parameters between them are not asked about.
-        std::size_t matched = 0;
-        for (const auto& [key, value] : event.parameters) {
-            if (matched < params.size() && key == params[matched].first &&
-                ValueText(value) == params[matched].second) {
-                ++matched;
-            }
-        }
-        found = matched == params.size();
+        if (!found) found = Matches(event, params);
     }
     if (seen.empty()) seen = "no " + service_ + " event named " + name;
-    return found;
+    if (found) return true;
+    // Events that left the memory window are still known by name and exact parameters.
+    return params.empty() ? names_.count(name) > 0 : signatures_.count(Signature(name, params)) > 0;
 }
 
 }  // namespace sdk

@@ -2,8 +2,17 @@
 // What the analytics and attribution stand-ins received: one JSON line per event appended to a
 // file in the data folder (time, service, name, parameters in order), and the same events kept
 // in memory for tests and the script driver's expect-event.
+//
+// Both are bounded, for runs of any length: memory keeps the last kMaxEvents events (and, for
+// expect-event, which names and distinct name-and-parameter combinations were ever received, up
+// to kMaxSignatures of them); the file is rotated to "<file>.1" once it passes kMaxFileBytes, so
+// the two never hold more than twice that.
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -24,6 +33,10 @@ std::string ValueText(const EventValue& value);
 
 class EventLog {
 public:
+    static constexpr std::size_t kMaxEvents = 10000;
+    static constexpr std::size_t kMaxSignatures = 10000;
+    static constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
+
     EventLog(std::string service, std::string fileName);
 
     // Keeps the event and appends its line to the file. A file that cannot be written is
@@ -37,16 +50,24 @@ public:
     bool Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
              std::string& seen) const;
 
-    const std::vector<LoggedEvent>& events() const { return events_; }
-    void Clear() { events_.clear(); }
+    // The most recent events, oldest first.
+    const std::deque<LoggedEvent>& events() const { return events_; }
+    void Clear();
     // The file in the current data folder.
     std::string filePath() const;
 
 private:
+    void Remember(const LoggedEvent& event);
+    void Append(const std::string& line);
+
     std::string service_;
     std::string fileName_;
-    std::vector<LoggedEvent> events_;
+    std::deque<LoggedEvent> events_;
+    std::unordered_set<std::string> names_;
+    std::unordered_set<std::string> signatures_;
     std::string reportedPath_;
+    std::string sizedPath_;  // the file whose size fileBytes_ is
+    std::uintmax_t fileBytes_ = 0;
 };
 
 }  // namespace sdk

@@ -1,6 +1,7 @@
 #include "sdk/remote_config/remote_config_stand_in.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ std::string NumberText(double value) {
 
 double Now() { return engine::World::Current().clock().realtime; }
 
+constexpr std::uintmax_t kMaxServerBytes = 1024 * 1024;
+
 // Like the service's own SDK, the activated values outlive the run: they are what the next
 // launch reads before its own activation. Without a data folder (a bare test world) they stay
 // in memory.
@@ -34,6 +37,8 @@ void RemoteConfigStandIn::LoadActive() {
     activeLoaded_ = true;
     const std::string path = ActiveFile();
     if (path.empty()) return;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxServerBytes) return;
     std::ifstream file(path);
     if (!file) return;
     const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
@@ -85,7 +90,8 @@ platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds
     using platform::FetchTaskState;
     using platform::LastFetchStatus;
 
-    if (lastSuccessRealtime_ && Now() - *lastSuccessRealtime_ < static_cast<double>(cacheExpiration.count())) {
+    if (lastSuccessRealtime_ &&
+        Now() - *lastSuccessRealtime_ < static_cast<double>(cacheExpiration.count())) {
         info_.lastFetchStatus = LastFetchStatus::Success;
         return FetchTaskState::Completed;
     }
@@ -131,6 +137,15 @@ std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ReadServe
     const std::string path = TextSetting("remote_config.file", "");
     std::map<std::string, std::string> values;
     if (path.empty()) return values;
+    // Reading a FIFO or a device would block the frame for ever; a huge file would stall it.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && (!std::filesystem::is_regular_file(status) ||
+                                            std::filesystem::file_size(path, error) > kMaxServerBytes)) {
+        engine::Debug::LogError("setting remote_config.file: " + path + " is not a regular file of at most " +
+                                std::to_string(kMaxServerBytes) + " bytes");
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
         engine::Debug::LogError("setting remote_config.file: cannot read " + path);
@@ -138,7 +153,8 @@ std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ReadServe
     }
     const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        engine::Debug::LogError("setting remote_config.file: " + path + " is not a JSON object of keys and values");
+        engine::Debug::LogError("setting remote_config.file: " + path +
+                                " is not a JSON object of keys and values");
         return std::nullopt;
     }
     for (const auto& [key, value] : document.items()) {
@@ -170,7 +186,8 @@ void RemoteConfigStandIn::ActivateAsync(std::function<void(bool activated)> onDo
 }
 
 platform::ConfigValue RemoteConfigStandIn::GetValue(const std::string& key) const {
-    if (auto it = active_.find(key); it != active_.end()) return {it->second, platform::ValueSource::RemoteValue};
+    if (auto it = active_.find(key); it != active_.end())
+        return {it->second, platform::ValueSource::RemoteValue};
     if (auto it = defaults_.find(key); it != defaults_.end()) {
         return {NumberText(it->second), platform::ValueSource::DefaultValue};
     }

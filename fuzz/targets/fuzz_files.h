@@ -1,0 +1,18 @@
+#pragma once
+// A scratch folder per fuzzing process, for targets whose input is read from a file.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace fuzz {
+
+// The process's scratch folder, made on first use and removed at exit.
+const std::filesystem::path& ScratchFolder();
+// Writes the bytes to `path`, replacing what was there.
+void WriteBytes(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size);
+// Keeps the console from printing every line a target logs (fuzzing runs millions of inputs).
+void QuietConsole();
+
+}  // namespace fuzz

@@ -1,0 +1,21 @@
+#include "fuzz_targets.h"
+
+#include <array>
+#include <utility>
+
+namespace fuzz {
+
+Target TargetNamed(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, Target>, 4> kTargets{{
+        {"content_pack", ContentPack},
+        {"settings_file", SettingsFile},
+        {"script", Script},
+        {"remote_values", RemoteValues},
+    }};
+    for (const auto& [targetName, target] : kTargets) {
+        if (targetName == name) return target;
+    }
+    return nullptr;
+}
+
+}  // namespace fuzz
