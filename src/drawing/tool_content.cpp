@@ -1,0 +1,15 @@
+#include "drawing/tool_content.h"
+
+#include "platform/ui/animator.h"
+
+namespace Quillon::Pictura::Logic {
+
+void ToolContent::EnableSelection() {
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("RunScale", true);
+}
+
+void ToolContent::DisableSelection() {
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("RunScale", false);
+}
+
+}  // namespace Quillon::Pictura::Logic
