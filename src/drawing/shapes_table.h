@@ -1,0 +1,44 @@
+#pragma once
+// The album's builder: cuts the catalogue into pages of thumbnails, one page dot per page, and
+// keeps the catalogue's current shape on the page the child turns to.
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+
+namespace Quillon::Pictura::Logic {
+
+class TableShape;
+
+class ShapesTable : public engine::Component {
+public:
+    // The pager finds the pages by tag and opens at the page set here, so this starts first.
+    static constexpr int ExecutionOrder = -50;
+
+    bool createGroupsPointers = true;
+    bool saveLastSelectedGroup = true;
+    engine::Ref<engine::Transform> groupsParent;
+    engine::Ref<engine::Transform> pointersParent;
+    engine::Ref<engine::Transform> shapeBright;
+    engine::Ref<engine::Transform> shapeTemplate;
+    engine::Ref<engine::Transform> shapesGroupTemplate;
+    engine::Ref<engine::Transform> pointerTemplate;
+    int shapesPerGroup = 12;
+    int columnsPerGroup = 3;
+    float contentScaleRatio = 0.5f;
+    bool EnableGroupGridLayout = true;
+    engine::Ref<engine::Transform> lastShape;
+    engine::Ref<engine::Button> btnDraw;
+
+    static inline std::vector<engine::Ref<TableShape>> shapes;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void CreateShapes();
+    void OnChangeGroup(int currentGroup);
+};
+
+}  // namespace Quillon::Pictura::Logic
