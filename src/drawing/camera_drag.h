@@ -41,6 +41,14 @@ public:
     void Update() override;
     void LateUpdate() override;
     engine::Vector3 GetTargetPosition() const { return targetCameraPosition; }
+
+private:
+    void OneFingerHandling();
+    engine::Vector3 ConvertScreenPosition(engine::Vector3 screen) const;
+    void TouchBegin(engine::Vector3 screen);
+    void TouchMove(engine::Vector3 screen);
+    void Release();
+    bool CurrentToolIsHand() const;
 };
 
 }  // namespace Quillon::Pictura::Logic

@@ -36,6 +36,9 @@ public:
     void Update() override;
     void LateUpdate() override;
 
+    void OnScreenTouches();
+    void LerpToSize();
+
     static void ResetZoom();
     static void ZoomIn(float value);
     static void ZoomOut(float value);

@@ -18,6 +18,9 @@ public:
     int lastPartSortingOrder = 0;
 
     void OnEnable() override;
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace Quillon::Pictura::Logic

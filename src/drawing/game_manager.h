@@ -92,6 +92,11 @@ public:
 
 private:
     void InstantiateDrawingContents();
+    void CleanShape(int index);
+    // Brings the shared content index into the current tool's contents.
+    void ClampSelectedContentIndex();
+    // Every tool with a content at `index` (and no picture of its own as cursor) shows it.
+    void ShowContentIconsAt(int index);
 };
 
 }  // namespace Quillon::Pictura::Logic

@@ -12,4 +12,9 @@ void ToolContent::DisableSelection() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("RunScale", false);
 }
 
+engine::Color ToolContent::FirstColor() const {
+    const auto& keys = gradientColor.colorKeys();
+    return keys.empty() ? engine::Color::white() : keys.front().color;
+}
+
 }  // namespace Quillon::Pictura::Logic

@@ -18,6 +18,9 @@ public:
 
     void EnableSelection();
     void DisableSelection();
+    // The colour of the gradient's first key, which stamps, fills, the thickness swatches and the
+    // shape-order label take; opaque white for a gradient without keys.
+    engine::Color FirstColor() const;
 };
 
 }  // namespace Quillon::Pictura::Logic

@@ -22,13 +22,15 @@ public:
     static engine::Rect RectTransformToScreenSpace(engine::RectTransform* transform);
     static std::vector<engine::GameObject*> FindObjectsOfTag(const std::string& tag);
     static engine::Transform* FindChildByTag(engine::Transform* theParent, const std::string& childTag);
-    static std::vector<engine::Transform*> FindChildrenByTag(engine::Transform* theParent, const std::string& childTag);
+    static std::vector<engine::Transform*> FindChildrenByTag(engine::Transform* theParent,
+                                                             const std::string& childTag);
     static int CompareObjects(const engine::GameObject* first, const engine::GameObject* second);
     static void EnableChildern(engine::Transform* parent);
     static void DisableChildern(engine::Transform* parent);
     static engine::Color StringRGBAToColor(const std::string& rgba);
     static std::string IntToString(int value);
-    static void PlayOneShotClipAt(std::shared_ptr<engine::AudioClip> audioClip, engine::Vector3 postion, float volume);
+    static void PlayOneShotClipAt(std::shared_ptr<engine::AudioClip> audioClip, engine::Vector3 postion,
+                                  float volume);
     static engine::Color GetRandomColor();
 };
 
