@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/history.h"
+#include "drawing/stroke_smoothing.h"
 #include "platform/engine.h"
 #include "platform/math.h"
 #include "platform/render/line_renderer.h"
@@ -30,6 +32,11 @@ public:
     std::vector<engine::Vector3> points;
     float previousTime = 0;
 
+    // The undo step of a stroke that its release could still discard as a tap: it is recorded
+    // only once the stroke is sure to stay, so a discarded tap leaves the history untouched.
+    std::shared_ptr<History::Element> pendingStep;
+    engine::Ref<History> pendingHistory;
+
     static inline engine::Ref<GameManager> gameManager;
     static inline std::vector<engine::Vector3> bezierDrawingPoints;
 
@@ -43,6 +50,14 @@ public:
     int GetPointsCount() const;
     void CreatePaintLine(engine::Vector3 point);
     void BezierInterpolate();
+
+    // Records the pending undo step, if any.
+    void RecordPendingStep();
+
+private:
+    StrokeSmoothing smoothing;
+    // The stroke whose curve bezierDrawingPoints holds, so that it is only spliced, not copied.
+    static inline engine::Ref<Line> bezierDrawingPointsOwner;
 };
 
 }  // namespace Quillon::Pictura::Logic

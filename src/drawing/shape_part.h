@@ -20,6 +20,9 @@ public:
     void Update() override;
     void ApplyInitialSortingOrder();
     void LerpToColor();
+
+    // Colours closer than this count as equal: the fill's repeat test and the end of a transition.
+    static bool SameColor(const engine::Color& a, const engine::Color& b);
 };
 
 }  // namespace Quillon::Pictura::Logic
