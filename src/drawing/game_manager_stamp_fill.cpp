@@ -85,7 +85,7 @@ void GameManager::StampFeatureOnClickBegan() {
     }
     if (currentToolContent) {
         if (auto* image = currentToolContent->GetComponent<engine::Image>()) sprite->sprite = image->sprite;
-        if (currentToolContent->applyColor) sprite->color = FirstKeyColor(currentToolContent->gradientColor);
+        if (currentToolContent->applyColor) sprite->color = currentToolContent->FirstColor();
     }
     sprite->sortingOrder = sortingOrder;
 }
@@ -116,7 +116,7 @@ void GameManager::FillFeatureOnClickBegan() {
         Utility::CommonUtil::PlayOneShotClipAt(currentTool->audioClip, engine::Vector3::zero(), 1);
     }
     const engine::Color colour =
-        currentToolContent ? FirstKeyColor(currentToolContent->gradientColor) : engine::Color::white();
+        currentToolContent ? currentToolContent->FirstColor() : engine::Color::white();
 
     // Pouring the same colour into the part the last step filled changes nothing.
     auto* history = contents->GetComponent<History>();

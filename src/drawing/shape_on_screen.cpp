@@ -23,9 +23,4 @@ int NextObjectSortingOrder(DrawingContents& contents) {
     return contents.currentSortingOrder;
 }
 
-engine::Color FirstKeyColor(const engine::Gradient& gradient) {
-    if (gradient.colorKeys().empty()) return engine::Color::white();
-    return gradient.colorKeys().front().color;
-}
-
 }  // namespace Quillon::Pictura::Logic

@@ -1,8 +1,6 @@
 #pragma once
 // What the drawing features share: the drawing contents of the shape on screen, the numbering of
-// new strokes and stamps, and the colour a content gives to stamps and fills.
-
-#include "platform/math.h"
+// new strokes and stamps.
 
 namespace Quillon::Pictura::Logic {
 
@@ -14,8 +12,5 @@ DrawingContents* ContentsOfShapeOnScreen();
 // Numbers a new stroke or stamp above every earlier stroke, stamp and filled part of the shape;
 // returns the new currentSortingOrder.
 int NextObjectSortingOrder(DrawingContents& contents);
-
-// The colour of the gradient's first key; opaque white for a gradient without keys.
-engine::Color FirstKeyColor(const engine::Gradient& gradient);
 
 }  // namespace Quillon::Pictura::Logic
