@@ -151,9 +151,11 @@ protected:
         return Area::shapesDrawingContents.at(static_cast<std::size_t>(shape));
     }
     History* ShapeHistory(int shape = 0) const { return Contents(shape)->GetComponent<History>(); }
+    // Found through the catalogue, so the parts of a hidden shape are found too.
     ShapePart* Part(const std::string& name, int shape = 0) const {
-        return world_.Find("Shape-" + std::to_string(shape + 1) + "/Parts/" + name)
-            ->GetComponent<ShapePart>();
+        auto* shapeObject =
+            ShapesManager::instance->shapes.at(static_cast<std::size_t>(shape))->gameTemplate.get();
+        return shapeObject->transform()->Find("Parts/" + name)->GetComponent<ShapePart>();
     }
     engine::SpriteRenderer* PartSprite(const std::string& name, int shape = 0) const {
         return Part(name, shape)->GetComponent<engine::SpriteRenderer>();
