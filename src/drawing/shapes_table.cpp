@@ -1,14 +1,18 @@
 #include "drawing/shapes_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "drawing/area.h"
+#include "drawing/drawing_contents.h"
 #include "drawing/group.h"
 #include "drawing/pointer.h"
 #include "drawing/scroll_slider.h"
 #include "drawing/shapes_manager.h"
 #include "drawing/table_shape.h"
+#include "drawing/table_shape_preview.h"
 #include "drawing/ui_events.h"
 #include "platform/screen.h"
 #include "platform/ui/event_trigger.h"
@@ -32,6 +36,31 @@ void FillParent(Transform* transform) {
     rect->SetOffsetMax(Vector2::zero());
 }
 
+void StretchOver(Transform* transform, float scale) {
+    transform->SetLocalScale({scale, scale, 0});
+    if (auto* rect = transform->asRect()) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+    }
+    FillParent(transform);
+}
+
+GameObject* DrawingContentsOf(int shapeIndex) {
+    const auto& contents = Area::shapesDrawingContents;
+    if (shapeIndex < 0 || shapeIndex >= static_cast<int>(contents.size())) return nullptr;
+    const auto& entry = contents[static_cast<std::size_t>(shapeIndex)];
+    return entry ? entry->gameObject() : nullptr;
+}
+
+// The fills and strokes of shape `shapeIndex`, under the outline copy that comes next in `content`.
+void AddPreview(Transform* content, GameObject* shape, int shapeIndex, float scale) {
+    auto* holder = GameObject::CreateUI("Drawing", content);
+    StretchOver(holder->transform(), scale);
+    auto* preview = holder->AddComponent<TableShapePreview>();
+    preview->shape = shape;
+    preview->drawing = DrawingContentsOf(shapeIndex);
+}
+
 }  // namespace
 
 void ShapesTable::Awake() {
@@ -43,10 +72,41 @@ void ShapesTable::Awake() {
 void ShapesTable::Start() {
     shapes.clear();
     CreateShapes();
+    BindDrawButton();
     auto* slider = FindObjectOfType<ScrollSlider>();
-    if (slider && saveLastSelectedGroup && ShapesManager::instance) {
-        slider->currentGroupIndex = ShapesManager::instance->lastSelectedShape;
-    }
+    if (slider && saveLastSelectedGroup && ShapesManager::instance) slider->currentGroupIndex = StoredPage();
+}
+
+int ShapesTable::PageCount() const {
+    if (!ShapesManager::instance || shapesPerGroup <= 0) return 0;
+    const int count = static_cast<int>(ShapesManager::instance->shapes.size());
+    return (count + shapesPerGroup - 1) / shapesPerGroup;
+}
+
+int ShapesTable::StoredPage() const {
+    const int pages = PageCount();
+    if (pages == 0) return 0;
+    return std::clamp(ShapesManager::instance->lastSelectedShape, 0, pages - 1);
+}
+
+void ShapesTable::BindDrawButton() {
+    if (!btnDraw) return;
+    if (drawListener_ != 0) btnDraw->onClick.RemoveListener(drawListener_);
+    const Ref<ShapesTable> self(this);
+    drawListener_ = btnDraw->onClick.AddListener([self] {
+        if (self) self->OpenCurrentPage();
+    });
+}
+
+void ShapesTable::OpenCurrentPage() const {
+    if (!ShapesManager::instance || shapesPerGroup <= 0) return;
+    const auto* slider = FindObjectOfType<ScrollSlider>();
+    const int page = slider ? slider->currentGroupIndex : StoredPage();
+    const long first = static_cast<long>(page) * shapesPerGroup;
+    if (page < 0 || first >= static_cast<long>(shapes.size())) return;
+    const auto& entry = ShapesManager::instance->shapes[static_cast<std::size_t>(first)];
+    if (!entry || !entry->gameTemplate) return;
+    OpenShape(shapes[static_cast<std::size_t>(first)]);
 }
 
 void ShapesTable::Update() {
@@ -95,22 +155,26 @@ void ShapesTable::CreateShapes() {
                 Instantiate(entry->gameTemplate->transform(), Vector3::zero(), Quaternion::identity());
             copy = made ? made->gameObject() : nullptr;
         }
+        Transform* content = thumbnail->Find("Content");
         if (copy) {
             copy->RemoveComponent<EventTrigger>();
             copy->RemoveComponent<UIEvents>();
-            if (Transform* parts = copy->transform()->Find("Parts")) Destroy(parts->gameObject());
-            copy->transform()->SetParent(thumbnail->Find("Content"));
-            copy->transform()->SetLocalScale({ratio, ratio, 0});
-            if (auto* rect = copy->transform()->asRect()) {
-                rect->anchorMin = {0, 0};
-                rect->anchorMax = {1, 1};
+            // The copy keeps the outline only; the preview below it shows the fills and strokes.
+            if (Transform* parts = copy->transform()->Find("Parts")) {
+                parts->gameObject()->SetActive(false);
+                Destroy(parts->gameObject());
             }
-            FillParent(copy->transform());
+            if (content) AddPreview(content, entry->gameTemplate, i, ratio);
+            copy->transform()->SetParent(content);
+            StretchOver(copy->transform(), ratio);
             if (auto* image = copy->GetComponent<Image>()) image->SetEnabled(true);
         }
 
         const Ref<TableShape> self(tableShape);
-        if (auto* button = thumbnail->GetComponent<Button>()) {
+        auto* button = thumbnail->GetComponent<Button>();
+        // A catalogue entry without a picture keeps its place in the book but opens nothing.
+        if (button && !copy) button->interactable = false;
+        if (button && copy) {
             button->onClick.AddListener([self] {
                 if (!AdsManager::instance) {
                     OpenShape(self);

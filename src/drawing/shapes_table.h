@@ -39,6 +39,16 @@ public:
 
     void CreateShapes();
     void OnChangeGroup(int currentGroup);
+
+private:
+    int PageCount() const;
+    // The stored page, brought inside the pages: the drawing screen moves the same index by shape.
+    int StoredPage() const;
+    // One listener, however many thumbnails: a press opens the current page's picture once.
+    void BindDrawButton();
+    void OpenCurrentPage() const;
+
+    engine::ListenerList<>::Id drawListener_ = 0;
 };
 
 }  // namespace Quillon::Pictura::Logic

@@ -3,4 +3,15 @@
 
 #include <filesystem>
 
+// How the album cuts the book into pages. The shipped album shows one picture per page, so the
+// page it stores is the picture the drawing screen opens.
+struct AlbumLayout {
+    int shapesPerGroup = 1;
+    int columnsPerGroup = 1;
+    // Thumbnails scale with the screen's proportions; 1.6 fills the card on a portrait screen.
+    float contentScaleRatio = 1.6f;
+};
+
 void BuildAlbumScene(const std::filesystem::path& packRoot);
+// The album's objects over a catalogue that is already in place.
+void BuildAlbum(const AlbumLayout& layout);
