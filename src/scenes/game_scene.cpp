@@ -129,7 +129,7 @@ void AddPage() {
     auto* renderer = page->AddComponent<SpriteRenderer>();
     renderer->sprite = game_icons::RoundedSquare();
     renderer->sortingOrder = -30000;
-    const float side = (kPictureSide + 0.3f) / renderer->sprite->worldSize().x;
+    const float side = (kPictureSide + 0.25f) / renderer->sprite->worldSize().x;
     page->transform()->SetLocalScale({side, side, 1});
 }
 
@@ -256,8 +256,8 @@ Transform* MakeContentTemplate(const std::string& name, std::shared_ptr<Sprite> 
     record->applyColor = applyColor;
     record->sprite = std::move(pattern);
     auto* mark = GameObject::CreateUI("Selected", content->transform());
-    Place(mark, {0.5f, 0}, {0.5f, 0}, {0, -6}, {40, 8});
-    AddPanel(mark, kInk)->raycastTarget = false;
+    At(mark, {0.5f, 0.5f}, {0, 0}, {84, 84});
+    AddPanel(mark, kBar, game_icons::Ring())->raycastTarget = false;
     mark->SetActive(false);
     AddSelectionLook(content, nullptr, mark);
     return content->transform();
@@ -288,6 +288,7 @@ Tool* AddTool(GameObject* row, const ToolSpec& spec, int index, int count, UIEve
         if (bound) commands->ToolClickEvent(bound.get());
     });
     AddSelectionLook(object, backdrop, nullptr);
+    object->GetComponent<SelectionLook>()->selectedScale = 1.06f;
     return tool;
 }
 

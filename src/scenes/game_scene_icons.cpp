@@ -443,6 +443,19 @@ std::shared_ptr<Sprite> Disc() {
     });
 }
 
+std::shared_ptr<Sprite> Ring() {
+    return Cached(std::string("ring"), [] {
+        Sketch s(kIconSize);
+        s.Paint(
+            [](float u, float v) {
+                const float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f));
+                return d <= 0.48f && d >= 0.4f;
+            },
+            Color::white());
+        return s.Finish("ring");
+    });
+}
+
 std::shared_ptr<Sprite> RoundedSquare() {
     return Cached(std::string("rounded"), [] {
         Sketch s(kIconSize);

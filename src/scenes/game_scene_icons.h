@@ -27,6 +27,8 @@ std::shared_ptr<engine::Sprite> PatternTile(engine::Color color);
 std::shared_ptr<engine::Sprite> CommandIcon(Command command);
 // A soft disc: the thickness choices and the cursor's shadow.
 std::shared_ptr<engine::Sprite> Disc();
+// A round frame: the mark of the selected colour or picture.
+std::shared_ptr<engine::Sprite> Ring();
 // A rounded square for buttons and panels.
 std::shared_ptr<engine::Sprite> RoundedSquare();
 
