@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ namespace lineart {
 namespace {
 
 constexpr const char* kBookFolder = "colouring";
+// The app refuses larger pictures; so does the tool, before it spends memory on one.
+constexpr int kMaxSide = 4096;
 
 desktop::Picture MaskPicture(const Region& region) {
     // Clear pixels stay white too, so a filtered edge does not darken.
@@ -42,6 +45,11 @@ std::string WriteJson(const fs::path& packDir, const std::string& relative, cons
 
 std::string WritePage(const fs::path& packDir, const std::string& name, const desktop::Picture& art,
                       const std::string& source, const SegmentOptions& options) {
+    if (art.width < 1 || art.height < 1 || art.width > kMaxSide || art.height > kMaxSide) {
+        throw std::runtime_error(source + ": the picture is " + std::to_string(art.width) + "x" +
+                                 std::to_string(art.height) + ", not 1 to " + std::to_string(kMaxSide) +
+                                 " pixels a side");
+    }
     const Segmentation segmentation = Segment(art, options);
     if (segmentation.regions.empty()) {
         throw std::runtime_error(source +

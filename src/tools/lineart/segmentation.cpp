@@ -17,44 +17,51 @@ using Mask = std::vector<std::uint8_t>;
 // around them takes their pixels back.
 constexpr int kMinSeedArea = 9;
 
+// The picture's pixels with a closed one-pixel border round them, so a step to a neighbour
+// needs no bounds check.
+struct Grid {
+    int width;
+    int height;
+    std::size_t stride() const { return static_cast<std::size_t>(width) + 2; }
+    std::size_t rows() const { return static_cast<std::size_t>(height) + 2; }
+    std::size_t size() const { return stride() * rows(); }
+    std::size_t At(int x, int y) const {
+        return (static_cast<std::size_t>(y) + 1) * stride() + static_cast<std::size_t>(x) + 1;
+    }
+};
+
 std::size_t At(int x, int y, int width) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
 }
 
 // Every pixel within `reach` pixels of a set one along its row.
-Mask DilateRows(const Mask& in, int width, int height, int reach) {
+Mask DilateRows(const Mask& in, std::size_t width, std::size_t height, int reach) {
     if (reach == 0) return in;
     Mask out(in.size(), 0);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = &in[At(0, y, width)];
-        std::uint8_t* target = &out[At(0, y, width)];
-        int since = reach + 1;
-        for (int x = 0; x < width; ++x) {
-            since = row[x] ? 0 : since + 1;
-            if (since <= reach) target[x] = 1;
-        }
-        since = reach + 1;
-        for (int x = width - 1; x >= 0; --x) {
-            since = row[x] ? 0 : since + 1;
-            if (since <= reach) target[x] = 1;
+    const long last = static_cast<long>(width) - 1;
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = &in[y * width];
+        std::uint8_t* target = &out[y * width];
+        for (long x = 0; x <= last; ++x) {
+            if (!row[x]) continue;
+            const long from = std::max(0L, x - reach), to = std::min(last, x + reach);
+            for (long i = from; i <= to; ++i) target[i] = 1;
         }
     }
     return out;
 }
 
-// Every pixel within `reach` pixels of a set one along its column.
-Mask DilateColumns(const Mask& in, int width, int height, int reach) {
+// Every pixel within `reach` rows of a set one in its column.
+Mask DilateColumns(const Mask& in, std::size_t width, std::size_t height, int reach) {
     Mask out(in.size(), 0);
-    for (int x = 0; x < width; ++x) {
-        int since = reach + 1;
-        for (int y = 0; y < height; ++y) {
-            since = in[At(x, y, width)] ? 0 : since + 1;
-            if (since <= reach) out[At(x, y, width)] = 1;
-        }
-        since = reach + 1;
-        for (int y = height - 1; y >= 0; --y) {
-            since = in[At(x, y, width)] ? 0 : since + 1;
-            if (since <= reach) out[At(x, y, width)] = 1;
+    for (std::size_t y = 0; y < height; ++y) {
+        std::uint8_t* target = &out[y * width];
+        const std::size_t from =
+            y >= static_cast<std::size_t>(reach) ? y - static_cast<std::size_t>(reach) : 0;
+        const std::size_t to = std::min(height - 1, y + static_cast<std::size_t>(reach));
+        for (std::size_t source = from; source <= to; ++source) {
+            const std::uint8_t* row = &in[source * width];
+            for (std::size_t x = 0; x < width; ++x) target[x] |= row[x];
         }
     }
     return out;
@@ -62,7 +69,7 @@ Mask DilateColumns(const Mask& in, int width, int height, int reach) {
 
 // Every pixel whose distance to a set pixel is at most `radius`: a disc, built as rows of
 // horizontal runs, one per vertical step.
-Mask DilateDisc(const Mask& in, int width, int height, int radius) {
+Mask DilateDisc(const Mask& in, std::size_t width, std::size_t height, int radius) {
     std::vector<Mask> runs;
     for (int reach = 0; reach <= radius; ++reach) runs.push_back(DilateRows(in, width, height, reach));
     Mask out(in.size(), 0);
@@ -70,10 +77,11 @@ Mask DilateDisc(const Mask& in, int width, int height, int radius) {
         const int reach =
             static_cast<int>(std::floor(std::sqrt(static_cast<double>(radius * radius - dy * dy))));
         const Mask& source = runs[static_cast<std::size_t>(reach)];
-        for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
-            const std::uint8_t* from = &source[At(0, y + dy, width)];
-            std::uint8_t* to = &out[At(0, y, width)];
-            for (int x = 0; x < width; ++x) to[x] |= from[x];
+        for (long y = std::max(0L, -static_cast<long>(dy));
+             y < std::min(static_cast<long>(height), static_cast<long>(height) - dy); ++y) {
+            const std::uint8_t* from = &source[static_cast<std::size_t>(y + dy) * width];
+            std::uint8_t* to = &out[static_cast<std::size_t>(y) * width];
+            for (std::size_t x = 0; x < width; ++x) to[x] |= from[x];
         }
     }
     return out;
@@ -81,9 +89,11 @@ Mask DilateDisc(const Mask& in, int width, int height, int radius) {
 
 class Labeller {
 public:
-    Labeller(int width, int height) : width_(width), height_(height), labels_(At(0, height, width), 0) {}
+    explicit Labeller(const Grid& grid) : stride_(grid.stride()), labels_(grid.size(), 0) {
+        queue_.reserve(grid.size() / 2);
+    }
 
-    std::vector<int>& labels() { return labels_; }
+    const std::vector<int>& labels() const { return labels_; }
     int count() const { return next_ - 1; }
 
     // Gives every unlabelled pixel of `open` reachable from `start` a new label; returns its size.
@@ -91,7 +101,7 @@ public:
         const int label = next_++;
         labels_[start] = label;
         queue_.clear();
-        queue_.push_back(start);
+        queue_.push_back(static_cast<std::uint32_t>(start));
         for (std::size_t head = 0; head < queue_.size(); ++head) Visit(queue_[head], label, open);
         return static_cast<int>(queue_.size());
     }
@@ -101,14 +111,14 @@ public:
     void Grow(const Mask& open) {
         queue_.clear();
         for (std::size_t i = 0; i < labels_.size(); ++i) {
-            if (labels_[i] > 0) queue_.push_back(i);
+            if (labels_[i] > 0) queue_.push_back(static_cast<std::uint32_t>(i));
         }
         for (std::size_t head = 0; head < queue_.size(); ++head) {
             Visit(queue_[head], labels_[queue_[head]], open);
         }
     }
 
-    // Takes the labels of `small` back off their pixels.
+    // Takes the labels marked in `small` back off their pixels.
     void Forget(const std::vector<bool>& small) {
         for (auto& value : labels_) {
             if (value > 0 && small[static_cast<std::size_t>(value)]) value = 0;
@@ -116,24 +126,22 @@ public:
     }
 
 private:
+    // The grid's closed border is never open, so every neighbour of an open pixel exists.
     void Visit(std::size_t index, int label, const Mask& open) {
-        const int x = static_cast<int>(index % static_cast<std::size_t>(width_));
-        const int y = static_cast<int>(index / static_cast<std::size_t>(width_));
-        if (x > 0) Claim(index - 1, label, open);
-        if (x + 1 < width_) Claim(index + 1, label, open);
-        if (y > 0) Claim(index - static_cast<std::size_t>(width_), label, open);
-        if (y + 1 < height_) Claim(index + static_cast<std::size_t>(width_), label, open);
+        Claim(index - 1, label, open);
+        Claim(index + 1, label, open);
+        Claim(index - stride_, label, open);
+        Claim(index + stride_, label, open);
     }
     void Claim(std::size_t index, int label, const Mask& open) {
         if (!open[index] || labels_[index] != 0) return;
         labels_[index] = label;
-        queue_.push_back(index);
+        queue_.push_back(static_cast<std::uint32_t>(index));
     }
 
-    int width_;
-    int height_;
+    std::size_t stride_;
     std::vector<int> labels_;
-    std::vector<std::size_t> queue_;
+    std::vector<std::uint32_t> queue_;
     int next_ = 1;
 };
 
@@ -147,19 +155,21 @@ struct Extent {
     bool edge = false;
 };
 
-std::vector<Extent> Measure(const std::vector<int>& labels, int count, int width, int height) {
+std::vector<Extent> Measure(const std::vector<int>& labels, int count, const Grid& grid) {
     std::vector<Extent> extents(static_cast<std::size_t>(count) + 1);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int label = labels[At(x, y, width)];
-            if (label <= 0) continue;
-            Extent& extent = extents[static_cast<std::size_t>(label)];
-            if (extent.area++ == 0) extent.first = At(x, y, width);
+    for (int y = 0; y < grid.height; ++y) {
+        const int* row = &labels[grid.At(0, y)];
+        for (int x = 0; x < grid.width; ++x) {
+            if (row[x] <= 0) continue;
+            Extent& extent = extents[static_cast<std::size_t>(row[x])];
+            if (extent.area++ == 0) {
+                extent.first = grid.At(x, y);
+                extent.top = y;
+            }
             extent.left = std::min(extent.left, x);
             extent.right = std::max(extent.right, x);
-            extent.top = std::min(extent.top, y);
-            extent.bottom = std::max(extent.bottom, y);
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1) extent.edge = true;
+            extent.bottom = y;
+            if (x == 0 || y == 0 || x == grid.width - 1 || y == grid.height - 1) extent.edge = true;
         }
     }
     return extents;
@@ -167,30 +177,35 @@ std::vector<Extent> Measure(const std::vector<int>& labels, int count, int width
 
 // The region's pixels, grown by `reach` under the lines next to them, cut to what is set.
 Region CutRegion(const std::vector<int>& labels, const Mask& lines, int label, const Extent& extent,
-                 int width, int height, int reach) {
+                 const Grid& grid, int reach) {
     const int left = std::max(0, extent.left - reach);
     const int top = std::max(0, extent.top - reach);
-    const int boxWidth = std::min(width - 1, extent.right + reach) - left + 1;
-    const int boxHeight = std::min(height - 1, extent.bottom + reach) - top + 1;
-    Mask inside(At(0, boxHeight, boxWidth), 0);
+    const int boxWidth = std::min(grid.width - 1, extent.right + reach) - left + 1;
+    const int boxHeight = std::min(grid.height - 1, extent.bottom + reach) - top + 1;
+    const auto columns = static_cast<std::size_t>(boxWidth), rows = static_cast<std::size_t>(boxHeight);
+    Mask inside(columns * rows, 0);
     for (int y = 0; y < boxHeight; ++y) {
-        for (int x = 0; x < boxWidth; ++x) {
-            inside[At(x, y, boxWidth)] = labels[At(left + x, top + y, width)] == label ? 1 : 0;
+        const int* row = &labels[grid.At(left, top + y)];
+        std::uint8_t* target = &inside[At(0, y, boxWidth)];
+        for (int x = 0; x < boxWidth; ++x) target[x] = row[x] == label ? 1 : 0;
+    }
+    if (reach > 0) {
+        const Mask grown = DilateColumns(DilateRows(inside, columns, rows, reach), columns, rows, reach);
+        for (int y = 0; y < boxHeight; ++y) {
+            const std::uint8_t* line = &lines[grid.At(left, top + y)];
+            std::uint8_t* target = &inside[At(0, y, boxWidth)];
+            const std::uint8_t* near = &grown[At(0, y, boxWidth)];
+            for (int x = 0; x < boxWidth; ++x) target[x] |= near[x] & line[x];
         }
     }
-    const Mask grown =
-        reach > 0 ? DilateColumns(DilateRows(inside, boxWidth, boxHeight, reach), boxWidth, boxHeight, reach)
-                  : inside;
     int minX = boxWidth, minY = boxHeight, maxX = -1, maxY = -1;
     for (int y = 0; y < boxHeight; ++y) {
         for (int x = 0; x < boxWidth; ++x) {
-            auto& cell = inside[At(x, y, boxWidth)];
-            if (!cell && grown[At(x, y, boxWidth)] && lines[At(left + x, top + y, width)]) cell = 1;
-            if (!cell) continue;
+            if (!inside[At(x, y, boxWidth)]) continue;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
+            maxY = y;
         }
     }
     Region region;
@@ -201,44 +216,57 @@ Region CutRegion(const std::vector<int>& labels, const Mask& lines, int label, c
     region.area = extent.area;
     region.mask.resize(At(0, region.height, region.width));
     for (int y = 0; y < region.height; ++y) {
-        for (int x = 0; x < region.width; ++x) {
-            region.mask[At(x, y, region.width)] = inside[At(minX + x, minY + y, boxWidth)];
-        }
+        std::copy_n(&inside[At(minX, minY + y, boxWidth)], region.width,
+                    &region.mask[At(0, y, region.width)]);
     }
     return region;
+}
+
+// The line mask of the picture on the grid; the border is paper.
+Mask GridLines(const desktop::Picture& art, const Grid& grid) {
+    const Mask lines = LineMask(art);
+    Mask padded(grid.size(), 0);
+    for (int y = 0; y < grid.height; ++y)
+        std::copy_n(&lines[At(0, y, grid.width)], grid.width, &padded[grid.At(0, y)]);
+    return padded;
 }
 
 }  // namespace
 
 Segmentation Segment(const desktop::Picture& art, const SegmentOptions& options) {
-    const int width = art.width;
-    const int height = art.height;
-    const Mask lines = LineMask(art);
-    Mask paper(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) paper[i] = lines[i] ? 0 : 1;
+    const Grid grid{art.width, art.height};
+    const Mask lines = GridLines(art, grid);
+    // The paper a fill may cover: not line, and not the closed border.
+    Mask paper(grid.size(), 0);
+    for (int y = 0; y < grid.height; ++y) {
+        const std::uint8_t* line = &lines[grid.At(0, y)];
+        std::uint8_t* target = &paper[grid.At(0, y)];
+        for (int x = 0; x < grid.width; ++x) target[x] = line[x] ^ 1;
+    }
 
     // A gap of g pixels has paper no further than ceil(g / 2) from a line across its whole
     // width, so the paper further than that from every line is split at each such gap. Its
     // pieces seed the regions, which then grow back over all the paper.
     const int radius = (options.maxGap + 1) / 2;
-    const Mask nearLines = DilateDisc(lines, width, height, radius);
-    Mask seedPaper(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) seedPaper[i] = paper[i] && !nearLines[i] ? 1 : 0;
+    Mask seeds = DilateDisc(lines, grid.stride(), grid.rows(), radius);
+    for (std::size_t i = 0; i < seeds.size(); ++i) seeds[i] = paper[i] & (seeds[i] ^ 1);
 
-    Labeller labeller(width, height);
+    Labeller labeller(grid);
     std::vector<bool> small{false};
-    for (std::size_t i = 0; i < seedPaper.size(); ++i) {
-        if (!seedPaper[i] || labeller.labels()[i] != 0) continue;
-        small.push_back(labeller.Flood(i, seedPaper) < kMinSeedArea);
+    bool anySmall = false;
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        if (!seeds[i] || labeller.labels()[i] != 0) continue;
+        small.push_back(labeller.Flood(i, seeds) < kMinSeedArea);
+        anySmall = anySmall || small.back();
     }
-    labeller.Forget(small);
+    if (anySmall) labeller.Forget(small);
     labeller.Grow(paper);
     // Regions too narrow to hold a seed are closed by lines all round: each is one region.
     for (std::size_t i = 0; i < paper.size(); ++i) {
         if (paper[i] && labeller.labels()[i] == 0) labeller.Flood(i, paper);
     }
 
-    const auto extents = Measure(labeller.labels(), labeller.count(), width, height);
+    const auto extents = Measure(labeller.labels(), labeller.count(), grid);
     std::vector<int> kept;
     for (int label = 1; label <= labeller.count(); ++label) {
         const Extent& extent = extents[static_cast<std::size_t>(label)];
@@ -248,10 +276,10 @@ Segmentation Segment(const desktop::Picture& art, const SegmentOptions& options)
         return extents[static_cast<std::size_t>(a)].first < extents[static_cast<std::size_t>(b)].first;
     });
 
-    Segmentation result{width, height, {}};
+    Segmentation result{grid.width, grid.height, {}};
     for (const int label : kept) {
         result.regions.push_back(CutRegion(labeller.labels(), lines, label,
-                                           extents[static_cast<std::size_t>(label)], width, height,
+                                           extents[static_cast<std::size_t>(label)], grid,
                                            options.underLine));
     }
     return result;
