@@ -53,12 +53,13 @@ GameObject* DrawingContentsOf(int shapeIndex) {
 }
 
 // The fills and strokes of shape `shapeIndex`, under the outline copy that comes next in `content`.
-void AddPreview(Transform* content, GameObject* shape, int shapeIndex, float scale) {
+void AddPreview(Transform* content, GameObject* shape, int shapeIndex, Image* outline, float scale) {
     auto* holder = GameObject::CreateUI("Drawing", content);
     StretchOver(holder->transform(), scale);
     auto* preview = holder->AddComponent<TableShapePreview>();
     preview->shape = shape;
     preview->drawing = DrawingContentsOf(shapeIndex);
+    preview->outline = outline;
 }
 
 }  // namespace
@@ -164,10 +165,15 @@ void ShapesTable::CreateShapes() {
                 parts->gameObject()->SetActive(false);
                 Destroy(parts->gameObject());
             }
-            if (content) AddPreview(content, entry->gameTemplate, i, ratio);
+            auto* image = copy->GetComponent<Image>();
+            if (image) {
+                image->SetEnabled(true);
+                // A thumbnail's cell need not have the picture's proportions; the picture keeps them.
+                image->preserveAspect = true;
+            }
+            if (content) AddPreview(content, entry->gameTemplate, i, image, ratio);
             copy->transform()->SetParent(content);
             StretchOver(copy->transform(), ratio);
-            if (auto* image = copy->GetComponent<Image>()) image->SetEnabled(true);
         }
 
         const Ref<TableShape> self(tableShape);

@@ -13,9 +13,6 @@ class TableShape;
 
 class ShapesTable : public engine::Component {
 public:
-    // The pager finds the pages by tag and opens at the page set here, so this starts first.
-    static constexpr int ExecutionOrder = -50;
-
     bool createGroupsPointers = true;
     bool saveLastSelectedGroup = true;
     engine::Ref<engine::Transform> groupsParent;

@@ -146,9 +146,8 @@ void TableShapePreview::Paint(UiPainter& painter) const {
     const RectTransform* shapeRect = shape->transform()->asRect();
     const RectTransform* ownRect = rectTransform();
     if (!shapeRect || !ownRect) return;
-    const Image* outline = shape->GetComponent<Image>();
-    const Rect source = OutlineArea(shapeRect->rect(), outline);
-    const Rect frame = OutlineArea(ownRect->rect(), outline);
+    const Rect source = OutlineArea(shapeRect->rect(), shape->GetComponent<Image>());
+    const Rect frame = OutlineArea(ownRect->rect(), outline ? outline.get() : shape->GetComponent<Image>());
     if (source.width <= 0 || source.height <= 0 || frame.width <= 0 || frame.height <= 0) return;
 
     std::vector<Renderer*> renderers;

@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 
 namespace Quillon::Pictura::Logic {
 
@@ -17,6 +18,8 @@ public:
     engine::Ref<engine::GameObject> shape;
     // The shape's drawing contents; none before the first visit.
     engine::Ref<engine::GameObject> drawing;
+    // The thumbnail's copy of the outline, drawn over the preview; the preview keeps to its area.
+    engine::Ref<engine::Image> outline;
 
     void Paint(engine::UiPainter& painter) const override;
 };

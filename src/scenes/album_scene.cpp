@@ -83,7 +83,8 @@ Transform* MakePageTemplate(const AlbumLayout& layout) {
 Transform* MakeDotTemplate(const std::shared_ptr<Sprite>& picture) {
     auto* dot = GameObject::CreateTemplate("Pointer", true);
     dot->tag = "Pointer";
-    AddPanel(dot, Color::white(), picture);
+    // Every dot starts as one of another page; the pager marks the current one.
+    AddPanel(dot, Color(1, 1, 1, 0.3f), picture);
     dot->AddComponent<Button>();
     dot->AddComponent<Pointer>();
     return dot->transform();
@@ -178,20 +179,23 @@ void BuildAlbumScene(const std::filesystem::path& packRoot) {
 }
 
 void BuildAlbum(const AlbumLayout& layout) {
+    // The pager finds the pages by tag and opens at the page the builder sets, so the builder
+    // starts first: a scene's objects come alive in hierarchy order, and it is the first root.
+    auto* tableObject = GameObject::Create("ShapesTable");
+    tableObject->SetActive(false);
+    auto* table = tableObject->AddComponent<ShapesTable>();
+
     AddCamera(kBackdrop);
     auto* canvas = AddCanvas("Canvas");
     auto* background = GameObject::CreateUI("Background", canvas->transform());
     Stretch(background);
     AddPanel(background, kBackdrop);
     auto* title = GameObject::CreateUI("Title", canvas->transform());
-    Place(title, {0.5f, 1}, {0.5f, 1}, {60, -40}, {480, 90}, {0.5f, 1});
-    AddLabel(title, "My colouring book", 52, kInk);
+    Place(title, {0.5f, 1}, {0.5f, 1}, {95, -45}, {470, 80}, {0.5f, 1});
+    AddLabel(title, "My colouring book", 46, kInk);
 
     auto* events = GameObject::Create("UIEvents")->AddComponent<UIEvents>();
 
-    auto* tableObject = GameObject::Create("ShapesTable");
-    tableObject->SetActive(false);
-    auto* table = tableObject->AddComponent<ShapesTable>();
     table->shapesPerGroup = layout.shapesPerGroup;
     table->columnsPerGroup = layout.columnsPerGroup;
     table->contentScaleRatio = layout.contentScaleRatio;

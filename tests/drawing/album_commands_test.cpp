@@ -276,11 +276,11 @@ TEST_F(AlbumCommandsTest, OnePressOfTheDrawButtonOpensTheCurrentPagesPictureOnce
     Tap("Pointer-04");
     ASSERT_EQ(Table()->btnDraw->onClick.listenerCount(), 1u);
     Tap("AlbumShapeEvent");
+    ASSERT_TRUE(TableShape::selectedShape);
+    EXPECT_EQ(TableShape::selectedShape->ID, 4);
     EXPECT_TRUE(StepUntilScene("Game"));
     world.Step(3);
     EXPECT_EQ(gameLoads, 1);
-    ASSERT_TRUE(TableShape::selectedShape);
-    EXPECT_EQ(TableShape::selectedShape->ID, 4);
     EXPECT_EQ(Catalogue()->lastSelectedShape, 3);
 }
 
@@ -303,9 +303,12 @@ TEST_F(AlbumCommandsTest, AThumbnailOpensItsPictureAfterTheGate) {
     ASSERT_TRUE(network->IsShowing(kInterstitial));
     world.Step(5);
     EXPECT_EQ(world.ActiveSceneName(), "Album");
+    EXPECT_FALSE(TableShape::selectedShape);
     ASSERT_TRUE(network->Close(kInterstitial));
-    EXPECT_TRUE(StepUntilScene("Game"));
+    for (int frame = 0; frame < 10 && !TableShape::selectedShape; ++frame) world.Step();
+    ASSERT_TRUE(TableShape::selectedShape);
     EXPECT_EQ(TableShape::selectedShape->ID, 2);
+    EXPECT_TRUE(StepUntilScene("Game"));
     EXPECT_EQ(Catalogue()->lastSelectedShape, 1);
     EXPECT_EQ(gameLoads, 1);
 }

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "ads/ads_manager.h"
+#include "drawing/drawing_fixture.h"
 #include "drawing/group.h"
 #include "frame/audio/audio_manager.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/ui/event_trigger.h"
@@ -62,6 +64,9 @@ AlbumTest::AlbumTest()
                   ++gameLoads;
                   MarkerScene("Game");
               }}}) {
+    // Each test is a fresh launch: nothing of an earlier test's drawing side is left over.
+    drawing_testing::ResetDrawingState();
+    TableShape::selectedShape = nullptr;
     Settings::Reset();
     platform::Services::Clear();
     Settings::SetFromFile(
@@ -75,6 +80,8 @@ AlbumTest::AlbumTest()
     network = sdk::InstallAdStandIns(true);
     platform::Services::Install<platform::DeviceServices>(std::make_shared<QuietDevice>());
     platform::Services::Install<platform::RemoteConfigSdk>(std::make_shared<sdk::RemoteConfigStandIn>());
+    // The app's portrait screen.
+    Screen::SetSize(720, 1280);
     world.Load("Startup");
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     GameObject::Create("AudioManager")->AddComponent<AudioManager>();
@@ -161,7 +168,8 @@ void AlbumTest::ReadyInterstitial() {
     ASSERT_TRUE(network->CompleteInit());
     world.Step();
     ASSERT_TRUE(network->CompleteLoad(kInterstitial));
-    world.StepSeconds(30);
+    // Past the pause between ads, in long frames.
+    world.StepSeconds(30, 0.25f);
 }
 
 }  // namespace album_test
