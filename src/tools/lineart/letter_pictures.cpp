@@ -237,9 +237,10 @@ void Owl(Sketch& s) {
     s.Dot({59, 43}, 3.5);
     s.Line({{46.5, 51}, {53.5, 51}, {50, 58}}, true);
     s.Ellipse({50, 73}, 11, 11);
-    s.Arc({45, 70}, 3, 3, 20, 160);
-    s.Arc({55, 70}, 3, 3, 20, 160);
-    s.Arc({50, 77}, 3, 3, 20, 160);
+    for (const Point feather : {Point{46, 66}, Point{54, 66}, Point{42, 73}, Point{50, 73}, Point{58, 73},
+                                Point{46, 80}, Point{54, 80}}) {
+        s.Line({{feather.x - 2, feather.y - 1}, {feather.x, feather.y + 1}, {feather.x + 2, feather.y - 1}});
+    }
     s.Smooth({OnEllipse(body, 26, 32, 200), {31, 56}, {33, 70}, EllipseBottom(body, 26, 32, 35)});
     s.Smooth({OnEllipse(body, 26, 32, -20), {69, 56}, {67, 70}, EllipseBottom(body, 26, 32, 65)});
     s.Line({{10, 92}, {90, 92}});
@@ -250,8 +251,11 @@ void Owl(Sketch& s) {
 void Pig(Sketch& s) {
     const Point head{50, 54};
     s.Circle(head, 30);
-    s.Line({On(head, 30, -155), {18, 14}, On(head, 30, -118)});
-    s.Line({On(head, 30, -25), {82, 14}, On(head, 30, -62)});
+    // Soft ears that fold forward at the tip.
+    s.Smooth({On(head, 30, -158), {17, 26}, {15, 14}, {25, 15}, {31, 21}, On(head, 30, -120)});
+    s.Smooth({On(head, 30, -22), {83, 26}, {85, 14}, {75, 15}, {69, 21}, On(head, 30, -60)});
+    s.Smooth({{17, 26}, {22, 24}, {25, 15}});
+    s.Smooth({{83, 26}, {78, 24}, {75, 15}});
     s.Ellipse({50, 63}, 12, 8);
     s.Ellipse({45.5, 63}, 2.2, 3.4);
     s.Ellipse({54.5, 63}, 2.2, 3.4);
