@@ -153,9 +153,10 @@ void AddPageButtons(GameObject* canvas, ScrollSlider& slider) {
 // The draw button with its highlight behind it, so the child sees where to press.
 void AddDrawButton(GameObject* canvas, ShapesTable& table) {
     auto* halo = GameObject::CreateUI("ShapeBright", canvas->transform());
-    At(halo, {0.5f, 0.5f}, {0, 0}, {300, 300});
-    AddPanel(halo, Color::white(), MakeDiscSprite(Color(1, 0.85f, 0.3f, 0.6f), 128, 0))->raycastTarget =
-        false;
+    At(halo, {0.5f, 0.5f}, {0, 0}, {340, 180});
+    auto* glow = AddPanel(halo, Color::white(), MakeDiscSprite(Color(1, 0.85f, 0.3f, 0.7f), 128, 0));
+    glow->preserveAspect = false;
+    glow->raycastTarget = false;
     table.shapeBright = halo->transform();
 
     auto* draw = GameObject::CreateUI("AlbumShapeEvent", canvas->transform());

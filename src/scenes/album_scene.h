@@ -8,8 +8,8 @@
 struct AlbumLayout {
     int shapesPerGroup = 1;
     int columnsPerGroup = 1;
-    // Thumbnails scale with the screen's proportions; 1.6 fills the card on a portrait screen.
-    float contentScaleRatio = 1.6f;
+    // Thumbnails scale with the screen's proportions; 1.75 fills the card on a 9:16 screen.
+    float contentScaleRatio = 1.75f;
 };
 
 void BuildAlbumScene(const std::filesystem::path& packRoot);

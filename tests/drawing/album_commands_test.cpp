@@ -272,7 +272,7 @@ TEST_F(AlbumCommandsTest, TheSceneRoutineLoadsByNameAndIgnoresAnEmptyName) {
 
 TEST_F(AlbumCommandsTest, OnePressOfTheDrawButtonOpensTheCurrentPagesPictureOnce) {
     UseCatalogue(26);
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     Tap("Pointer-04");
     ASSERT_EQ(Table()->btnDraw->onClick.listenerCount(), 1u);
     Tap("AlbumShapeEvent");
@@ -285,7 +285,7 @@ TEST_F(AlbumCommandsTest, OnePressOfTheDrawButtonOpensTheCurrentPagesPictureOnce
 }
 
 TEST_F(AlbumCommandsTest, TheDrawButtonPassesNoGate) {
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     ReadyInterstitial();
     Tap("AlbumShapeEvent");
     world.Step();
@@ -294,7 +294,7 @@ TEST_F(AlbumCommandsTest, TheDrawButtonPassesNoGate) {
 }
 
 TEST_F(AlbumCommandsTest, AThumbnailOpensItsPictureAfterTheGate) {
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     Tap("Pointer-02");
     ReadyInterstitial();
     Tap("Shape-2");

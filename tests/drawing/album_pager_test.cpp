@@ -145,7 +145,7 @@ class AlbumReleaseTest : public AlbumTest, public ::testing::WithParamInterface<
 TEST_P(AlbumReleaseTest, AFlickTurnsThePageAndASlowReleasePicksTheNearest) {
     const ReleaseCase c = GetParam();
     UseCatalogue(5);
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     ScrollSlider* slider = Slider();
     slider->DisableCurrentPointer();
     slider->currentGroupIndex = 2;
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, AlbumReleaseTest,
 
 TEST_F(AlbumPagerTest, AFlickWithTheFingerTurnsThePage) {
     UseCatalogue(5);
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     Settle();
     const Vector2 start(Screen::width() * 0.7f, Screen::height() * 0.55f);
     InputFeed::PressMouse(0, start);
@@ -191,7 +191,7 @@ TEST_F(AlbumPagerTest, AFlickWithTheFingerTurnsThePage) {
 
 TEST_F(AlbumPagerTest, OnlyTheCurrentPageAndItsNeighboursHoldActiveThumbnails) {
     UseCatalogue(6);
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     const auto populated = [this] {
         std::vector<int> active;
         for (const auto& page : Slider()->groups) active.push_back(ActiveThumbnails(page));
@@ -293,7 +293,7 @@ TEST_F(AlbumPagerTest, TheCurrentPagesDotReCentresThePager) {
 
 TEST_F(AlbumPagerTest, PagesGoByTheirNumberPastNinetyNine) {
     UseCatalogue(101);
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     const std::vector<std::string> names = Names(Slider()->groups);
     ASSERT_EQ(names.size(), 101u);
     EXPECT_EQ(names[8], "Group-09");
@@ -324,7 +324,7 @@ TEST_F(AlbumPagerTest, APageSizeOfZeroIsRefusedByName) {
 
 TEST_F(AlbumPagerTest, ANullCatalogueEntryKeepsItsPlaceAsAnEmptyThumbnail) {
     UseCatalogue(5, {2});
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     ASSERT_EQ(ShapesTable::shapes.size(), 5u);
     GameObject* placeholder = ShapesTable::shapes[2]->gameObject();
     EXPECT_EQ(placeholder->name, "Shape-3");
@@ -338,7 +338,7 @@ TEST_F(AlbumPagerTest, ANullCatalogueEntryKeepsItsPlaceAsAnEmptyThumbnail) {
 
 TEST_F(AlbumPagerTest, PageChangesAreStoredAndTheAlbumReopensThere) {
     UseCatalogue(6);
-    OpenAlbum({1, 1, 1.6f});
+    OpenAlbum(AlbumLayout{});
     Tap("Pointer-05");
     EXPECT_EQ(Catalogue()->lastSelectedShape, 4);
     world.Load("Game");
