@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
-#include "ads/ads_manager.h"
 #include "drawing/area.h"
 #include "drawing/drawing_contents.h"
 #include "drawing/group.h"
@@ -14,6 +14,7 @@
 #include "drawing/table_shape.h"
 #include "drawing/table_shape_preview.h"
 #include "drawing/ui_events.h"
+#include "drawing/ui_events_gate.h"
 #include "platform/screen.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/grid_layout_group.h"
@@ -181,13 +182,9 @@ void ShapesTable::CreateShapes() {
         // A catalogue entry without a picture keeps its place in the book but opens nothing.
         if (button && !copy) button->interactable = false;
         if (button && copy) {
-            button->onClick.AddListener([self] {
-                if (!AdsManager::instance) {
-                    OpenShape(self);
-                    return;
-                }
-                AdsManager::instance->ShowAdUnit([self] { OpenShape(self); }, "draw_select", {}, false);
-            });
+            // Made once per thumbnail and handed to the gate on every press.
+            const std::function<void()> open = [self] { OpenShape(self); };
+            button->onClick.AddListener([open] { PassAdGate(open, "draw_select"); });
         }
         if (copy) copy->SetActive(true);
         if (tableShape) shapes.emplace_back(tableShape);

@@ -13,6 +13,7 @@
 #include "drawing/thickness_size.h"
 #include "drawing/tool.h"
 #include "drawing/tool_content.h"
+#include "drawing/ui_events_gate.h"
 #include "drawing/web_print.h"
 #include "frame/audio/audio_manager.h"
 
@@ -24,17 +25,6 @@ namespace {
 
 void PlayClickSound() {
     if (auto* audio = MonoSingleton<AudioManager>::Instance()) audio->PlaySound(AudioType::Click);
-}
-
-// Every command's way through the interstitial gate. Without a live ad service the step must
-// still happen, so the continuation runs at once.
-void PassGate(std::function<void()> actionDone, const std::string& position) {
-    if (!AdsManager::instance) {
-        Debug::LogWarning("No ad service: \"" + position + "\" goes on without an interstitial");
-        if (actionDone) actionDone();
-        return;
-    }
-    AdsManager::instance->ShowAdUnit(std::move(actionDone), position, {}, false);
 }
 
 void SetDone() {
@@ -85,7 +75,7 @@ void UIEvents::ThicknessSizeEvent(ThicknessSize* thicknessSize) {
 
 void UIEvents::UndoClickEvent() {
     PlayClickSound();
-    PassGate(
+    PassAdGate(
         [] {
             SetDone();
             if (History* history = ActiveHistory()) history->UnDo();
@@ -102,7 +92,7 @@ void UIEvents::RedoClickEvent() {
 
 void UIEvents::ShowTrashConfirmDialog() {
     PlayClickSound();
-    PassGate(
+    PassAdGate(
         [] {
             SetDone();
             if (!GameManager::clickDownOnDrawArea) GameManager::interactable = false;
@@ -114,7 +104,7 @@ void UIEvents::ShowTrashConfirmDialog() {
 
 void UIEvents::TrashConfirmDialogEvent(GameObject* value) {
     const Ref<GameObject> pressed(value);
-    PassGate(
+    PassAdGate(
         [pressed] {
             if (!pressed) return;
             if (pressed->name == "YesButton") {
@@ -160,7 +150,7 @@ void UIEvents::ChangeCursorToArrow() {
 void UIEvents::LoadAlbumScene() {
     PlayClickSound();
     const Ref<UIEvents> self(this);
-    PassGate(
+    PassAdGate(
         [self] {
             SetDone();
             if (self) self->StartCoroutine(self->LoadSceneAsync("Album"));
@@ -193,12 +183,12 @@ void UIEvents::PrintClickEvent() {
 
 void UIEvents::PlayClickAudio() {
     PlayClickSound();
-    PassGate([] {}, "draw_click");
+    PassAdGate([] {}, "draw_click");
 }
 
 void UIEvents::Main() {
     PlayerPrefs::SetInt("rate", PlayerPrefs::GetInt("rate", 0) + 1);
-    PassGate([] { SceneManager::LoadScene("Main"); }, "back_home");
+    PassAdGate([] { SceneManager::LoadScene("Main"); }, "back_home");
 }
 
 void UIEvents::LeaveApp() { Application::Quit(); }
