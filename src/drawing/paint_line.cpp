@@ -19,9 +19,11 @@ void PaintLine::Awake() {
 
 void PaintLine::Update() {
     if (!isLerping || !lineRenderer) return;
+    const engine::Vector3 before = secondPoint;
     secondPoint.x = Approach(secondPoint.x, targetPoint.x, moveLerpSpeed);
     secondPoint.y = Approach(secondPoint.y, targetPoint.y, moveLerpSpeed);
-    lineRenderer->SetPosition(1, secondPoint);
+    // A drip that has come to rest leaves its renderer untouched, so nothing is redrawn for it.
+    if (secondPoint.x != before.x || secondPoint.y != before.y) lineRenderer->SetPosition(1, secondPoint);
     endWidth = Approach(endWidth, targetWidth, widthLerpSpeed);
     lineRenderer->startWidth = startWidth;
     lineRenderer->endWidth = endWidth;
