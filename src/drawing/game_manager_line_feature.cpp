@@ -48,6 +48,8 @@ void GameManager::UseLineFeature() {
 }
 
 void GameManager::LineFeatureOnClickBegan() {
+    // A stroke whose release never came stays as drawn, like an abandoned one.
+    if (currentLine) currentLine->RecordPendingStep();
     SetCursorClickSize();
     DrawingContents* contents = ContentsOfShapeOnScreen();
     if (!contents || !lineTemplate || !currentTool) return;

@@ -188,5 +188,21 @@ TEST_F(HistoryTest, UndoOrRedoOfADestroyedObjectDoesNotCrash) {
     EXPECT_EQ(ShapeHistory()->pointer, 0);
 }
 
+TEST_F(HistoryTest, TheEarlierStepIsTheNewestOfTheSameKindForTheSameObject) {
+    Fill("P", "Red");
+    Fill("Q", "Blue");
+    Select("Pencil", "Red");
+    Stroke({-3, -1});
+    Fill("P", "Blue");
+    History* history = ShapeHistory();
+    ASSERT_EQ(history->GetPoolSize(), 4);
+    const History::Element& newest = *history->pool[3];
+    EXPECT_EQ(history->getPreviousElementOf(newest, 2), history->pool[0]);
+    EXPECT_EQ(history->getPreviousElementOf(newest, 3), history->pool[3]);
+    EXPECT_EQ(history->getPreviousElementOf(*history->pool[1], 0), nullptr);
+    EXPECT_EQ(history->getPreviousElementOf(newest, -1), nullptr);
+    EXPECT_EQ(history->getPreviousElementOf(newest, 4), nullptr);
+}
+
 }  // namespace
 }  // namespace strokes_test
