@@ -265,5 +265,24 @@ TEST_F(LineTest, ASecondFingerAbandonsTheStrokeAsDrawnAndKeepsItsStep) {
     engine::Input::SetMobilePlatform(false);
 }
 
+TEST_F(LineTest, AFingerDrawsAndLiftsAStrokeOnAPhone) {
+    engine::Input::SetMobilePlatform(true);
+    GameManager::interactable = true;
+    engine::InputFeed::TouchBegin(0, ScreenOf({-1, -1}));
+    world_.Step();
+    for (int i = 1; i <= 5; ++i) {
+        engine::InputFeed::TouchMove(0, ScreenOf({-1 + 0.2f * static_cast<float>(i), -1}));
+        world_.Step();
+    }
+    engine::InputFeed::TouchEnd(0, ScreenOf({0, -1}));
+    world_.Step(2);
+    engine::Input::SetMobilePlatform(false);
+    const auto drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0]->GetComponent<Line>(), nullptr);
+    EXPECT_GT(Renderer(drawn[0])->positionCount(), 5);
+    EXPECT_EQ(gm->currentLine, nullptr);
+}
+
 }  // namespace
 }  // namespace strokes_test
