@@ -101,6 +101,8 @@ ScrollSlider* AddPager(GameObject* canvas) {
     scroll->vertical = false;
     // The pager, not the view's edges, decides where the content rests.
     scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    // Pages turn by drags, buttons, dots and arrow keys; a wheel would leave a page half-way.
+    scroll->scrollSensitivity = 0;
 
     auto* content = GameObject::CreateUI("Groups", view->transform());
     Place(content, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
