@@ -48,9 +48,13 @@ const Color kTrash = Color::FromBytes(235, 80, 90);
 const Color kInk = Color::FromBytes(60, 50, 80);
 
 constexpr float kTopBar = 230;      // two rows of commands at the top
-constexpr float kToolRow = 150;     // the tools along the bottom
+constexpr float kBannerStrip = 56;  // the ad banner's place along the bottom edge
+constexpr float kToolRow = 150;     // the tools above it
 constexpr float kContentRow = 104;  // the selected tool's colours or pictures above them
 constexpr float kDrawCameraSize = 5;
+// The picture sits in the middle of the drawing area, which the bars push a little upwards
+// from the middle of the screen (drawing camera units; 128 screen pixels each).
+constexpr float kPictureLift = (kBannerStrip + kToolRow + kContentRow - kTopBar) / 2 / 128;
 
 struct Paint {
     const char* name;
@@ -131,6 +135,7 @@ void AddPage() {
     renderer->sortingOrder = -30000;
     const float side = (kPictureSide + 0.25f) / renderer->sprite->worldSize().x;
     page->transform()->SetLocalScale({side, side, 1});
+    page->transform()->SetPosition({0, kPictureLift, 0});
 }
 
 GameObject* AddCursor(int layer) {
@@ -163,6 +168,7 @@ Transform* AddPersistentCanvases(Camera* drawCamera) {
     shapesCanvas->worldCamera = drawCamera;
     shapes->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
     shapes->AddComponent<WorldSpaceRender>();
+    shapes->transform()->SetPosition({0, kPictureLift, 0});
     auto* container = GameObject::CreateUI("Shapes", shapes->transform());
     Stretch(container);
     shapes->AddComponent<ShapesCanvas>()->shapesContainer = container->transform();
@@ -172,6 +178,7 @@ Transform* AddPersistentCanvases(Camera* drawCamera) {
     drawCanvas->renderMode = RenderMode::WorldSpace;
     drawCanvas->worldCamera = drawCamera;
     draw->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
+    draw->transform()->SetPosition({0, kPictureLift, 0});
     draw->AddComponent<WorldSpaceRender>();
     draw->AddComponent<DrawCanvas>();
     auto* area = GameObject::CreateUI("DrawingArea", draw->transform());
@@ -256,10 +263,11 @@ Transform* MakeContentTemplate(const std::string& name, std::shared_ptr<Sprite> 
     record->applyColor = applyColor;
     record->sprite = std::move(pattern);
     auto* mark = GameObject::CreateUI("Selected", content->transform());
-    At(mark, {0.5f, 0.5f}, {0, 0}, {84, 84});
+    At(mark, {0.5f, 0.5f}, {0, 0}, {76, 76});
     AddPanel(mark, kBar, game_icons::Ring())->raycastTarget = false;
     mark->SetActive(false);
     AddSelectionLook(content, nullptr, mark);
+    content->GetComponent<SelectionLook>()->selectedScale = 1.1f;
     return content->transform();
 }
 
@@ -316,7 +324,7 @@ struct LineToolSpec {
 // the paint bucket and the hand. Returns the first pencil, selected when the screen opens.
 Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     auto* row = GameObject::CreateUI("Tools", canvas->transform());
-    Place(row, {0, 0}, {1, 0}, {0, 0}, {0, kToolRow}, {0.5f, 0});
+    Place(row, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
     AddPanel(row, kBar);
     const std::vector<LineToolSpec> lines{
         {"Pencil", LineTool::Pencil, 1},          {"Crayon", LineTool::Crayon, 1.6f},
@@ -375,7 +383,7 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
 
 Transform* AddContentRow(GameObject* canvas) {
     auto* tray = GameObject::CreateUI("ContentTray", canvas->transform());
-    Place(tray, {0, 0}, {1, 0}, {0, kToolRow}, {0, kContentRow}, {0.5f, 0});
+    Place(tray, {0, 0}, {1, 0}, {0, kBannerStrip + kToolRow}, {0, kContentRow}, {0.5f, 0});
     AddPanel(tray, kTray);
     auto* row = GameObject::CreateUI("ToolContents", tray->transform());
     Place(row, {0, 0}, {1, 1}, {0, 0}, {-16, -8});
@@ -426,8 +434,8 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     AddCommand(bar, "PreviousButtonClickEvent", {-96, -60}, kButton, "\u25C0",
                [commands] { commands->PreviousButtonClickEvent(); });
     auto* order = GameObject::CreateUI("ShapeOrder", bar->transform());
-    At(order, {0.5f, 1}, {10, -60}, {110, 80});
-    AddLabel(order, "", 40, Color::white());
+    At(order, {0.5f, 1}, {10, -60}, {124, 80});
+    AddLabel(order, "", 34, Color::white());
     AddCommand(bar, "NextButtonClickEvent", {116, -60}, kButton, "\u25B6",
                [commands] { commands->NextButtonClickEvent(); });
     AddCommand(
@@ -520,46 +528,49 @@ void AddDrawArea(GameObject* canvas, UIEvents* commands) {
     trigger->AddListener(EventTriggerType::PointerUp, [commands] { commands->OnDrawAreaClickUp(); });
 }
 
+// The white area flashes when the question comes up; the body dims the screen behind the card
+// and takes every press while it is shown.
+void AddWhiteFlash(GameObject* dialog, ConfirmDialog& confirm) {
+    auto* white = GameObject::CreateUI("whiteArea", dialog->transform());
+    Stretch(white);
+    auto* flash = AddPanel(white, Color(1, 1, 1, 0));
+    flash->raycastTarget = false;
+    auto* animator = white->AddComponent<Animator>();
+    AnimatorState idle{"Idle", 0, false, {}, [flash](float) { flash->color.a = 0; }};
+    AnimatorState running{"Running", 0.3f, false, "Idle",
+                          [flash](float t) { flash->color.a = 0.8f * (1 - t); }};
+    animator->states = {idle, running};
+    animator->transitions = {AnimatorTransition{std::string(AnimatorTransition::kAny), "Running",
+                                                AnimatorTransition::When::Trigger, "Running", true}};
+    confirm.whiteAreaAnimator = animator;
+}
+
 void AddTrashDialog(UIEvents* commands) {
     auto* canvas = AddCanvas("TrashConfirmCanvas", 10);
     auto* dialog = GameObject::CreateUI("TrashConfirmDialog", canvas->transform());
     Stretch(dialog);
     auto* confirm = dialog->AddComponent<ConfirmDialog>();
-    auto* white = GameObject::CreateUI("whiteArea", dialog->transform());
-    Stretch(white);
-    auto* dim = AddPanel(white, Color(1, 1, 1, 0));
-    dim->raycastTarget = false;
-    auto* animator = white->AddComponent<Animator>();
-    // The dimming shows only while the question is asked, and then takes every press.
-    auto dimming = [dim](float alpha) {
-        return [dim, alpha](float) {
-            dim->color.a = alpha;
-            dim->raycastTarget = alpha > 0;
-        };
-    };
-    animator->states = {AnimatorState{"Hidden", 0, false, {}, dimming(0)},
-                        AnimatorState{"Running", 0, false, {}, dimming(0.6f)}};
-    animator->transitions = {
-        AnimatorTransition{"Hidden", "Running", AnimatorTransition::When::Trigger, "Running", true},
-        AnimatorTransition{"Running", "Hidden", AnimatorTransition::When::BoolEquals, "Running", false}};
-    confirm->whiteAreaAnimator = animator;
     auto* body = GameObject::CreateUI("TrashConfirmBody", dialog->transform());
-    At(body, {0.5f, 0.5f}, {0, 0}, {600, 420});
-    AddPanel(body, Color::white(), game_icons::RoundedSquare())->preserveAspect = false;
-    auto* question = GameObject::CreateUI("TrashQuestion", body->transform());
+    Stretch(body);
+    AddPanel(body, Color(0.15f, 0.1f, 0.3f, 0.55f));
+    auto* card = GameObject::CreateUI("TrashConfirmCard", body->transform());
+    At(card, {0.5f, 0.5f}, {0, 0}, {600, 420});
+    AddPanel(card, Color::white(), game_icons::RoundedSquare())->preserveAspect = false;
+    auto* question = GameObject::CreateUI("TrashQuestion", card->transform());
     At(question, {0.5f, 1}, {0, -110}, {540, 160});
     AddLabel(question, "Clear this picture?", 44, kInk);
     auto answer = [commands](GameObject* button) {
         Ref<GameObject> pressed = button;
         return [commands, pressed] { commands->TrashConfirmDialogEvent(pressed.get()); };
     };
-    auto* yes = GameObject::CreateUI("YesButton", body->transform());
+    auto* yes = GameObject::CreateUI("YesButton", card->transform());
     At(yes, {0.5f, 0}, {-140, 100}, {220, 110});
     AddButton(yes, kTrash, "Yes", answer(yes))->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
-    auto* no = GameObject::CreateUI("NoButton", body->transform());
+    auto* no = GameObject::CreateUI("NoButton", card->transform());
     At(no, {0.5f, 0}, {140, 100}, {220, 110});
     AddButton(no, kZoom, "No", answer(no))->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
     confirm->content = body;
+    AddWhiteFlash(dialog, *confirm);
     // The dialog object stays active so "TrashConfirmDialog" is found; its body starts hidden.
     body->SetActive(false);
 }
@@ -580,6 +591,9 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     GameObject::Create("WebPrint")->AddComponent<WebPrint>();
 
     auto* canvas = AddCanvas("Canvas");
+    auto* strip = GameObject::CreateUI("BannerStrip", canvas->transform());
+    Place(strip, {0, 0}, {1, 0}, {0, 0}, {0, kBannerStrip}, {0.5f, 0});
+    AddPanel(strip, kBar)->raycastTarget = false;
     AddDrawArea(canvas, commands);
     AddTopBar(canvas, commands, cameras.draw->GetComponent<CameraZoom>());
     const auto brushSize = AddBrushSizePanel(canvas, commands);

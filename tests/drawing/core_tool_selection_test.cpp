@@ -52,6 +52,10 @@ TEST_F(ToolSelectionTest, TheScreenOpensOnThePencilWithItsFirstColourShown) {
     EXPECT_TRUE(pencil.contents[0]->gameObject()->activeInHierarchy());
     EXPECT_FALSE(ToolNamed("Crayon").contents[0]->gameObject()->activeInHierarchy());
     EXPECT_EQ(HighlightedCount(), 1);
+    world.Step();
+    EXPECT_NE(pencil.contents[0]->Find("Selected"), nullptr);
+    EXPECT_TRUE(pencil.contents[0]->Find("Selected")->gameObject()->activeSelf());
+    EXPECT_FALSE(pencil.contents[1]->Find("Selected")->gameObject()->activeSelf());
     // Every tool button carries the picture of its own content at the shared index.
     EXPECT_EQ(ToolNamed("Crayon").toolImage->sprite, PictureOf(ToolNamed("Crayon").contents[0]));
 }

@@ -76,7 +76,7 @@ protected:
     // The screen point over the centre of the named part of the shape on screen.
     engine::Vector2 ScreenOfPart(const std::string& part) const;
     // The middle of the drawing area.
-    static engine::Vector2 Middle() { return {360, 650}; }
+    static engine::Vector2 Middle() { return {360, 680}; }
 
     testing_world::TestWorld world;
 };
