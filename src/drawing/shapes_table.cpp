@@ -1,7 +1,6 @@
 #include "drawing/shapes_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 
