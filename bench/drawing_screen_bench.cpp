@@ -40,12 +40,18 @@ public:
         Quillon::Pictura::Logic::Area::shapesDrawingContents.clear();
         world_.SetBuildList(BuildList(PackRoot()));
         ok_ = world_.LoadSceneNow(world_.BuildIndexOf("Game"));
-        engine::InputFeed::MoveMouse({360, 650});
+        engine::InputFeed::MoveMouse({360, 680});
         for (int i = 0; i < 10; ++i) world_.RunFrame();
     }
     ~OpenDrawingScreen() { Quillon::Pictura::Logic::Area::shapesDrawingContents.clear(); }
 
-    bool ok() const { return ok_ && Quillon::Pictura::Logic::ShapesManager::instance; }
+    // False, with the run marked skipped, when the pack has no colouring book.
+    bool Usable(benchmark::State& state) const {
+        if (ok_ && Quillon::Pictura::Logic::ShapesManager::instance) return true;
+        state.SkipWithError(
+            "the content pack has no colouring book; build lexibo_content or set LEXIBO_CONTENT");
+        return false;
+    }
     int pictures() const {
         return static_cast<int>(Quillon::Pictura::Logic::ShapesManager::instance->shapes.size());
     }
@@ -63,11 +69,7 @@ void Collect(std::vector<engine::Component*>& into) {
 
 void BM_DrawingScreenAppLogic(benchmark::State& state) {
     OpenDrawingScreen screen;
-    if (!screen.ok()) {
-        state.SkipWithError(
-            "the content pack has no colouring book; build lexibo_content or set LEXIBO_CONTENT");
-        return;
-    }
+    if (!screen.Usable(state)) return;
     // The app's components that act once per frame on this screen.
     std::vector<engine::Component*> components;
     Collect<Quillon::Pictura::Logic::GameManager>(components);
@@ -87,15 +89,11 @@ BENCHMARK(BM_DrawingScreenAppLogic)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawingScreenFrameWithoutDrawing(benchmark::State& state) {
     OpenDrawingScreen screen;
-    if (!screen.ok()) {
-        state.SkipWithError(
-            "the content pack has no colouring book; build lexibo_content or set LEXIBO_CONTENT");
-        return;
-    }
+    if (!screen.Usable(state)) return;
     float x = 300;
     for (auto _ : state) {
         x = x > 420 ? 300 : x + 1;
-        engine::InputFeed::MoveMouse({x, 650});
+        engine::InputFeed::MoveMouse({x, 680});
         screen.world().RunFrame();
     }
     state.counters["pictures"] = screen.pictures();

@@ -168,5 +168,15 @@ TEST_F(NullEntryTest, ANullEntryKeepsEveryLaterShapeWithItsOwnContents) {
     Manager().CleanShapes();
 }
 
+TEST_F(NullEntryTest, APartNameTakenTwiceIsReportedAndTheBuildGoesOn) {
+    world.Load("CatalogueOnly");
+    ShapeObject(1)->transform()->Find("Parts/Right")->gameObject()->name = "Left";
+    OpenGame();
+    EXPECT_TRUE(world.Logged(LogType::Error, "Shape 'Apple' has more than one part named 'Left'"));
+    EXPECT_EQ(Contents(1)->shapePartsColors.size(), 1u);
+    ASSERT_NE(Contents(4), nullptr);
+    EXPECT_EQ(Contents(4)->shapePartsColors.size(), 2u);
+}
+
 }  // namespace
 }  // namespace drawing_testing
