@@ -107,10 +107,17 @@ private:
 
     void AddClipped(std::vector<Vertex2D> polygon, std::vector<Vertex2D>& out,
                     std::vector<int>& outIndices) const {
-        polygon = CutAt(polygon, 0, frame_.xMin(), true);
-        polygon = CutAt(polygon, 0, frame_.xMax(), false);
-        polygon = CutAt(polygon, 1, frame_.yMin(), true);
-        polygon = CutAt(polygon, 1, frame_.yMax(), false);
+        // Most triangles lie inside the picture and need no cutting.
+        const bool inside = std::all_of(polygon.begin(), polygon.end(), [this](const Vertex2D& v) {
+            return v.position.x >= frame_.xMin() && v.position.x <= frame_.xMax() &&
+                   v.position.y >= frame_.yMin() && v.position.y <= frame_.yMax();
+        });
+        if (!inside) {
+            polygon = CutAt(polygon, 0, frame_.xMin(), true);
+            polygon = CutAt(polygon, 0, frame_.xMax(), false);
+            polygon = CutAt(polygon, 1, frame_.yMin(), true);
+            polygon = CutAt(polygon, 1, frame_.yMax(), false);
+        }
         if (polygon.size() < 3) return;
         const int first = static_cast<int>(out.size());
         out.insert(out.end(), polygon.begin(), polygon.end());
