@@ -131,7 +131,7 @@ Cameras AddCameras() {
 void AddPage() {
     auto* page = GameObject::Create("Page");
     auto* renderer = page->AddComponent<SpriteRenderer>();
-    renderer->sprite = game_icons::RoundedSquare();
+    renderer->sprite = game_icons::Page();
     renderer->sortingOrder = -30000;
     const float side = (kPictureSide + 0.25f) / renderer->sprite->worldSize().x;
     page->transform()->SetLocalScale({side, side, 1});

@@ -147,6 +147,15 @@ std::shared_ptr<Sprite> Cached(const Key& key, const std::function<std::shared_p
     return cache[key] = draw();
 }
 
+std::shared_ptr<Sprite> RoundedSquareOf(int size, float r, const std::string& name) {
+    Sketch s(size);
+    s.Box(r, 0, 1 - r, 1, Color::white());
+    s.Box(0, r, 1, 1 - r, Color::white());
+    for (Vector2 c : {Vector2{r, r}, Vector2{1 - r, r}, Vector2{r, 1 - r}, Vector2{1 - r, 1 - r}})
+        s.Circle(c, r, Color::white());
+    return s.Finish(name);
+}
+
 std::tuple<int, int, int, int> KeyOf(Color c) {
     auto byte = [](float f) { return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
@@ -456,16 +465,12 @@ std::shared_ptr<Sprite> Ring() {
     });
 }
 
+std::shared_ptr<Sprite> Page() {
+    return Cached(std::string("page"), [] { return RoundedSquareOf(384, 0.05f, "page"); });
+}
+
 std::shared_ptr<Sprite> RoundedSquare() {
-    return Cached(std::string("rounded"), [] {
-        Sketch s(kIconSize);
-        const float r = 0.22f;
-        s.Box(r, 0, 1 - r, 1, Color::white());
-        s.Box(0, r, 1, 1 - r, Color::white());
-        for (Vector2 c : {Vector2{r, r}, Vector2{1 - r, r}, Vector2{r, 1 - r}, Vector2{1 - r, 1 - r}})
-            s.Circle(c, r, Color::white());
-        return s.Finish("rounded");
-    });
+    return Cached(std::string("rounded"), [] { return RoundedSquareOf(kIconSize, 0.22f, "rounded"); });
 }
 
 }  // namespace game_icons

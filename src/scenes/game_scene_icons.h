@@ -29,6 +29,8 @@ std::shared_ptr<engine::Sprite> CommandIcon(Command command);
 std::shared_ptr<engine::Sprite> Disc();
 // A round frame: the mark of the selected colour or picture.
 std::shared_ptr<engine::Sprite> Ring();
+// The page under the picture: a large square with small rounded corners.
+std::shared_ptr<engine::Sprite> Page();
 // A rounded square for buttons and panels.
 std::shared_ptr<engine::Sprite> RoundedSquare();
 
