@@ -53,6 +53,9 @@ TEST_F(ShapeNavigationTest, ContentsAreBuiltOnceAndKeepTheDrawingAcrossVisits) {
     EXPECT_TRUE(IsAlive(stroke));
     EXPECT_EQ(stroke->transform()->parent(), first->transform());
     EXPECT_EQ(world.console().CountLines(LogType::Log, "Instant shappe"), 5);
+    // The label of the new visit is found again, the old one having gone with its scene.
+    EXPECT_EQ(Label(), "1/5");
+    EXPECT_EQ(ShapesCanvas::shapeOrder->gameObject(), world.Find("ShapeOrder"));
 }
 
 struct StepCase {
