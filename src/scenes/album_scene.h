@@ -8,8 +8,9 @@
 struct AlbumLayout {
     int shapesPerGroup = 1;
     int columnsPerGroup = 1;
-    // Thumbnails scale with the screen's proportions; 1.75 fills the card on a 9:16 screen.
-    float contentScaleRatio = 1.75f;
+    // Thumbnails scale with the screen's proportions (the scale is this times width over height):
+    // 1.6 leaves a margin round the picture on a 9:16 screen and little overflow on a 3:4 one.
+    float contentScaleRatio = 1.6f;
 };
 
 void BuildAlbumScene(const std::filesystem::path& packRoot);
