@@ -136,7 +136,8 @@ void BM_ExtendStroke_GrownCurve(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(line->lineRenderer->positionCount());
 }
-BENCHMARK(BM_ExtendStroke_GrownCurve)->Arg(2000)->Unit(benchmark::kMicrosecond);
+// Also at a tenth and ten times the length, to show the cost does not follow the length.
+BENCHMARK(BM_ExtendStroke_GrownCurve)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // ...against smoothing the whole stroke anew and writing every vertex, as a new curve per point.
 void BM_ExtendStroke_FullResmoothing(benchmark::State& state) {
