@@ -133,11 +133,11 @@ TEST_F(KitTest, ASecondAudioSourcesRemovesItselfAndTheFirstKeepsItsSources) {
     ASSERT_EQ(AudioSources::instance.get(), first->GetComponent<AudioSources>());
     EXPECT_EQ(AudioSources::instance->MusicAudioSource(), music);
     EXPECT_EQ(AudioSources::instance->SFXAudioSource(), effects);
-    auto* second = GameObject::Create("AudioSources");
+    Ref<GameObject> second = GameObject::Create("AudioSources");
     second->AddComponent<AudioSource>();
     second->AddComponent<AudioSources>();
     world.Step();
-    EXPECT_FALSE(IsAlive(second));
+    EXPECT_FALSE(second);
     EXPECT_EQ(AudioSources::instance->SFXAudioSource(), effects);
 }
 

@@ -45,12 +45,12 @@ TEST_F(ShapeNavigationTest, OpensOnTheCatalogueShapeWithItsContentsShown) {
 TEST_F(ShapeNavigationTest, ContentsAreBuiltOnceAndKeepTheDrawingAcrossVisits) {
     OpenGame();
     auto* first = Contents(1);
-    auto* stroke = GameObject::CreateUI("Line", first->transform());
+    Ref<GameObject> stroke = GameObject::CreateUI("Line", first->transform());
     world.Load("Game");
     world.Step(2);
     ASSERT_EQ(Area::shapesDrawingContents.size(), 5u);
     EXPECT_EQ(Contents(1), first);
-    EXPECT_TRUE(IsAlive(stroke));
+    ASSERT_TRUE(stroke);
     EXPECT_EQ(stroke->transform()->parent(), first->transform());
     EXPECT_EQ(world.console().CountLines(LogType::Log, "Instant shappe"), 5);
     // The label of the new visit is found again, the old one having gone with its scene.
