@@ -15,9 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kExpectedErrors{
     "Analytics SDK is ready to use",  // the analytics set-up reports success at the error level
     "===date: ",                      // the notification planner traces each day it plans at that level
-    // The menu's drawing button asks for the colouring book, whose scenes are not in every build
-    // list yet; the engine refuses the load and the menu stays.
-    "Scene 'Album' couldn't be loaded because it has not been added to the build settings.",
+    // The drawing screen's print button answers that printing needs the web build
+    "Print feature works only in the online web application",
 };
 
 constexpr std::array<const char*, 5> kKeys{"escape", "return", "space", "left", "right"};

@@ -1,5 +1,6 @@
 #pragma once
-// The scenes of the build, by index: 0 is the start-up scene, 1 "Main", then "Story".
+// The scenes of the build, by index: 0 is the start-up scene, 1 "Main", then "Story", "Album"
+// and "Game".
 
 #include <filesystem>
 #include <vector>

@@ -1,0 +1,15 @@
+#include "drawing/tool.h"
+
+#include "platform/ui/animator.h"
+
+namespace Quillon::Pictura::Logic {
+
+void Tool::EnableSelection() {
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("RunScale", true);
+}
+
+void Tool::DisableSelection() {
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("RunScale", false);
+}
+
+}  // namespace Quillon::Pictura::Logic

@@ -1,0 +1,17 @@
+#include "drawing/ui_events_gate.h"
+
+#include "ads/ads_manager.h"
+#include "platform/engine.h"
+
+namespace Quillon::Pictura::Logic {
+
+void PassAdGate(std::function<void()> actionDone, const std::string& position) {
+    if (!AdsManager::instance) {
+        engine::Debug::LogWarning("No ad service: \"" + position + "\" goes on without an interstitial");
+        if (actionDone) actionDone();
+        return;
+    }
+    AdsManager::instance->ShowAdUnit(std::move(actionDone), position, {}, false);
+}
+
+}  // namespace Quillon::Pictura::Logic

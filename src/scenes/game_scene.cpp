@@ -1,0 +1,620 @@
+#include "scenes/game_scene.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "drawing/audio_sources.h"
+#include "drawing/camera_drag.h"
+#include "drawing/camera_zoom.h"
+#include "drawing/confirm_dialog.h"
+#include "drawing/draw_canvas.h"
+#include "drawing/escape_event.h"
+#include "drawing/game_manager.h"
+#include "drawing/line.h"
+#include "drawing/paint_line.h"
+#include "drawing/shapes_canvas.h"
+#include "drawing/thickness_size.h"
+#include "drawing/tool.h"
+#include "drawing/tool_content.h"
+#include "drawing/ui_events.h"
+#include "drawing/web_print.h"
+#include "drawing/world_space_render.h"
+#include "platform/audio.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "scenes/game_scene_icons.h"
+#include "scenes/game_scene_selection_look.h"
+#include "scenes/scene_kit.h"
+#include "scenes/shape_catalogue.h"
+#include "scenes/shape_catalogue_layout.h"
+
+using namespace engine;
+using namespace scene_kit;
+using namespace Quillon::Pictura::Logic;
+using game_icons::Command;
+using game_icons::LineTool;
+using game_icons::StampPicture;
+
+namespace {
+const Color kBackdrop = Color::FromBytes(200, 232, 255);
+const Color kBar = Color::FromBytes(110, 90, 200);
+const Color kTray = Color::FromBytes(255, 246, 225);
+const Color kButton = Color::FromBytes(255, 140, 70);
+const Color kUndo = Color::FromBytes(70, 170, 230);
+const Color kZoom = Color::FromBytes(90, 190, 120);
+const Color kTrash = Color::FromBytes(235, 80, 90);
+const Color kInk = Color::FromBytes(60, 50, 80);
+
+constexpr float kTopBar = 230;      // two rows of commands at the top
+constexpr float kBannerStrip = 56;  // the ad banner's place along the bottom edge
+constexpr float kToolRow = 150;     // the tools above it
+constexpr float kContentRow = 104;  // the selected tool's colours or pictures above them
+constexpr float kDrawCameraSize = 5;
+// The picture sits in the middle of the drawing area, which the bars push a little upwards
+// from the middle of the screen (drawing camera units; 128 screen pixels each).
+constexpr float kPictureLift = (kBannerStrip + kToolRow + kContentRow - kTopBar) / 2 / 128;
+
+struct Paint {
+    const char* name;
+    Color color;
+};
+
+// Ten colours a child names at a glance; every line tool and the bucket offer the same row.
+const std::vector<Paint>& Paints() {
+    static const std::vector<Paint> paints{
+        {"Red", Color::FromBytes(230, 40, 50)},     {"Orange", Color::FromBytes(255, 140, 20)},
+        {"Yellow", Color::FromBytes(255, 215, 0)},  {"Green", Color::FromBytes(50, 180, 60)},
+        {"Sky", Color::FromBytes(60, 180, 240)},    {"Blue", Color::FromBytes(30, 70, 210)},
+        {"Purple", Color::FromBytes(140, 60, 200)}, {"Pink", Color::FromBytes(250, 110, 180)},
+        {"Brown", Color::FromBytes(140, 85, 40)},   {"Black", Color::FromBytes(30, 30, 35)},
+    };
+    return paints;
+}
+
+Gradient OneColour(Color color) {
+    Gradient gradient;
+    gradient.SetKeys({{color, 0}, {color, 1}}, {{color.a, 0}, {color.a, 1}});
+    return gradient;
+}
+
+int DefineLayer(int slot, const char* name) {
+    LayerMask::Define(slot, name);
+    return LayerMask::NameToLayer(name);
+}
+
+struct Cameras {
+    Camera* draw;
+    int cursorLayer;
+};
+
+// The backdrop camera clears the screen, the drawing camera (zoomed and panned) shows the
+// picture and the drawing, and the main camera, fixed, shows the cursor over both.
+Cameras AddCameras() {
+    const int drawingLayer = DefineLayer(8, "MiddleCamera");
+    const int cursorLayer = DefineLayer(9, "Cursor");
+
+    auto* middle = GameObject::Create("MiddleCamera");
+    middle->transform()->SetPosition({0, 0, -10});
+    auto* backdrop = middle->AddComponent<Camera>();
+    backdrop->depth = -1;
+    backdrop->cullingMask = 0;
+    backdrop->backgroundColor = kBackdrop;
+
+    auto* drawObject = GameObject::Create("DrawCamera");
+    drawObject->transform()->SetPosition({0, 0, -10});
+    auto* draw = drawObject->AddComponent<Camera>();
+    draw->orthographicSize = kDrawCameraSize;
+    draw->clearColor = false;
+    draw->cullingMask = ~(1 << cursorLayer) & ~(1 << LayerMask::NameToLayer("UI"));
+    (void)drawingLayer;
+    auto* zoom = drawObject->AddComponent<CameraZoom>();
+    zoom->targetCamera = draw;
+    zoom->cameraScope = {2, kDrawCameraSize};
+    auto* drag = drawObject->AddComponent<CameraDrag>();
+    drag->targetCamera = draw;
+
+    auto* mainObject = GameObject::Create("MainCamera");
+    mainObject->tag = "MainCamera";
+    mainObject->transform()->SetPosition({0, 0, -10});
+    auto* main = mainObject->AddComponent<Camera>();
+    main->orthographicSize = 6.4f;
+    main->depth = 1;
+    main->clearColor = false;
+    main->cullingMask = 1 << cursorLayer;
+    mainObject->AddComponent<AudioListener>();
+    return {draw, cursorLayer};
+}
+
+// The page under the picture: it shows where the book's page ends when zoomed.
+void AddPage() {
+    auto* page = GameObject::Create("Page");
+    auto* renderer = page->AddComponent<SpriteRenderer>();
+    renderer->sprite = game_icons::Page();
+    renderer->sortingOrder = -30000;
+    const float side = (kPictureSide + 0.25f) / renderer->sprite->worldSize().x;
+    page->transform()->SetLocalScale({side, side, 1});
+    page->transform()->SetPosition({0, kPictureLift, 0});
+}
+
+GameObject* AddCursor(int layer) {
+    auto* cursor = GameObject::Create("Cursor");
+    cursor->layer = layer;
+    cursor->transform()->SetLocalScale({0.62f, 0.62f, 1});
+    auto* renderer = cursor->AddComponent<SpriteRenderer>();
+    renderer->sortingOrder = 2;
+    auto* shadow = GameObject::Create("Shadow", cursor->transform());
+    shadow->layer = layer;
+    shadow->transform()->SetLocalPosition({0.07f, -0.07f, 0});
+    auto* shadowRenderer = shadow->AddComponent<SpriteRenderer>();
+    shadowRenderer->color = Color(0, 0, 0, 0.28f);
+    shadowRenderer->sortingOrder = 1;
+    return cursor;
+}
+
+// The kept canvases: the live shapes and the drawing area live on them for the whole run.
+// A later visit's copies remove themselves; the kept ones look through this visit's camera.
+Transform* AddPersistentCanvases(Camera* drawCamera) {
+    if (ShapesCanvas::instance) {
+        if (auto* canvas = ShapesCanvas::instance->GetComponent<Canvas>()) canvas->worldCamera = drawCamera;
+    }
+    if (DrawCanvas::instance) {
+        if (auto* canvas = DrawCanvas::instance->GetComponent<Canvas>()) canvas->worldCamera = drawCamera;
+    }
+    auto* shapes = GameObject::CreateUI("ShapesCanvas");
+    auto* shapesCanvas = shapes->AddComponent<Canvas>();
+    shapesCanvas->renderMode = RenderMode::WorldSpace;
+    shapesCanvas->worldCamera = drawCamera;
+    shapes->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
+    shapes->AddComponent<WorldSpaceRender>();
+    shapes->transform()->SetPosition({0, kPictureLift, 0});
+    auto* container = GameObject::CreateUI("Shapes", shapes->transform());
+    Stretch(container);
+    shapes->AddComponent<ShapesCanvas>()->shapesContainer = container->transform();
+
+    auto* draw = GameObject::CreateUI("DrawCanvas");
+    auto* drawCanvas = draw->AddComponent<Canvas>();
+    drawCanvas->renderMode = RenderMode::WorldSpace;
+    drawCanvas->worldCamera = drawCamera;
+    draw->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
+    draw->transform()->SetPosition({0, kPictureLift, 0});
+    draw->AddComponent<WorldSpaceRender>();
+    draw->AddComponent<DrawCanvas>();
+    auto* area = GameObject::CreateUI("DrawingArea", draw->transform());
+    Stretch(area);
+    return area->transform();
+}
+
+Transform* MakeDripTemplate() {
+    auto* drip = GameObject::CreateTemplate("PaintLine", true);
+    drip->layer = LayerMask::NameToLayer("MiddleCamera");
+    auto* renderer = drip->AddComponent<LineRenderer>();
+    renderer->numCapVertices = 5;
+    renderer->useWorldSpace = true;
+    drip->AddComponent<PaintLine>()->lineRenderer = renderer;
+    return drip->transform();
+}
+
+Transform* MakeLineTemplate() {
+    auto* line = GameObject::CreateTemplate("Line", true);
+    line->layer = LayerMask::NameToLayer("MiddleCamera");
+    auto* renderer = line->AddComponent<LineRenderer>();
+    renderer->numCapVertices = 8;
+    renderer->numCornerVertices = 6;
+    renderer->useWorldSpace = true;
+    auto* stroke = line->AddComponent<Line>();
+    stroke->lineRenderer = renderer;
+    stroke->paintLineTemplate = MakeDripTemplate();
+    return line->transform();
+}
+
+Transform* MakeStampTemplate() {
+    auto* stamp = GameObject::CreateTemplate("Stamp");
+    stamp->layer = LayerMask::NameToLayer("MiddleCamera");
+    stamp->transform()->SetLocalScale({0.85f, 0.85f, 1});
+    stamp->AddComponent<SpriteRenderer>();
+    return stamp->transform();
+}
+
+// A short soft pop for stamps and fills.
+std::shared_ptr<AudioClip> PopSound() {
+    static const auto clip = [] {
+        constexpr int rate = 22050;
+        std::vector<float> samples(rate / 8);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const float t = static_cast<float>(i) / rate;
+            const float pitch = 520 - 1800 * t;
+            samples[i] =
+                0.4f * std::exp(-28 * t) * static_cast<float>(std::sin(2 * std::numbers::pi * pitch * t));
+        }
+        return AudioClip::Create("pop", std::move(samples), 1, rate);
+    }();
+    return clip;
+}
+
+void AddAudioSources() {
+    auto* object = GameObject::Create("AudioSources");
+    for (int i = 0; i < 2; ++i) object->AddComponent<AudioSource>()->playOnAwake = false;
+    object->AddComponent<AudioSources>();
+}
+
+// A tool or content button whose look follows its "RunScale" state.
+void AddSelectionLook(GameObject* object, Image* backdrop, GameObject* mark) {
+    auto* animator = object->AddComponent<Animator>();
+    SelectionLook::AddRunScaleStates(*animator);
+    auto* look = object->AddComponent<SelectionLook>();
+    look->animator = animator;
+    look->backdrop = backdrop;
+    look->mark = mark;
+}
+
+Transform* MakeContentTemplate(const std::string& name, std::shared_ptr<Sprite> picture, Color color,
+                               bool applyColor, std::shared_ptr<Sprite> pattern = nullptr) {
+    auto* content = GameObject::CreateTemplate(name, true);
+    content->transform()->asRect()->sizeDelta = {64, 88};
+    auto* image = content->AddComponent<Image>();
+    image->sprite = std::move(picture);
+    image->preserveAspect = true;
+    content->AddComponent<Button>();
+    content->AddComponent<Shadow>()->effectDistance = {3, -3};
+    auto* record = content->AddComponent<ToolContent>();
+    record->gradientColor = OneColour(color);
+    record->applyColor = applyColor;
+    record->sprite = std::move(pattern);
+    auto* mark = GameObject::CreateUI("Selected", content->transform());
+    At(mark, {0.5f, 0.5f}, {0, 0}, {76, 76});
+    AddPanel(mark, kBar, game_icons::Ring())->raycastTarget = false;
+    mark->SetActive(false);
+    AddSelectionLook(content, nullptr, mark);
+    content->GetComponent<SelectionLook>()->selectedScale = 1.1f;
+    return content->transform();
+}
+
+struct ToolSpec {
+    std::string name;
+    Tool::ToolFeature feature;
+    std::shared_ptr<Sprite> icon;
+};
+
+Tool* AddTool(GameObject* row, const ToolSpec& spec, int index, int count, UIEvents* commands) {
+    auto* object = GameObject::CreateUI(spec.name, row->transform());
+    const float cell = 720.0f / static_cast<float>(count);
+    Place(object, {0, 0.5f}, {0, 0.5f}, {cell * (static_cast<float>(index) + 0.5f), 4},
+          {cell - 8, kToolRow - 22});
+    auto* backdrop = AddPanel(object, Color(1, 1, 1, 0.35f), game_icons::RoundedSquare());
+    backdrop->preserveAspect = false;
+    auto* icon = GameObject::CreateUI("Icon", object->transform());
+    Place(icon, {0, 0}, {1, 1}, {0, 0}, {-10, -10});
+    auto* iconImage = AddPanel(icon, Color::white(), spec.icon);
+    iconImage->raycastTarget = false;
+    auto* tool = object->AddComponent<Tool>();
+    tool->toolImage = iconImage;
+    tool->feature = spec.feature;
+    Ref<Tool> bound = tool;
+    object->AddComponent<Button>()->onClick.AddListener([commands, bound] {
+        if (bound) commands->ToolClickEvent(bound.get());
+    });
+    AddSelectionLook(object, backdrop, nullptr);
+    object->GetComponent<SelectionLook>()->selectedScale = 1.06f;
+    return tool;
+}
+
+std::shared_ptr<Material> PlainMaterial() { return Material::Create("Sprites/Default"); }
+
+void AddPaintContents(Tool& tool, LineTool kind) {
+    for (const auto& paint : Paints()) {
+        const bool pattern = kind == LineTool::PatternBrush;
+        tool.contents.emplace_back(
+            MakeContentTemplate(paint.name, game_icons::LineToolIcon(kind, paint.color), paint.color,
+                                !pattern, pattern ? game_icons::PatternTile(paint.color) : nullptr));
+    }
+    tool.sliderContentsCellSize = {62, 88};
+    tool.sliderContentsSpacing = {8, 0};
+    tool.cursorRotation = 135;
+}
+
+struct LineToolSpec {
+    const char* name;
+    LineTool kind;
+    float thicknessFactor;
+};
+
+// The tool row: three pencils, three brushes (one dripping, one with a pattern), the stamp,
+// the paint bucket and the hand. Returns the first pencil, selected when the screen opens.
+Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
+    auto* row = GameObject::CreateUI("Tools", canvas->transform());
+    Place(row, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
+    AddPanel(row, kBar);
+    const std::vector<LineToolSpec> lines{
+        {"Pencil", LineTool::Pencil, 1},          {"Crayon", LineTool::Crayon, 1.6f},
+        {"Marker", LineTool::Marker, 2.2f},       {"Brush", LineTool::Brush, 2.8f},
+        {"DripBrush", LineTool::DripBrush, 2.8f}, {"PatternBrush", LineTool::PatternBrush, 3.4f}};
+    const int count = static_cast<int>(lines.size()) + 3;
+    const Color firstPaint = Paints().front().color;
+    Tool* first = nullptr;
+    int index = 0;
+    for (const auto& spec : lines) {
+        Tool* tool = AddTool(
+            row, {spec.name, Tool::ToolFeature::Line, game_icons::LineToolIcon(spec.kind, firstPaint)},
+            index++, count, commands);
+        tool->drawMaterial = PlainMaterial();
+        tool->lineThicknessFactor = spec.thicknessFactor;
+        tool->createPaintLines = spec.kind == LineTool::DripBrush;
+        tool->repeatedTexture = spec.kind == LineTool::PatternBrush;
+        tool->roundedEdges = spec.kind != LineTool::PatternBrush;
+        tool->lineTextureMode =
+            spec.kind == LineTool::PatternBrush ? LineTextureMode::Tile : LineTextureMode::Stretch;
+        AddPaintContents(*tool, spec.kind);
+        if (!first) first = tool;
+    }
+
+    Tool* stamp =
+        AddTool(row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star)},
+                index++, count, commands);
+    const char* stampNames[] = {"Star", "Heart", "Flower", "Sun", "Moon", "Cloud", "Fish", "House"};
+    for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
+        const auto picture = static_cast<StampPicture>(i);
+        stamp->contents.emplace_back(MakeContentTemplate(stampNames[i], game_icons::StampIcon(picture),
+                                                         game_icons::StampColor(picture), false));
+    }
+    stamp->sliderContentsCellSize = {76, 76};
+    stamp->sliderContentsSpacing = {10, 0};
+    stamp->cursorRotation = 0;
+    stamp->audioClip = PopSound();
+
+    Tool* bucket = AddTool(row, {"Bucket", Tool::ToolFeature::Fill, game_icons::BucketIcon(firstPaint)},
+                           index++, count, commands);
+    for (const auto& paint : Paints()) {
+        bucket->contents.emplace_back(
+            MakeContentTemplate(paint.name, game_icons::BucketIcon(paint.color), paint.color, true));
+    }
+    bucket->sliderContentsCellSize = {62, 70};
+    bucket->sliderContentsSpacing = {8, 0};
+    bucket->cursorRotation = 0;
+    bucket->audioClip = PopSound();
+
+    Tool* hand =
+        AddTool(row, {"Hand", Tool::ToolFeature::Hand, game_icons::HandIcon()}, index++, count, commands);
+    hand->useAsCursor = true;
+    hand->cursorRotation = 0;
+    return first;
+}
+
+Transform* AddContentRow(GameObject* canvas) {
+    auto* tray = GameObject::CreateUI("ContentTray", canvas->transform());
+    Place(tray, {0, 0}, {1, 0}, {0, kBannerStrip + kToolRow}, {0, kContentRow}, {0.5f, 0});
+    AddPanel(tray, kTray);
+    auto* row = GameObject::CreateUI("ToolContents", tray->transform());
+    Place(row, {0, 0}, {1, 1}, {0, 0}, {-16, -8});
+    auto* grid = row->AddComponent<GridLayoutGroup>();
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    return row->transform();
+}
+
+Button* AddCommand(GameObject* parent, const std::string& name, Vector2 position, Color color,
+                   const std::string& label, std::function<void()> onClick,
+                   std::shared_ptr<Sprite> icon = nullptr) {
+    auto* object = GameObject::CreateUI(name, parent->transform());
+    At(object, {0.5f, 1}, position, {92, 92});
+    auto* button = AddButton(object, color, "", std::move(onClick));
+    auto* background = object->GetComponent<Image>();
+    background->sprite = game_icons::RoundedSquare();
+    if (icon) {
+        auto* picture = GameObject::CreateUI(name + "Icon", object->transform());
+        Place(picture, {0, 0}, {1, 1}, {0, 0}, {-18, -18});
+        AddPanel(picture, Color::white(), std::move(icon))->raycastTarget = false;
+    } else {
+        auto* text = GameObject::CreateUI(name + "Label", object->transform());
+        Stretch(text);
+        AddLabel(text, label, 50, Color::white());
+    }
+    return button;
+}
+
+// A command bound to a held press: the zoom buttons ease the camera while held.
+void AddHoldCommand(GameObject* parent, const std::string& name, Vector2 position, Command icon,
+                    std::function<void()> down, std::function<void()> up) {
+    auto* button = AddCommand(parent, name, position, kZoom, "", {}, game_icons::CommandIcon(icon));
+    auto* trigger = button->gameObject()->AddComponent<EventTrigger>();
+    trigger->AddListener(EventTriggerType::PointerDown, std::move(down));
+    trigger->AddListener(EventTriggerType::PointerUp, up);
+    trigger->AddListener(EventTriggerType::PointerExit, std::move(up));
+}
+
+void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
+    auto* bar = GameObject::CreateUI("CommandBar", canvas->transform());
+    Place(bar, {0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1});
+    AddPanel(bar, kBar);
+    AddCommand(bar, "Main", {-300, -60}, kButton, "\u2302", [commands] { commands->Main(); });
+    AddCommand(bar, "LoadAlbumScene", {-196, -60}, kButton, "\u25A6",
+               [commands] { commands->LoadAlbumScene(); });
+    AddCommand(bar, "PreviousButtonClickEvent", {-96, -60}, kButton, "\u25C0",
+               [commands] { commands->PreviousButtonClickEvent(); });
+    auto* order = GameObject::CreateUI("ShapeOrder", bar->transform());
+    At(order, {0.5f, 1}, {10, -60}, {124, 80});
+    AddLabel(order, "", 34, Color::white());
+    AddCommand(bar, "NextButtonClickEvent", {116, -60}, kButton, "\u25B6",
+               [commands] { commands->NextButtonClickEvent(); });
+    AddCommand(
+        bar, "PrintClickEvent", {208, -60}, kUndo, "", [commands] { commands->PrintClickEvent(); },
+        game_icons::CommandIcon(Command::Print));
+    AddCommand(
+        bar, "ShowTrashConfirmDialog", {300, -60}, kTrash, "",
+        [commands] { commands->ShowTrashConfirmDialog(); }, game_icons::CommandIcon(Command::Trash));
+
+    AddCommand(bar, "UndoButton", {-300, -168}, kUndo, "\u21B6", [commands] { commands->UndoClickEvent(); });
+    AddCommand(bar, "RedoClickEvent", {-196, -168}, kUndo, "\u21B7",
+               [commands] { commands->RedoClickEvent(); });
+    Ref<CameraZoom> zoomer = zoom;
+    AddHoldCommand(
+        bar, "OnZoomInPress", {-10, -168}, Command::ZoomIn,
+        [zoomer] {
+            if (zoomer) zoomer->OnZoomInPress();
+        },
+        [zoomer] {
+            if (zoomer) zoomer->OnZoomInPressRelease();
+        });
+    AddHoldCommand(
+        bar, "OnZoomOutPress", {92, -168}, Command::ZoomOut,
+        [zoomer] {
+            if (zoomer) zoomer->OnZoomOutPress();
+        },
+        [zoomer] {
+            if (zoomer) zoomer->OnZoomOutPressRelease();
+        });
+    AddCommand(
+        bar, "ResetZoom", {194, -168}, kZoom, "", [commands] { commands->ResetZoom(); },
+        game_icons::CommandIcon(Command::ZoomReset));
+}
+
+struct BrushSizePanel {
+    Button* button;
+    RectTransform* banner;
+    std::vector<Ref<Image>> images;
+    ThicknessSize* initial;
+};
+
+// The thickness choices, in a panel the brush-size button opens and closes.
+BrushSizePanel AddBrushSizePanel(GameObject* canvas, UIEvents* commands) {
+    BrushSizePanel panel{};
+    auto* bar = canvas->transform()->Find("CommandBar")->gameObject();
+    panel.button = AddCommand(bar, "OpenCloseBrushSizeBanner", {300, -168}, kButton, "", {},
+                              game_icons::CommandIcon(Command::BrushSize));
+    auto* banner = GameObject::CreateUI("BrushSizeBanner", canvas->transform());
+    panel.banner = Place(banner, {1, 1}, {1, 1}, {-14, -kTopBar - 6}, {124, 470}, {1, 1});
+    AddPanel(banner, kTray, game_icons::RoundedSquare())->preserveAspect = false;
+    const float values[] = {0.04f, 0.08f, 0.14f, 0.22f};
+    const float sizes[] = {30, 46, 66, 90};
+    for (int i = 0; i < 4; ++i) {
+        auto* choice =
+            GameObject::CreateUI("ThicknessSizeEvent-" + std::to_string(i + 1), banner->transform());
+        At(choice, {0.5f, 1}, {0, -60 - 110.0f * static_cast<float>(i)}, {sizes[i], sizes[i]});
+        auto* image = AddPanel(choice, Color::white(), game_icons::Disc());
+        auto* thickness = choice->AddComponent<ThicknessSize>();
+        thickness->value = values[i];
+        Ref<ThicknessSize> bound = thickness;
+        choice->AddComponent<Button>()->onClick.AddListener([commands, bound] {
+            if (bound) commands->ThicknessSizeEvent(bound.get());
+        });
+        panel.images.emplace_back(image);
+        if (i == 1) panel.initial = thickness;
+    }
+    return panel;
+}
+
+// The transparent area over the picture that takes the pointer for drawing.
+void AddDrawArea(GameObject* canvas, UIEvents* commands) {
+    auto* area = GameObject::CreateUI("DrawArea", canvas->transform());
+    Place(area, {0, 0}, {1, 1}, {0, (kToolRow + kContentRow - kTopBar) / 2},
+          {0, -(kToolRow + kContentRow + kTopBar)});
+    AddPanel(area, Color(1, 1, 1, 0));
+    auto* trigger = area->AddComponent<EventTrigger>();
+    trigger->AddListener(EventTriggerType::PointerEnter, [commands] {
+        commands->OnPointerEnterDrawArea();
+        if (auto* manager = FindObjectOfType<GameManager>()) manager->ChangeCursorToCurrentSprite();
+    });
+    trigger->AddListener(EventTriggerType::PointerExit, [commands] {
+        commands->OnPointerExitDrawArea();
+        commands->DisableGameManager();
+        if (!GameManager::clickDownOnDrawArea) commands->ChangeCursorToArrow();
+    });
+    trigger->AddListener(EventTriggerType::PointerDown, [commands] {
+        commands->OnDrawAreaClickDown();
+        commands->EnableGameManager();
+    });
+    trigger->AddListener(EventTriggerType::PointerUp, [commands] { commands->OnDrawAreaClickUp(); });
+}
+
+// The white area flashes when the question comes up; the body dims the screen behind the card
+// and takes every press while it is shown.
+void AddWhiteFlash(GameObject* dialog, ConfirmDialog& confirm) {
+    auto* white = GameObject::CreateUI("whiteArea", dialog->transform());
+    Stretch(white);
+    auto* flash = AddPanel(white, Color(1, 1, 1, 0));
+    flash->raycastTarget = false;
+    auto* animator = white->AddComponent<Animator>();
+    AnimatorState idle{"Idle", 0, false, {}, [flash](float) { flash->color.a = 0; }};
+    AnimatorState running{"Running", 0.3f, false, "Idle",
+                          [flash](float t) { flash->color.a = 0.8f * (1 - t); }};
+    animator->states = {idle, running};
+    animator->transitions = {AnimatorTransition{std::string(AnimatorTransition::kAny), "Running",
+                                                AnimatorTransition::When::Trigger, "Running", true}};
+    confirm.whiteAreaAnimator = animator;
+}
+
+void AddTrashDialog(UIEvents* commands) {
+    auto* canvas = AddCanvas("TrashConfirmCanvas", 10);
+    auto* dialog = GameObject::CreateUI("TrashConfirmDialog", canvas->transform());
+    Stretch(dialog);
+    auto* confirm = dialog->AddComponent<ConfirmDialog>();
+    auto* body = GameObject::CreateUI("TrashConfirmBody", dialog->transform());
+    Stretch(body);
+    AddPanel(body, Color(0.15f, 0.1f, 0.3f, 0.55f));
+    auto* card = GameObject::CreateUI("TrashConfirmCard", body->transform());
+    At(card, {0.5f, 0.5f}, {0, 0}, {600, 420});
+    AddPanel(card, Color::white(), game_icons::RoundedSquare())->preserveAspect = false;
+    auto* question = GameObject::CreateUI("TrashQuestion", card->transform());
+    At(question, {0.5f, 1}, {0, -110}, {540, 160});
+    AddLabel(question, "Clear this picture?", 44, kInk);
+    auto answer = [commands](GameObject* button) {
+        Ref<GameObject> pressed = button;
+        return [commands, pressed] { commands->TrashConfirmDialogEvent(pressed.get()); };
+    };
+    auto* yes = GameObject::CreateUI("YesButton", card->transform());
+    At(yes, {0.5f, 0}, {-140, 100}, {220, 110});
+    AddButton(yes, kTrash, "Yes", answer(yes))->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
+    auto* no = GameObject::CreateUI("NoButton", card->transform());
+    At(no, {0.5f, 0}, {140, 100}, {220, 110});
+    AddButton(no, kZoom, "No", answer(no))->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
+    confirm->content = body;
+    AddWhiteFlash(dialog, *confirm);
+    // The dialog object stays active so "TrashConfirmDialog" is found; its body starts hidden.
+    body->SetActive(false);
+}
+}  // namespace
+
+void BuildGameScene(const std::filesystem::path& packRoot) {
+    AddShapeCatalogue(packRoot);
+    const Cameras cameras = AddCameras();
+    AddPage();
+    Transform* drawingArea = AddPersistentCanvases(cameras.draw);
+    auto* cursor = AddCursor(cameras.cursorLayer);
+    AddAudioSources();
+
+    auto* commandsObject = GameObject::Create("UIEvents");
+    auto* commands = commandsObject->AddComponent<UIEvents>();
+    commandsObject->AddComponent<EscapeEvent>()->escapeEvent.AddListener(
+        [commands] { commands->LoadAlbumScene(); });
+    GameObject::Create("WebPrint")->AddComponent<WebPrint>();
+
+    auto* canvas = AddCanvas("Canvas");
+    auto* strip = GameObject::CreateUI("BannerStrip", canvas->transform());
+    Place(strip, {0, 0}, {1, 0}, {0, 0}, {0, kBannerStrip}, {0.5f, 0});
+    AddPanel(strip, kBar)->raycastTarget = false;
+    AddDrawArea(canvas, commands);
+    AddTopBar(canvas, commands, cameras.draw->GetComponent<CameraZoom>());
+    const auto brushSize = AddBrushSizePanel(canvas, commands);
+    Transform* contentsParent = AddContentRow(canvas);
+    Tool* firstTool = AddToolRow(canvas, commands);
+    AddTrashDialog(commands);
+
+    auto* managerObject = GameObject::Create("GameManager");
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->cursor = cursor;
+    manager->lineTemplate = MakeLineTemplate();
+    manager->stampTemplate = MakeStampTemplate();
+    manager->drawingArea = drawingArea;
+    manager->toolContentsParent = contentsParent;
+    manager->arrowSprite = game_icons::ArrowCursor();
+    manager->currentTool = firstTool;
+    manager->currentThickness = brushSize.initial;
+    for (const auto& image : brushSize.images) manager->thicknessSizeImages.push_back(image);
+    manager->drawCamera = cameras.draw;
+    manager->brushSizeBtn = brushSize.button;
+    manager->tfBrushSizeBanner = brushSize.banner;
+    managerObject->SetActive(true);
+}

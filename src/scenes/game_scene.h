@@ -1,0 +1,6 @@
+#pragma once
+// The drawing screen "Game".
+
+#include <filesystem>
+
+void BuildGameScene(const std::filesystem::path& packRoot);
