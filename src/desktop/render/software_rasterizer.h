@@ -1,8 +1,9 @@
 #pragma once
-// Draws triangles, coverage masks (text) and clears into a PixelBuffer, on the CPU and without
-// SDL. Positions are target pixels with the origin at the bottom left and y up, as DrawTarget
-// gives them; pixels are covered by their centres under the top-left rule, so triangles that
-// share an edge cover each pixel along it exactly once.
+// Draws triangles, strokes, coverage masks (text) and clears into a PixelBuffer, on the CPU and
+// without SDL. Positions are target pixels with the origin at the bottom left and y up, as
+// DrawTarget gives them. Edges are anti-aliased: each pixel is weighed by the exact area of it a
+// shape covers. What a shape puts in a pixel never depends on the clip, so drawing a frame again
+// inside a clip gives the pixels of drawing it whole.
 //
 // Colours come with straight alpha and blend as GPUs and SDL do by default:
 // rgb = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a). Inside, sources are
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "desktop/render/pixel_buffer.h"
+#include "desktop/render/stroke_coverage.h"
 #include "desktop/render/texture_image.h"
 #include "platform/render/draw_target.h"
 
@@ -49,6 +51,8 @@ public:
     // them) whose lower-left corner lands on pixel (left, bottom).
     void DrawMask(const std::uint8_t* mask, int width, int height, int stride, int left, int bottom,
                   const engine::Color& color);
+    // A stroke through its coverage tiles (evaluated there as needed, and kept).
+    void DrawStroke(StrokeCoverage& stroke);
 
     // Raster space: x right, y down from the top row, in pixels.
     struct Point {
@@ -87,6 +91,8 @@ private:
     };
     std::vector<Column> columns_;
     std::vector<std::uint64_t> blended_;  // a row of texels blended vertically
+    std::vector<float> cells_;            // a row of signed area being summed
+    std::vector<std::uint8_t> coverage_;  // a row of coverage, 0..255
 };
 
 }  // namespace desktop

@@ -62,8 +62,16 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 ScreenProjection Camera::projection() const {
-    const Vector2 origin(WorldToScreenPoint(Vector3::zero()));
-    return {origin, Vector2(WorldToScreenPoint(Vector3::right())) - origin, Vector2(WorldToScreenPoint(Vector3::up())) - origin};
+    // WorldToScreenPoint of the origin and the two axes, with the camera's basis worked out once:
+    // every renderer asks for this every frame.
+    const Basis b = BasisOf(*this);
+    const Rect r = pixelRect();
+    const float viewHeight = 2 * orthographicSize;
+    const float sx = r.width / (viewHeight * aspect()), sy = r.height / viewHeight;
+    const Vector3 rel = Vector3::zero() - b.position;
+    const Vector2 origin(r.x + (Vector3::Dot(rel, b.right) / (viewHeight * aspect()) + 0.5f) * r.width,
+                         r.y + (Vector3::Dot(rel, b.up) / viewHeight + 0.5f) * r.height);
+    return {origin, Vector2(b.right.x * sx, b.up.x * sy), Vector2(b.right.y * sx, b.up.y * sy)};
 }
 
 bool Camera::SeesBounds(const Bounds& bounds) const {

@@ -1,0 +1,334 @@
+#include "desktop/render/stroke_coverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/render/pixel_math.h"
+
+// The vector helpers below stay inside this file, so how a vector argument is passed between
+// differently built files does not matter here.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kPixels = StrokeCoverage::kTileSize * StrokeCoverage::kTileSize;
+constexpr float kFar = 1e30f;
+constexpr float kCoincident = 1e-4f;
+
+typedef float Lanes __attribute__((vector_size(32)));
+typedef int LaneMask __attribute__((vector_size(32)));
+static_assert(sizeof(Lanes) == StrokeCoverage::kTileSize * sizeof(float));
+
+Lanes Splat(float v) { return Lanes{v, v, v, v, v, v, v, v}; }
+Lanes Load(const float* p) {
+    Lanes v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+void Store(float* p, Lanes v) { __builtin_memcpy(p, &v, sizeof v); }
+Lanes Min(Lanes a, Lanes b) { return a < b ? a : b; }
+Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
+
+// The nearest boundary per pixel so far: how deep (negative inside, in pixels; for round pieces
+// scaled so it compares with the square ones near their edges), and what the coverage needs.
+struct Nearest {
+    float key[kPixels];
+    float first[kPixels];   // round: offset x from the axis; square: outward normal x
+    float second[kPixels];  // round: offset y; square: normal y
+    float third[kPixels];   // round: the radius there; square: the signed distance inside
+    float round[kPixels];   // 1 for round pieces
+    float along[kPixels];
+};
+
+// The area of a unit pixel box inside a straight edge `inside` pixels from its centre (negative
+// outside), the edge's unit normal being (nx, ny).
+float BoxCoverage(float inside, float nx, float ny) {
+    const float a = std::max(std::fabs(nx), std::fabs(ny)), b = std::min(std::fabs(nx), std::fabs(ny));
+    const float reach = 0.5f * (a + b);
+    if (inside >= reach) return 1;
+    if (inside <= -reach) return 0;
+    const float flat = 0.5f * (a - b);
+    if (std::fabs(inside) <= flat || b < 1e-6f) return std::clamp(0.5f + inside / a, 0.0f, 1.0f);
+    const float corner = inside < 0 ? inside + reach : reach - inside;
+    const float area = corner * corner / (2 * a * b);
+    return inside < 0 ? area : 1 - area;
+}
+
+__attribute__((target_clones("avx2", "default"))) void NearestCapsules(const StrokeCoverage::Capsule* capsules,
+                                                                      const int* list, int count, float x0, float y0,
+                                                                      Nearest& n) {
+    Lanes offsets;
+    for (int i = 0; i < StrokeCoverage::kTileSize; ++i) offsets[i] = x0 + static_cast<float>(i) + 0.5f;
+    for (int k = 0; k < count; ++k) {
+        const StrokeCoverage::Capsule& c = capsules[list[k]];
+        const Lanes qx = offsets - c.ax;
+        for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
+            const float qy = y0 + static_cast<float>(row) + 0.5f - c.ay;
+            const Lanes t = Min(Max((qx * c.abx + qy * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
+            const Lanes dx = qx - t * c.abx, dy = qy - t * c.aby;
+            const Lanes r = c.ra + t * c.dr;
+            const Lanes key = (dx * dx + dy * dy - r * r) * c.inverseWidth;
+            const int at = row * StrokeCoverage::kTileSize;
+            const Lanes best = Load(n.key + at);
+            const LaneMask closer = key < best;
+            Store(n.key + at, closer ? key : best);
+            Store(n.first + at, closer ? dx : Load(n.first + at));
+            Store(n.second + at, closer ? dy : Load(n.second + at));
+            Store(n.third + at, closer ? r : Load(n.third + at));
+            Store(n.round + at, closer ? Splat(1) : Load(n.round + at));
+            Store(n.along + at, closer ? t + c.along : Load(n.along + at));
+        }
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void NearestWedges(const StrokeCoverage::Wedge* wedges, const int* list,
+                                                                    int count, float x0, float y0, Nearest& n) {
+    Lanes qx;
+    for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
+    for (int k = 0; k < count; ++k) {
+        const StrokeCoverage::Wedge& w = wedges[list[k]];
+        for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
+            const float qy = y0 + static_cast<float>(row) + 0.5f;
+            Lanes inside = Splat(kFar), nx = Splat(0), ny = Splat(0);
+            for (int e = 0; e < 4; ++e) {
+                const Lanes h = w.c[e] - (qx * w.nx[e] + qy * w.ny[e]);
+                const LaneMask nearer = h < inside;
+                inside = nearer ? h : inside;
+                nx = nearer ? Splat(w.nx[e]) : nx;
+                ny = nearer ? Splat(w.ny[e]) : ny;
+            }
+            const Lanes key = -inside;
+            const int at = row * StrokeCoverage::kTileSize;
+            const Lanes best = Load(n.key + at);
+            const LaneMask closer = key < best;
+            Store(n.key + at, closer ? key : best);
+            Store(n.first + at, closer ? nx : Load(n.first + at));
+            Store(n.second + at, closer ? ny : Load(n.second + at));
+            Store(n.third + at, closer ? inside : Load(n.third + at));
+            Store(n.round + at, closer ? Splat(0) : Load(n.round + at));
+            Store(n.along + at, closer ? Splat(w.along) : Load(n.along + at));
+        }
+    }
+}
+
+}  // namespace
+
+StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferHeight) {
+    const float height = static_cast<float>(bufferHeight);
+    struct Point {
+        float x, y, r;
+        std::uint32_t color;
+    };
+    std::vector<Point> points;
+    points.reserve(stroke.points.size());
+    for (const engine::StrokePoint& p : stroke.points) {
+        const Point q{p.position.x, height - p.position.y, std::fabs(p.halfWidth), Premultiply(Pack(p.color))};
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.r)) continue;
+        if (!points.empty() && std::fabs(q.x - points.back().x) <= kCoincident && std::fabs(q.y - points.back().y) <= kCoincident) {
+            continue;
+        }
+        points.push_back(q);
+    }
+    for (const Point& p : points) {
+        colors_.push_back(p.color);
+        uniform_ = uniform_ && p.color == points.front().color;
+    }
+    if (points.empty()) return;
+
+    const std::size_t n = points.size();
+    const bool allRound = stroke.roundCaps && stroke.roundJoins;
+    if (n == 1) {
+        const Point& p = points.front();
+        if (stroke.roundCaps) {
+            AddCapsule(p.x, p.y, p.x, p.y, p.r, p.r, 0);
+        } else {
+            const float square[4][2] = {{p.x - p.r, p.y - p.r}, {p.x + p.r, p.y - p.r}, {p.x + p.r, p.y + p.r}, {p.x - p.r, p.y + p.r}};
+            AddPolygon(square, 4, 0);
+        }
+        Bin();
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[i + 1];
+        const float along = static_cast<float>(i);
+        if (allRound) {
+            AddCapsule(a.x, a.y, b.x, b.y, a.r, b.r, along);
+            continue;
+        }
+        const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        const float nx = -dy / length, ny = dx / length;
+        const float side[4][2] = {{a.x + nx * a.r, a.y + ny * a.r},
+                                  {b.x + nx * b.r, b.y + ny * b.r},
+                                  {b.x - nx * b.r, b.y - ny * b.r},
+                                  {a.x - nx * a.r, a.y - ny * a.r}};
+        AddPolygon(side, 4, along);
+    }
+    if (!allRound && stroke.roundCaps) {
+        AddCapsule(points.front().x, points.front().y, points.front().x, points.front().y, points.front().r,
+                   points.front().r, 0);
+        AddCapsule(points.back().x, points.back().y, points.back().x, points.back().y, points.back().r, points.back().r,
+                   static_cast<float>(n - 1));
+    }
+    for (std::size_t i = 1; i + 1 < n && !allRound; ++i) {
+        const Point& p = points[i];
+        const float along = static_cast<float>(i);
+        if (stroke.roundJoins) {
+            AddCapsule(p.x, p.y, p.x, p.y, p.r, p.r, along);
+            continue;
+        }
+        // The wedge the two segments' square ends leave open on the outside of the turn.
+        const Point& before = points[i - 1];
+        const Point& after = points[i + 1];
+        float d0x = p.x - before.x, d0y = p.y - before.y, d1x = after.x - p.x, d1y = after.y - p.y;
+        const float l0 = std::hypot(d0x, d0y), l1 = std::hypot(d1x, d1y);
+        d0x /= l0, d0y /= l0, d1x /= l1, d1y /= l1;
+        const float cross = d0x * d1y - d0y * d1x, dot = d0x * d1x + d0y * d1y;
+        if (std::fabs(cross) < 1e-6f) continue;  // straight on, or straight back: nothing open
+        const float turn = cross > 0 ? -1.0f : 1.0f;  // which normal faces out
+        const float o0x = -d0y * turn, o0y = d0x * turn, o1x = -d1y * turn, o1y = d1x * turn;
+        float mx = o0x + o1x, my = o0y + o1y;
+        const float ml = std::hypot(mx, my);
+        mx /= ml, my /= ml;
+        const float cosHalf = mx * o1x + my * o1y;
+        const float from[2] = {p.x + o0x * p.r, p.y + o0y * p.r}, to[2] = {p.x + o1x * p.r, p.y + o1y * p.r};
+        if (cosHalf > 1 / engine::kStrokeMitreLimit && dot > -1) {
+            const float tip = p.r / cosHalf;
+            const float mitre[4][2] = {{p.x, p.y}, {from[0], from[1]}, {p.x + mx * tip, p.y + my * tip}, {to[0], to[1]}};
+            AddPolygon(mitre, 4, along);
+        } else {
+            const float bevel[3][2] = {{p.x, p.y}, {from[0], from[1]}, {to[0], to[1]}};
+            AddPolygon(bevel, 3, along);
+        }
+    }
+    Bin();
+}
+
+void StrokeCoverage::AddCapsule(float ax, float ay, float bx, float by, float ra, float rb, float along) {
+    const float abx = bx - ax, aby = by - ay, length2 = abx * abx + aby * aby;
+    const float width = ra + rb;
+    if (width <= 0) return;
+    capsules_.push_back({ax, ay, abx, aby, length2 > 0 ? 1 / length2 : 0.0f, ra, rb - ra, 1 / width, along});
+    capsuleBoxes_.push_back({std::min(ax - ra, bx - rb), std::min(ay - ra, by - rb), std::max(ax + ra, bx + rb),
+                             std::max(ay + ra, by + rb)});
+}
+
+void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float along) {
+    double area = 0;
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        area += static_cast<double>(corners[i][0]) * corners[j][1] - static_cast<double>(corners[j][0]) * corners[i][1];
+    }
+    if (std::fabs(area) < 1e-9) return;
+    const float orientation = area > 0 ? 1.0f : -1.0f;
+    Wedge wedge{};
+    wedge.along = along;
+    Box box{kFar, kFar, -kFar, -kFar};
+    for (int e = 0; e < 4; ++e) {
+        wedge.nx[static_cast<std::size_t>(e)] = 0;
+        wedge.ny[static_cast<std::size_t>(e)] = 0;
+        wedge.c[static_cast<std::size_t>(e)] = kFar;  // an edge that bounds nothing
+    }
+    for (int i = 0; i < count; ++i) {
+        const float* p = corners[i];
+        const float* q = corners[(i + 1) % count];
+        box = {std::min(box.x0, p[0]), std::min(box.y0, p[1]), std::max(box.x1, p[0]), std::max(box.y1, p[1])};
+        const float ex = q[0] - p[0], ey = q[1] - p[1], length = std::hypot(ex, ey);
+        if (length <= 0) continue;
+        // With y down, a positive-area polygon runs clockwise on screen: outward is (ey, -ex).
+        const float nx = orientation * ey / length, ny = -orientation * ex / length;
+        const auto e = static_cast<std::size_t>(i);
+        wedge.nx[e] = nx;
+        wedge.ny[e] = ny;
+        wedge.c[e] = nx * p[0] + ny * p[1];
+    }
+    wedges_.push_back(wedge);
+    wedgeBoxes_.push_back(box);
+}
+
+void StrokeCoverage::Bin() {
+    Box all{kFar, kFar, -kFar, -kFar};
+    for (const auto* boxes : {&capsuleBoxes_, &wedgeBoxes_}) {
+        for (const Box& b : *boxes) all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+    }
+    if (all.x0 > all.x1) return;
+    // Pixels within a pixel of a piece can be touched by it; far outside the buffer nothing is drawn.
+    static constexpr float kReach = 1 << 20;
+    const auto tile = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -kReach, kReach) / kTileSize)); };
+    tileX0_ = tile(all.x0 - 1);
+    tileY0_ = tile(all.y0 - 1);
+    tilesWide_ = tile(all.x1 + 1) - tileX0_ + 1;
+    tilesHigh_ = tile(all.y1 + 1) - tileY0_ + 1;
+    const std::size_t tiles = static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_);
+    const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list) {
+        start.assign(tiles + 1, 0);
+        const auto each = [&](auto&& visit) {
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const Box& b = boxes[i];
+                const int tx0 = tile(b.x0 - 1) - tileX0_, tx1 = tile(b.x1 + 1) - tileX0_;
+                const int ty0 = tile(b.y0 - 1) - tileY0_, ty1 = tile(b.y1 + 1) - tileY0_;
+                for (int ty = ty0; ty <= ty1; ++ty) {
+                    for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty * tilesWide_ + tx), static_cast<int>(i));
+                }
+            }
+        };
+        each([&](std::size_t t, int) { ++start[t + 1]; });
+        for (std::size_t t = 0; t < tiles; ++t) start[t + 1] += start[t];
+        list.resize(static_cast<std::size_t>(start[tiles]));
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        each([&](std::size_t t, int i) { list[static_cast<std::size_t>(fill[t]++)] = i; });
+    };
+    bin(capsuleBoxes_, capsuleStart_, capsuleList_);
+    bin(wedgeBoxes_, wedgeStart_, wedgeList_);
+    slot_.assign(tiles, -1);
+}
+
+const StrokeCoverage::Tile* StrokeCoverage::TileAt(int tx, int ty) {
+    if (tx < tileX0_ || ty < tileY0_ || tx >= endTileX() || ty >= endTileY()) return nullptr;
+    const int index = (ty - tileY0_) * tilesWide_ + (tx - tileX0_);
+    int& slot = slot_[static_cast<std::size_t>(index)];
+    if (slot == -1) {
+        Tile tile;
+        Evaluate(index, tile);
+        const bool empty = std::all_of(tile.coverage.begin(), tile.coverage.end(), [](std::uint8_t c) { return c == 0; });
+        if (empty) {
+            slot = -2;
+        } else {
+            slot = static_cast<int>(tiles_.size());
+            tiles_.push_back(tile);
+        }
+    }
+    return slot >= 0 ? &tiles_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void StrokeCoverage::Evaluate(int index, Tile& out) const {
+    Nearest nearest;
+    std::fill(std::begin(nearest.key), std::end(nearest.key), kFar);
+    std::fill(std::begin(nearest.first), std::end(nearest.first), 0.0f);
+    std::fill(std::begin(nearest.second), std::end(nearest.second), 0.0f);
+    std::fill(std::begin(nearest.third), std::end(nearest.third), -kFar);
+    std::fill(std::begin(nearest.round), std::end(nearest.round), 0.0f);
+    std::fill(std::begin(nearest.along), std::end(nearest.along), 0.0f);
+    const auto i = static_cast<std::size_t>(index);
+    const float x0 = static_cast<float>((tileX0_ + index % tilesWide_) * kTileSize);
+    const float y0 = static_cast<float>((tileY0_ + index / tilesWide_) * kTileSize);
+    NearestCapsules(capsules_.data(), capsuleList_.data() + capsuleStart_[i], capsuleStart_[i + 1] - capsuleStart_[i], x0,
+                    y0, nearest);
+    NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0, y0, nearest);
+    for (int p = 0; p < kPixels; ++p) {
+        float inside = nearest.third[p], nx = nearest.first[p], ny = nearest.second[p];
+        if (nearest.round[p] != 0) {
+            const float distance = std::sqrt(nx * nx + ny * ny);
+            inside -= distance;
+            if (distance > 1e-6f) nx /= distance, ny /= distance;
+            else nx = 1, ny = 0;
+        }
+        out.coverage[static_cast<std::size_t>(p)] =
+            static_cast<std::uint8_t>(BoxCoverage(inside, nx, ny) * 255.0f + 0.5f);
+        out.along[static_cast<std::size_t>(p)] = nearest.along[p];
+    }
+}
+
+}  // namespace desktop
