@@ -14,25 +14,35 @@ namespace {
 
 using namespace engine;
 
-class FullScene : public bench::BenchWorld {
-public:
-    FullScene() {
-        std::mt19937 random(11);
-        std::uniform_real_distribution<float> x(-3.4f, 3.4f), y(-6.2f, 6.2f), turn(0, 360), size(0.6f, 1.4f);
-        auto texture = std::make_shared<Texture>(64, 64, "tile");
-        for (int py = 0; py < 64; ++py) {
-            for (int px = 0; px < 64; ++px) texture->SetPixel(px, py, Color(px / 63.0f, py / 63.0f, 0.5f, (px + py) % 7 ? 1 : 0.5f));
-        }
-        auto sprite = Sprite::Create(texture, 100);
-        // Rotated and scaled, so their edges are anti-aliased as well.
-        for (int i = 0; i < 200; ++i) {
-            auto* object = GameObject::Create("Sprite");
-            object->transform()->SetPosition({x(random), y(random), 0});
+std::shared_ptr<Sprite> TileSprite() {
+    auto texture = std::make_shared<Texture>(64, 64, "tile");
+    for (int py = 0; py < 64; ++py) {
+        for (int px = 0; px < 64; ++px) texture->SetPixel(px, py, Color(px / 63.0f, py / 63.0f, 0.5f, (px + py) % 7 ? 1 : 0.5f));
+    }
+    return Sprite::Create(texture, 100);
+}
+
+// 200 images of 64x64 pixels; turned and scaled when `turned`, so their edges are anti-aliased too.
+void AddImages(bool turned) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(-3.4f, 3.4f), y(-6.2f, 6.2f), turn(0, 360), size(0.6f, 1.4f);
+    const auto sprite = TileSprite();
+    for (int i = 0; i < 200; ++i) {
+        auto* object = GameObject::Create("Sprite");
+        object->transform()->SetPosition({x(random), y(random), 0});
+        if (turned) {
             object->transform()->SetRotation(Quaternion::Euler(0, 0, turn(random)));
             const float s = size(random);
             object->transform()->SetLocalScale({s, s, 1});
-            object->AddComponent<SpriteRenderer>()->sprite = sprite;
         }
+        object->AddComponent<SpriteRenderer>()->sprite = sprite;
+    }
+}
+
+class FullScene : public bench::BenchWorld {
+public:
+    FullScene() {
+        AddImages(false);
         for (const bench::Polyline& line : bench::RandomWalks(200, 100, 7)) AddStroke(line);
         pipeline().AddOverlayPass(0, [](DrawTarget& target) {
             const auto font = Font::Default();
@@ -51,6 +61,15 @@ void BM_FullFrame(benchmark::State& state) {
     for (auto _ : state) scene.FullFrame();
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Images turned and scaled: every edge anti-aliased, every pixel filtered from the texture.
+void BM_TurnedImages(benchmark::State& state) {
+    bench::BenchWorld world;
+    AddImages(true);
+    world.FullFrame();
+    for (auto _ : state) world.FullFrame();
+}
+BENCHMARK(BM_TurnedImages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The strokes with their geometry kept from the frame before.
 void BM_StrokesAlone(benchmark::State& state) {

@@ -152,6 +152,12 @@ struct TextureShader {
     }
     void Span(std::uint32_t* row, int x0, int x1, int offset, const std::uint8_t* coverage) const {
         std::int64_t uu = su.At(offset), vv = sv.At(offset);
+        if constexpr (F == FilterMode::Bilinear && T == Tint::None) {
+            const BilinearSpan span{texture->texels.data(), texture->width, texture->height, W == WrapMode::Repeat,
+                                    uu, vv, su.dx, sv.dx};
+            BlendBilinearSpan(row + x0, coverage, x1 - x0, span);
+            return;
+        }
         ColorPlanes::Cursor c{};
         if constexpr (T == Tint::Varying) c = colors.At(offset);
         for (int x = x0; x < x1; ++x) {

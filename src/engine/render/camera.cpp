@@ -61,7 +61,13 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
+void Camera::FreezeProjection(bool frozen) {
+    frozen_.reset();
+    if (frozen) frozen_ = projection();
+}
+
 ScreenProjection Camera::projection() const {
+    if (frozen_) return *frozen_;
     // WorldToScreenPoint of the origin and the two axes, with the camera's basis worked out once:
     // every renderer asks for this every frame.
     const Basis b = BasisOf(*this);

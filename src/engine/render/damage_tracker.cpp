@@ -61,10 +61,19 @@ std::vector<PixelBox> DamageTracker::Compare(const std::vector<FrameRecorder::Su
 
     // Each command of this frame takes the first unmatched command of the last with its key, or a
     // stroke the one it grew from.
-    lastByKey_.clear();
-    for (std::size_t i = 0; i < last_.size(); ++i) lastByKey_.emplace_back(last_[i].key, static_cast<int>(i));
-    std::sort(lastByKey_.begin(), lastByKey_.end());
+    // Most commands keep their place from frame to frame: those match where they stand.
     used_.assign(last_.size(), 0);
+    match_.assign(frame.size(), -1);
+    for (std::size_t i = 0; i < frame.size() && i < last_.size(); ++i) {
+        if (frame[i].key != last_[i].key) continue;
+        match_[i] = static_cast<int>(i);
+        used_[i] = 1;
+    }
+    lastByKey_.clear();
+    for (std::size_t i = 0; i < last_.size(); ++i) {
+        if (!used_[i]) lastByKey_.emplace_back(last_[i].key, static_cast<int>(i));
+    }
+    std::sort(lastByKey_.begin(), lastByKey_.end());
     const auto take = [&](std::uint64_t key) {
         auto it = std::lower_bound(lastByKey_.begin(), lastByKey_.end(), std::make_pair(key, -1));
         for (; it != lastByKey_.end() && it->first == key; ++it) {
@@ -75,9 +84,10 @@ std::vector<PixelBox> DamageTracker::Compare(const std::vector<FrameRecorder::Su
         }
         return -1;
     };
-    match_.assign(frame.size(), -1);
     partial_.assign(frame.size(), 0);
-    for (std::size_t i = 0; i < frame.size(); ++i) match_[i] = take(frame[i].key);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (match_[i] < 0) match_[i] = take(frame[i].key);
+    }
     for (std::size_t i = 0; i < frame.size(); ++i) {
         if (match_[i] >= 0 || frame[i].previousKey == 0) continue;
         match_[i] = take(frame[i].previousKey);

@@ -79,13 +79,13 @@ void FrameRecorder::Reset() {
 
 PixelBox FrameRecorder::ClipBox() const {
     const PixelBox whole{0, 0, width(), height()};
-    return clip_ ? whole.Intersect(PixelBox::Around(*clip_)) : whole;
+    return clip_ ? whole.Intersect(clipBox_) : whole;
 }
 
 void FrameRecorder::Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey, PixelBox changed) {
     command.clip = clip_;
     const PixelBox clip = ClipBox();
-    summaries_.push_back({key, box.Intersect(clip), previousKey, changed.Intersect(clip)});
+    summaries_.push_back({key, box.Intersect(clip), previousKey, previousKey ? changed.Intersect(clip) : PixelBox{}});
     commands_.push_back(std::move(command));
 }
 
@@ -201,7 +201,10 @@ void FrameRecorder::DrawStroke(const StrokeGeometry& stroke) {
         previous ? PixelBox::Around(stroke.changedBounds) : PixelBox{});
 }
 
-void FrameRecorder::SetClip(std::optional<Rect> area) { clip_ = area; }
+void FrameRecorder::SetClip(std::optional<Rect> area) {
+    clip_ = area;
+    if (area) clipBox_ = PixelBox::Around(*area);
+}
 
 void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& area) {
     const Rect areaRect = area ? Rect::MinMaxRect(static_cast<float>(area->x0), static_cast<float>(area->y0),

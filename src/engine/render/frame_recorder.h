@@ -80,6 +80,7 @@ private:
 
     DrawTarget& measure_;
     std::optional<Rect> clip_;
+    PixelBox clipBox_;
     std::vector<Command> commands_;
     std::vector<Summary> summaries_;
     std::vector<Vertex2D> vertices_;

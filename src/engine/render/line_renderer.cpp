@@ -280,12 +280,25 @@ Bounds LineRenderer::bounds() const {
     return result;
 }
 
+bool LineRenderer::HasShape(const Shape& shape) const {
+    if (shape.startWidth != startWidth * widthMultiplier || shape.endWidth != endWidth * widthMultiplier ||
+        shape.caps != numCapVertices || shape.corners != numCornerVertices || shape.mode != textureMode ||
+        shape.worldSpace != useWorldSpace || shape.gradientMode != colorGradient.mode ||
+        !SameKeys(shape.colorKeys, colorGradient.colorKeys()) || !SameKeys(shape.alphaKeys, colorGradient.alphaKeys())) {
+        return false;
+    }
+    if (useWorldSpace || !transform()) return true;
+    const Affine2D placement = Affine2D::Of(*transform());
+    return shape.origin == placement.origin && shape.xAxis == placement.xAxis && shape.yAxis == placement.yAxis;
+}
+
 const StrokeGeometry& LineRenderer::ScreenStroke(const ScreenProjection& projection, const Color& tint) {
+    const bool sameView = strokeProjection_.origin == projection.origin && strokeProjection_.xAxis == projection.xAxis &&
+                          strokeProjection_.yAxis == projection.yAxis && strokeTint_ == tint;
+    // Checked without copying the shape: this runs for every line in every frame.
+    if (sameView && strokeRevision_ == positionsRevision_ && strokeShape_ && HasShape(*strokeShape_)) return stroke_;
     Shape shape = CurrentShape();
-    const bool sameLook = strokeShape_ && *strokeShape_ == shape && strokeProjection_.origin == projection.origin &&
-                          strokeProjection_.xAxis == projection.xAxis && strokeProjection_.yAxis == projection.yAxis &&
-                          strokeTint_ == tint;
-    if (sameLook && strokeRevision_ == positionsRevision_) return stroke_;
+    const bool sameLook = strokeShape_ && *strokeShape_ == shape && sameView;
 
     // A line of one colour and width whose first points stayed changes only around the rest.
     const auto& colors = shape.colorKeys;

@@ -89,8 +89,8 @@ void RenderPipeline::Render(DrawTarget& target) {
     std::vector<Renderer*> renderers;  // hierarchy order, then component order
     for (Component* component : world_.LiveComponents()) {
         if (!component->enabled()) continue;
-        if (auto* camera = dynamic_cast<Camera*>(component)) cameras.push_back(camera);
-        else if (auto* renderer = dynamic_cast<Renderer*>(component)) renderers.push_back(renderer);
+        if (auto* renderer = dynamic_cast<Renderer*>(component)) renderers.push_back(renderer);
+        else if (auto* camera = dynamic_cast<Camera*>(component)) cameras.push_back(camera);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) frame.Clear(Color::black());
@@ -111,7 +111,9 @@ void RenderPipeline::Render(DrawTarget& target) {
         }
         std::stable_sort(visible.begin(), visible.end(),
                          [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+        camera->FreezeProjection(true);
         for (Renderer* renderer : visible) Guarded([&] { renderer->Draw(frame, *camera); });
+        camera->FreezeProjection(false);
         lastDrawCount_ += static_cast<int>(visible.size());
     }
     frame.SetClip(std::nullopt);

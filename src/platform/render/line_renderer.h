@@ -78,6 +78,7 @@ private:
         bool operator==(const Shape& other) const;
     };
     Shape CurrentShape() const;
+    bool HasShape(const Shape& shape) const;  // CurrentShape() == shape, without the copy
 
     std::vector<Vector3> positions_;
     std::uint64_t positionsRevision_ = 1;
