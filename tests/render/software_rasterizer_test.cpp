@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop/render/software_rasterizer.h"
+#include "render/exact_coverage.h"
 
 namespace {
 
@@ -177,34 +178,21 @@ std::vector<TilingCase> TilingCases() {
 
 class SharedEdges : public RasterizerTest, public ::testing::WithParamInterface<TilingCase> {};
 
-// Signed distance of a point from the outline's boundary, positive inside.
-float Inside(const std::vector<Vector2>& outline, Vector2 p) {
-    float nearest = std::numeric_limits<float>::max();
-    float winding = 0;
-    const std::size_t n = outline.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 a = outline[i], b = outline[(i + 1) % n];
-        winding += (b.x - a.x) * (b.y + a.y);
-    }
-    const float sign = winding < 0 ? 1.0f : -1.0f;  // counter-clockwise: inside is to the left
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 a = outline[i], b = outline[(i + 1) % n];
-        const Vector2 d = (b - a).normalized();
-        nearest = std::min(nearest, sign * (d.x * (p.y - a.y) - d.y * (p.x - a.x)));
-    }
-    return nearest;
+render_testing::Polygon ToPolygon(const std::vector<Vector2>& outline) {
+    render_testing::Polygon polygon;
+    for (const Vector2& p : outline) polygon.push_back({p.x, p.y});
+    return polygon;
 }
 
+// A mesh fills as one shape: inside, every pixel is covered once (no seam where triangles meet);
+// along the outline, by the share of it the outline covers.
 TEST_P(SharedEdges, HalfTransparentTrianglesCoverEachPixelOnce) {
     ASSERT_TRUE(Draw(GetParam().mesh));
-    const std::uint32_t once = Rgba(128, 128, 128);
+    const render_testing::Polygon outline = ToPolygon(GetParam().outline);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const std::uint32_t p = buffer_.At(x, y);
-            const float inside = Inside(GetParam().outline, Vector2(x + 0.5f, y + 0.5f));
-            if (inside > 0.01f) EXPECT_EQ(Hex(p), Hex(once)) << "inside, at " << x << ", " << y;
-            else if (inside < -0.01f) EXPECT_EQ(Hex(p), Hex(kBlack)) << "outside, at " << x << ", " << y;
-            else EXPECT_TRUE(p == once || p == kBlack) << "on the outline, at " << x << ", " << y << ": " << Hex(p);
+            const auto grey = static_cast<std::uint32_t>(std::lround(128 * render_testing::ExactCoverage(outline, x, y)));
+            EXPECT_TRUE(Close(buffer_.At(x, y), Rgba(grey, grey, grey), 2)) << x << ", " << y;
         }
     }
 }
@@ -217,20 +205,20 @@ struct PathCase {
     std::function<Mesh(float, float, float, float)> build;
 };
 
-class TopLeftRule : public RasterizerTest, public ::testing::WithParamInterface<PathCase> {};
+class EdgesThroughCentres : public RasterizerTest, public ::testing::WithParamInterface<PathCase> {};
 
-TEST_P(TopLeftRule, LeftAndTopEdgesOwnTheCentresOnThem) {
-    // Edges through pixel centres: x = 0.5 (left) and y = 4.5 (top) are in, x = 4.5 and y = 0.5 out.
+TEST_P(EdgesThroughCentres, CoverHalfThePixelsTheyCross) {
     ASSERT_TRUE(Draw(GetParam().build(0.5f, 0.5f, 4.5f, 4.5f)));
+    const render_testing::Polygon square{{0.5, 0.5}, {4.5, 0.5}, {4.5, 4.5}, {0.5, 4.5}};
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 6; ++x) {
-            const bool covered = x <= 3 && y >= 1 && y <= 4;
-            EXPECT_EQ(buffer_.At(x, y) != kBlack, covered) << x << ", " << y;
+            const auto level = static_cast<std::uint32_t>(std::lround(255 * render_testing::ExactCoverage(square, x, y)));
+            EXPECT_TRUE(Close(buffer_.At(x, y), Rgba(level, level, level))) << x << ", " << y;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, TopLeftRule,
+INSTANTIATE_TEST_SUITE_P(Paths, EdgesThroughCentres,
                          ::testing::Values(PathCase{"Blit", [](float a, float b, float c, float d) { return Quad(a, b, c, d); }},
                                            PathCase{"Triangles", [](float a, float b, float c, float d) {
                                                         return QuadAsTriangles(a, b, c, d);
@@ -404,7 +392,8 @@ TEST_P(Strips, SharedVerticesDrawTheSameAsSeparateTriangles) {
         raster_.Clear(Color::black());
         ASSERT_TRUE(Draw(strip, texture, sampling));
         for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) ASSERT_TRUE(Close(buffer_.At(x, y), apart.At(x, y))) << x << ", " << y;
+            // Cut into other polygons, an edge pixel's coverage sums other rounded parts.
+            for (int x = 0; x < kSize; ++x) ASSERT_TRUE(Close(buffer_.At(x, y), apart.At(x, y), 2)) << x << ", " << y;
         }
     }
 }
@@ -491,7 +480,6 @@ INSTANTIATE_TEST_SUITE_P(
     Triangles, HarmlessInput,
     ::testing::Values(HarmlessCase{"Collinear", {At(1, 1), At(10, 10), At(20, 20)}, {0, 1, 2}},
                       HarmlessCase{"OnePoint", {At(5, 5), At(5, 5), At(5, 5)}, {0, 1, 2}},
-                      HarmlessCase{"BetweenPixelCentres", {At(5.6f, 5.6f), At(6.4f, 5.6f), At(6, 6.4f)}, {0, 1, 2}},
                       HarmlessCase{"LeftOfTheBuffer", {At(-20, 0), At(-2, 0), At(-10, 30)}, {0, 1, 2}},
                       HarmlessCase{"FarAbove", {At(0, 1e9f), At(30, 1e9f), At(15, 2e9f)}, {0, 1, 2}},
                       HarmlessCase{"FarOffOnBothSides", {At(-1e9f, -1e9f), At(-1e9f, 1e9f), At(-2e9f, 0)}, {0, 1, 2}},
@@ -499,6 +487,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HarmlessCase{"Infinite", {At(-kInfinity, 0), At(30, kInfinity), At(0, 30)}, {0, 1, 2}},
                       HarmlessCase{"IncompleteTriangle", {At(0, 0), At(30, 0)}, {0, 1}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RasterizerTest, ASliverBetweenPixelCentresShowsAsMuchAsItCovers) {
+    ASSERT_TRUE(Draw({{At(5.6f, 5.6f), At(6.4f, 5.6f), At(6, 6.4f)}, {0, 1, 2}}));
+    int total = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) total += static_cast<int>(buffer_.At(x, y) & 0xFF);
+    }
+    EXPECT_NEAR(total / 255.0, 0.8 * 0.8 / 2, 2.0 / 255);
+}
 
 TEST_F(RasterizerTest, AnIndexOutsideTheVerticesRejectsTheWholeCall) {
     const Mesh quad = Quad(0, 0, 30, 30);

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "desktop/render/pixel_math.h"
 #include "desktop/render/span_blend.h"
@@ -357,35 +359,105 @@ bool SoftwareRasterizer::DrawTriangles(const TextureImage* texture, Sampling sam
     }
     if (vertices.size() == 4 && indices.size() == 6 && DrawQuadAsBlit(texture, sampling, indices, clip)) return true;
     const auto corner = [&](std::size_t i) { return &prepared_[static_cast<std::size_t>(indices[i])]; };
-    for (std::size_t t = 0; t + 2 < indices.size();) {
-        // Two triangles sharing an edge (a stroke's segment) go as one quad when they can: half
-        // the setup and rows.
-        if (t + 5 < indices.size()) {
-            const int first[3] = {indices[t], indices[t + 1], indices[t + 2]};
-            const int second[3] = {indices[t + 3], indices[t + 4], indices[t + 5]};
-            const auto inFirst = [&](int i) { return i == first[0] || i == first[1] || i == first[2]; };
-            const auto inSecond = [&](int i) { return i == second[0] || i == second[1] || i == second[2]; };
-            int own = -1, added = -1, shared = 0;
-            for (int k = 0; k < 3; ++k) {
-                if (!inSecond(first[k])) own = k;
-                if (!inFirst(second[k])) added = second[k];
-                else ++shared;
-            }
-            if (shared == 2 && own >= 0 && added >= 0) {
-                // Around the quad: the first triangle from its own corner, then the second's new one.
-                const std::array<const Prepared*, 4> quad{
-                    corner(t + static_cast<std::size_t>(own)), corner(t + static_cast<std::size_t>((own + 1) % 3)),
-                    &prepared_[static_cast<std::size_t>(added)], corner(t + static_cast<std::size_t>((own + 2) % 3))};
-                if (DrawPolygon<4>(texture, sampling, quad, clip)) {
-                    t += 6;
-                    continue;
-                }
-            }
+    // Two triangles sharing an edge (a stroke's segment) go as one quad when they can: half the
+    // setup and rows. Null when they cannot.
+    const auto quadAt = [&](std::size_t t) -> std::optional<std::array<const Prepared*, 4>> {
+        if (t + 5 >= indices.size()) return std::nullopt;
+        const int first[3] = {indices[t], indices[t + 1], indices[t + 2]};
+        const int second[3] = {indices[t + 3], indices[t + 4], indices[t + 5]};
+        const auto inFirst = [&](int i) { return i == first[0] || i == first[1] || i == first[2]; };
+        const auto inSecond = [&](int i) { return i == second[0] || i == second[1] || i == second[2]; };
+        int own = -1, added = -1, shared = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (!inSecond(first[k])) own = k;
+            if (!inFirst(second[k])) added = second[k];
+            else ++shared;
         }
-        DrawPolygon<3>(texture, sampling, {corner(t), corner(t + 1), corner(t + 2)}, clip);
+        if (shared != 2 || own < 0 || added < 0) return std::nullopt;
+        // Around the quad: the first triangle from its own corner, then the second's new one.
+        return std::array<const Prepared*, 4>{corner(t + static_cast<std::size_t>(own)),
+                                              corner(t + static_cast<std::size_t>((own + 1) % 3)),
+                                              &prepared_[static_cast<std::size_t>(added)],
+                                              corner(t + static_cast<std::size_t>((own + 2) % 3))};
+    };
+    // One polygon draws straight into the target.
+    if (indices.size() == 3) {
+        DrawPolygon<3>(texture, sampling, {corner(0), corner(1), corner(2)}, clip);
+        return true;
+    }
+    if (const auto quad = quadAt(0); indices.size() == 6 && quad && DrawPolygon<4>(texture, sampling, *quad, clip)) return true;
+
+    // Several polygons fill as one shape: each adds what it covers into a layer, so along an edge
+    // two polygons share their coverages sum to the pixel's, and the layer goes over the target once.
+    const Box region = BoxAround(prepared_, clip);
+    if (region.x0 >= region.x1 || region.y0 >= region.y1) return true;
+    BeginLayer();
+    for (std::size_t t = 0; t + 2 < indices.size();) {
+        const auto quad = quadAt(t);
+        if (quad && DrawPolygon<4>(texture, sampling, *quad, clip)) {
+            AddToLayer(BoxAround(*quad, region));
+            t += 6;
+            continue;
+        }
+        const std::array<const Prepared*, 3> triangle{corner(t), corner(t + 1), corner(t + 2)};
+        DrawPolygon<3>(texture, sampling, triangle, clip);
+        AddToLayer(BoxAround(triangle, region));
         t += 3;
     }
+    EndLayer(region);
     return true;
+}
+
+template <class Corners>
+SoftwareRasterizer::Box SoftwareRasterizer::BoxAround(const Corners& corners, const Box& within) {
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const auto& corner : corners) {
+        const Prepared& p = Deref(corner);
+        x0 = std::min(x0, p.position.x), y0 = std::min(y0, p.position.y);
+        x1 = std::max(x1, p.position.x), y1 = std::max(y1, p.position.y);
+    }
+    const auto clamp = [](float v, int low, int high) {
+        return static_cast<int>(std::clamp(v, static_cast<float>(low), static_cast<float>(high)));
+    };
+    return {clamp(std::floor(x0) - 1, within.x0, within.x1), clamp(std::floor(y0) - 1, within.y0, within.y1),
+            clamp(std::ceil(x1) + 1, within.x0, within.x1), clamp(std::ceil(y1) + 1, within.y0, within.y1)};
+}
+
+void SoftwareRasterizer::BeginLayer() {
+    for (PixelBuffer* buffer : {&layer_, &scratch_}) {
+        if (buffer->width() != target_.width() || buffer->height() != target_.height()) {
+            buffer->Resize(target_.width(), target_.height());
+        }
+    }
+    out_ = &scratch_;
+}
+
+void SoftwareRasterizer::AddToLayer(const Box& box) {
+    // Premultiplied sums, each channel held at 255 where polygons overlap.
+    for (int y = box.y0; y < box.y1; ++y) {
+        std::uint32_t* from = scratch_.Row(y);
+        std::uint32_t* to = layer_.Row(y);
+        for (int x = box.x0; x < box.x1; ++x) {
+            if (!from[x]) continue;
+            const std::uint64_t sum = Expand(to[x]) + Expand(from[x]);
+            const std::uint64_t over = (sum >> 8) & 0x0001000100010001ull;
+            to[x] = Compress((sum | (over * 0xFF)) & kLanes);
+            from[x] = 0;
+        }
+    }
+}
+
+void SoftwareRasterizer::EndLayer(const Box& region) {
+    out_ = &target_;
+    for (int y = region.y0; y < region.y1; ++y) {
+        std::uint32_t* from = layer_.Row(y);
+        std::uint32_t* to = target_.Row(y);
+        for (int x = region.x0; x < region.x1; ++x) {
+            if (!from[x]) continue;
+            Put(to[x], Expand(from[x]));
+            from[x] = 0;
+        }
+    }
 }
 
 template <std::size_t N>
@@ -463,12 +535,12 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
             for (std::size_t i = 0; i < N; ++i) {
                 points[i] = {static_cast<float>(corners[i]->x) / kOne, static_cast<float>(corners[i]->y) / kOne};
             }
-            FillPolygon(std::span<const Point>(points), clip, target_, shader, cells_, coverage_);
+            FillPolygon(std::span<const Point>(points), clip, *out_, shader, cells_, coverage_);
             return;
         }
         // Cut to the buffer, not the clip, so the pixels do not depend on the clip.
         ClipToBox(a.position, b.position, c.position, Box{0, 0, target_.width(), target_.height()});
-        if (polygon_.size() >= 3) FillPolygon(std::span<const Point>(polygon_), clip, target_, shader, cells_, coverage_);
+        if (polygon_.size() >= 3) FillPolygon(std::span<const Point>(polygon_), clip, *out_, shader, cells_, coverage_);
     };
     if (!texture) {
         if (sameColor) {

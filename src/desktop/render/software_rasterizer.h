@@ -35,7 +35,7 @@ struct Sampling {
 
 class SoftwareRasterizer {
 public:
-    explicit SoftwareRasterizer(PixelBuffer& target) : target_(target) {}
+    explicit SoftwareRasterizer(PixelBuffer& target) : target_(target), out_(&target) {}
 
     // Drawing stays inside the pixels `area` (y up) touches; nullopt for the whole buffer. Kept
     // across resizes of the buffer.
@@ -72,6 +72,16 @@ private:
     };
 
     Box ClipBox() const;
+    static const Prepared& Deref(const Prepared& p) { return p; }
+    static const Prepared& Deref(const Prepared* p) { return *p; }
+    // The pixels a polygon's (or a mesh's) corners may touch, cut to `within`.
+    template <class Corners>
+    static Box BoxAround(const Corners& corners, const Box& within);
+    // Fills go to a scratch buffer, and from there added into the layer, until EndLayer puts the
+    // layer over the target.
+    void BeginLayer();
+    void AddToLayer(const Box& box);
+    void EndLayer(const Box& region);
     bool DrawQuadAsBlit(const TextureImage* texture, Sampling sampling, std::span<const int> indices, const Box& clip);
     // Leaves in polygon_ the part of the triangle inside the clip, one pixel wider.
     void ClipToBox(Point a, Point b, Point c, const Box& clip);
@@ -82,6 +92,8 @@ private:
                      const Box& clip);
 
     PixelBuffer& target_;
+    PixelBuffer* out_;               // where polygons fill: the target, or the scratch buffer
+    PixelBuffer layer_, scratch_;    // for meshes of several polygons; transparent between uses
     std::optional<engine::Rect> clip_;
     std::vector<Prepared> prepared_;
     std::vector<Point> polygon_, clipped_;

@@ -108,7 +108,8 @@ __attribute__((target_clones("avx2", "default"))) void NearestWedges(const Strok
             Store(n.second + at, closer ? ny : Load(n.second + at));
             Store(n.third + at, closer ? inside : Load(n.third + at));
             Store(n.round + at, closer ? Splat(0) : Load(n.round + at));
-            Store(n.along + at, closer ? Splat(w.along) : Load(n.along + at));
+            const Lanes t = Min(Max((qx - w.ax) * w.ux + (qy - w.ay) * w.uy, Splat(0)), Splat(1));
+            Store(n.along + at, closer ? t + w.along : Load(n.along + at));
         }
     }
 }
@@ -164,7 +165,8 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
                                   {b.x + nx * b.r, b.y + ny * b.r},
                                   {b.x - nx * b.r, b.y - ny * b.r},
                                   {a.x - nx * a.r, a.y - ny * a.r}};
-        AddPolygon(side, 4, along);
+        const float from[2] = {a.x, a.y}, to[2] = {b.x, b.y};
+        AddPolygon(side, 4, along, from, to);
     }
     if (!allRound && stroke.roundCaps) {
         AddCapsule(points.front().x, points.front().y, points.front().x, points.front().y, points.front().r,
@@ -215,7 +217,7 @@ void StrokeCoverage::AddCapsule(float ax, float ay, float bx, float by, float ra
                              std::max(ay + ra, by + rb)});
 }
 
-void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float along) {
+void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float along, const float* from, const float* to) {
     double area = 0;
     for (int i = 0; i < count; ++i) {
         const int j = (i + 1) % count;
@@ -225,6 +227,13 @@ void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float alon
     const float orientation = area > 0 ? 1.0f : -1.0f;
     Wedge wedge{};
     wedge.along = along;
+    if (from && to) {
+        const float dx = to[0] - from[0], dy = to[1] - from[1], length2 = dx * dx + dy * dy;
+        wedge.ax = from[0];
+        wedge.ay = from[1];
+        wedge.ux = length2 > 0 ? dx / length2 : 0.0f;
+        wedge.uy = length2 > 0 ? dy / length2 : 0.0f;
+    }
     Box box{kFar, kFar, -kFar, -kFar};
     for (int e = 0; e < 4; ++e) {
         wedge.nx[static_cast<std::size_t>(e)] = 0;

@@ -47,12 +47,15 @@ public:
     };
     struct Wedge {
         std::array<float, 4> nx, ny, c;  // outward unit normals; inside where c - n.p >= 0
-        float along;
+        // Where along the stroke: along + (p - a).u, the second part held to 0..1.
+        float ax, ay, ux, uy, along;
     };
 
 private:
     void AddCapsule(float ax, float ay, float bx, float by, float ra, float rb, float along);
-    void AddPolygon(const float (*corners)[2], int count, float along);
+    // `from` and `to` (null for a join) are the segment the polygon is part of.
+    void AddPolygon(const float (*corners)[2], int count, float along, const float* from = nullptr,
+                    const float* to = nullptr);
     void Bin();
     void Evaluate(int tile, Tile& out) const;
 
