@@ -92,7 +92,7 @@ __attribute__((target_clones("avx2", "default"))) void NearestWedges(const Strok
         for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
             const float qy = y0 + static_cast<float>(row) + 0.5f;
             Lanes inside = Splat(kFar), nx = Splat(0), ny = Splat(0);
-            for (int e = 0; e < 4; ++e) {
+            for (int e = 0; e < StrokeCoverage::Wedge::kEdges; ++e) {
                 const Lanes h = w.c[e] - (qx * w.nx[e] + qy * w.ny[e]);
                 const LaneMask nearer = h < inside;
                 inside = nearer ? h : inside;
@@ -111,6 +111,34 @@ __attribute__((target_clones("avx2", "default"))) void NearestWedges(const Strok
             const Lanes t = Min(Max((qx - w.ax) * w.ux + (qy - w.ay) * w.uy, Splat(0)), Splat(1));
             Store(n.along + at, closer ? t + w.along : Load(n.along + at));
         }
+    }
+}
+
+// Leaves the convex hull of the points in place, in order round it; `count` becomes its size.
+void ConvexHull(float (*points)[2], int& count) {
+    std::array<std::array<float, 2>, 8> sorted{};
+    for (int k = 0; k < count; ++k) sorted[static_cast<std::size_t>(k)] = {points[k][0], points[k][1]};
+    std::sort(sorted.begin(), sorted.begin() + count);
+    std::array<std::array<float, 2>, 16> hull{};
+    int size = 0;
+    const auto turn = [](const std::array<float, 2>& o, const std::array<float, 2>& a, const std::array<float, 2>& b) {
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const int start = size;
+        for (int k = 0; k < count; ++k) {
+            const std::array<float, 2>& q = sorted[static_cast<std::size_t>(pass == 0 ? k : count - 1 - k)];
+            while (size >= start + 2 && turn(hull[static_cast<std::size_t>(size - 2)], hull[static_cast<std::size_t>(size - 1)], q) <= 0) {
+                --size;
+            }
+            hull[static_cast<std::size_t>(size++)] = q;
+        }
+        --size;  // its last point starts the other half
+    }
+    count = std::max(size, 0);
+    for (int k = 0; k < count; ++k) {
+        points[k][0] = hull[static_cast<std::size_t>(k)][0];
+        points[k][1] = hull[static_cast<std::size_t>(k)][1];
     }
 }
 
@@ -195,15 +223,26 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
         const float ml = std::hypot(mx, my);
         mx /= ml, my /= ml;
         const float cosHalf = mx * o1x + my * o1y;
-        const float from[2] = {p.x + o0x * p.r, p.y + o0y * p.r}, to[2] = {p.x + o1x * p.r, p.y + o1y * p.r};
-        if (cosHalf > 1 / engine::kStrokeMitreLimit && dot > -1) {
-            const float tip = p.r / cosHalf;
-            const float mitre[4][2] = {{p.x, p.y}, {from[0], from[1]}, {p.x + mx * tip, p.y + my * tip}, {to[0], to[1]}};
-            AddPolygon(mitre, 4, along);
-        } else {
-            const float bevel[3][2] = {{p.x, p.y}, {from[0], from[1]}, {to[0], to[1]}};
-            AddPolygon(bevel, 3, along);
-        }
+        // The join takes in a little of both segments around the point, so where it meets them is
+        // inside one piece: pieces meeting edge to edge would each cover only part of the pixels
+        // along the seam.
+        const float reach = std::min({2.0f, 0.5f * l0, 0.5f * l1});
+        float hull[8][2];
+        int corners = 0;
+        const auto add = [&](float x, float y) {
+            hull[corners][0] = x;
+            hull[corners][1] = y;
+            ++corners;
+        };
+        add(p.x - d0x * reach + o0x * p.r, p.y - d0y * reach + o0y * p.r);
+        add(p.x + o0x * p.r, p.y + o0y * p.r);
+        if (cosHalf > 1 / engine::kStrokeMitreLimit && dot > -1) add(p.x + mx * p.r / cosHalf, p.y + my * p.r / cosHalf);
+        add(p.x + o1x * p.r, p.y + o1y * p.r);
+        add(p.x + d1x * reach + o1x * p.r, p.y + d1y * reach + o1y * p.r);
+        add(p.x + d1x * reach - o1x * p.r, p.y + d1y * reach - o1y * p.r);
+        add(p.x - d0x * reach - o0x * p.r, p.y - d0y * reach - o0y * p.r);
+        ConvexHull(hull, corners);
+        AddPolygon(hull, corners, along);
     }
     Bin();
 }
@@ -235,7 +274,7 @@ void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float alon
         wedge.uy = length2 > 0 ? dy / length2 : 0.0f;
     }
     Box box{kFar, kFar, -kFar, -kFar};
-    for (int e = 0; e < 4; ++e) {
+    for (int e = 0; e < Wedge::kEdges; ++e) {
         wedge.nx[static_cast<std::size_t>(e)] = 0;
         wedge.ny[static_cast<std::size_t>(e)] = 0;
         wedge.c[static_cast<std::size_t>(e)] = kFar;  // an edge that bounds nothing

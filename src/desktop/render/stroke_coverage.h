@@ -46,7 +46,8 @@ public:
         float ax, ay, abx, aby, inverseLength2, ra, dr, inverseWidth, along;
     };
     struct Wedge {
-        std::array<float, 4> nx, ny, c;  // outward unit normals; inside where c - n.p >= 0
+        static constexpr int kEdges = 8;
+        std::array<float, kEdges> nx, ny, c;  // outward unit normals; inside where c - n.p >= 0
         // Where along the stroke: along + (p - a).u, the second part held to 0..1.
         float ax, ay, ux, uy, along;
     };
