@@ -17,7 +17,8 @@ using namespace engine;
 std::shared_ptr<Sprite> TileSprite() {
     auto texture = std::make_shared<Texture>(64, 64, "tile");
     for (int py = 0; py < 64; ++py) {
-        for (int px = 0; px < 64; ++px) texture->SetPixel(px, py, Color(px / 63.0f, py / 63.0f, 0.5f, (px + py) % 7 ? 1 : 0.5f));
+        for (int px = 0; px < 64; ++px)
+            texture->SetPixel(px, py, Color(px / 63.0f, py / 63.0f, 0.5f, (px + py) % 7 ? 1 : 0.5f));
     }
     return Sprite::Create(texture, 100);
 }
@@ -86,11 +87,15 @@ void BM_StrokesAloneAfterAllChanged(benchmark::State& state) {
     float wobble = 0;
     for (auto _ : state) {
         wobble = wobble > 0 ? 0.0f : 0.001f;
-        for (LineRenderer* line : world.strokes()) line->SetPosition(0, line->GetPosition(1) + Vector3(wobble, 0, 0));
+        for (LineRenderer* line : world.strokes())
+            line->SetPosition(0, line->GetPosition(1) + Vector3(wobble, 0, 0));
         world.FullFrame();
     }
 }
-BENCHMARK(BM_StrokesAloneAfterAllChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StrokesAloneAfterAllChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The colouring book's picture: 300 finished strokes of 300 points, and a child still drawing.
 class Picture : public bench::StrokeWorld {
@@ -124,6 +129,9 @@ void BM_PictureNothingChanged(benchmark::State& state) {
     picture.Frame();
     for (auto _ : state) picture.Frame();
 }
-BENCHMARK(BM_PictureNothingChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PictureNothingChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -45,7 +45,8 @@ public:
 
     // Red, green or blue (0, 1, 2) of the pixel at (x, y) from the top left.
     int Channel(int x, int y, int channel) const {
-        const auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        const auto* row =
+            cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
         std::uint32_t pixel;
         std::memcpy(&pixel, row + x * 4, sizeof pixel);
         return static_cast<int>((pixel >> (16 - 8 * channel)) & 0xFF);
@@ -62,9 +63,13 @@ void BM_CairoStrokes(benchmark::State& state, cairo_antialias_t antialias) {
     for (auto _ : state) canvas.Draw(lines, antialias);
 }
 BENCHMARK_CAPTURE(BM_CairoStrokes, Antialiased, CAIRO_ANTIALIAS_DEFAULT)
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_CairoStrokes, Aliased, CAIRO_ANTIALIAS_NONE)
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Not a timing: draws both pictures once and reports the mean and largest difference per channel,
 // in 1/255 steps, as counters.
@@ -83,7 +88,8 @@ void BM_StrokesDifferenceFromCairo(benchmark::State& state) {
             for (int x = 0; x < bench::kFrameWidth; ++x) {
                 const std::uint32_t pixel = ours.PixelFromTop(x, y);
                 for (int c = 0; c < 3; ++c) {
-                    const int difference = std::abs(static_cast<int>((pixel >> (8 * c)) & 0xFF) - canvas.Channel(x, y, c));
+                    const int difference =
+                        std::abs(static_cast<int>((pixel >> (8 * c)) & 0xFF) - canvas.Channel(x, y, c));
                     total += difference;
                     largest = std::max(largest, difference);
                 }

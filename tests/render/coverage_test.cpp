@@ -14,14 +14,14 @@
 
 namespace {
 
-using render_testing::Corner;
-using render_testing::ExactCoverage;
-using render_testing::Polygon;
 using desktop::PixelBuffer;
 using desktop::SoftwareRasterizer;
 using engine::Color;
 using engine::Vector2;
 using engine::Vertex2D;
+using render_testing::Corner;
+using render_testing::ExactCoverage;
+using render_testing::Polygon;
 
 constexpr int kSize = 32;
 
@@ -47,8 +47,12 @@ double SupersampledCoverage(const Polygon& shape, int x, int y) {
 
 // A square of `side` pixels turned by `degrees` about (cx, cy), in target pixels (y up).
 Polygon TurnedSquare(double cx, double cy, double side, double degrees) {
-    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a) * side / 2, s = std::sin(a) * side / 2;
-    return {{cx - c + s, cy - s - c}, {cx + c + s, cy + s - c}, {cx + c - s, cy + s + c}, {cx - c - s, cy - s + c}};
+    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a) * side / 2,
+                 s = std::sin(a) * side / 2;
+    return {{cx - c + s, cy - s - c},
+            {cx + c + s, cy + s - c},
+            {cx + c - s, cy + s + c},
+            {cx - c - s, cy - s + c}};
 }
 
 struct EdgeCase {
@@ -66,7 +70,8 @@ protected:
     // The square drawn opaque white over black; the red channel is its coverage.
     void Draw(const Polygon& square) {
         std::vector<Vertex2D> vertices;
-        for (const Corner& c : square) vertices.push_back({{static_cast<float>(c.x), static_cast<float>(c.y)}, Color::white(), {}});
+        for (const Corner& c : square)
+            vertices.push_back({{static_cast<float>(c.x), static_cast<float>(c.y)}, Color::white(), {}});
         raster_.Clear(Color::black());
         ASSERT_TRUE(raster_.DrawTriangles(nullptr, {}, vertices, std::vector<int>{0, 1, 2, 0, 2, 3}));
     }
@@ -79,7 +84,8 @@ protected:
 // Corners snap to 1/256 pixel, which moves an edge by up to 1/512: half a step of 1/255 on top of
 // the rounding.
 TEST_P(EdgeCoverage, EachPixelIsTheExactAreaItCovers) {
-    const Polygon square = TurnedSquare(16 + GetParam().offset, 16 + GetParam().offset * 0.6, 17.3, GetParam().degrees);
+    const Polygon square =
+        TurnedSquare(16 + GetParam().offset, 16 + GetParam().offset * 0.6, 17.3, GetParam().degrees);
     Draw(square);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -91,19 +97,22 @@ TEST_P(EdgeCoverage, EachPixelIsTheExactAreaItCovers) {
 // A 16x16 grid of samples is itself up to 1/32 off the area where an edge runs along its rows or
 // columns (the exact area is checked above): each pixel is held to that.
 TEST_P(EdgeCoverage, EdgesMatchASupersampledPicture) {
-    const Polygon square = TurnedSquare(16 + GetParam().offset, 16 + GetParam().offset * 0.6, 17.3, GetParam().degrees);
+    const Polygon square =
+        TurnedSquare(16 + GetParam().offset, 16 + GetParam().offset * 0.6, 17.3, GetParam().degrees);
     Draw(square);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            EXPECT_NEAR(Drawn(x, y), SupersampledCoverage(square, x, y), 1.0 / 32 + 1.0 / 255) << x << ", " << y;
+            EXPECT_NEAR(Drawn(x, y), SupersampledCoverage(square, x, y), 1.0 / 32 + 1.0 / 255)
+                << x << ", " << y;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AnglesAndOffsets, EdgeCoverage, ::testing::ValuesIn(EdgeCases()), [](const auto& param) {
-    return "Turned" + std::to_string(static_cast<int>(param.param.degrees * 100)) + "By" +
-           std::to_string(static_cast<int>(param.param.offset * 100));
-});
+INSTANTIATE_TEST_SUITE_P(AnglesAndOffsets, EdgeCoverage, ::testing::ValuesIn(EdgeCases()),
+                         [](const auto& param) {
+                             return "Turned" + std::to_string(static_cast<int>(param.param.degrees * 100)) +
+                                    "By" + std::to_string(static_cast<int>(param.param.offset * 100));
+                         });
 
 // ---- Strokes ------------------------------------------------------------------------------------
 
@@ -115,15 +124,22 @@ TEST_P(StrokeEdges, TheSidesOfAStrokeCoverTheExactArea) {
     const double cx = 16 + GetParam().offset, cy = 16 + GetParam().offset * 0.6, half = 5.3, reach = 60;
     engine::StrokeGeometry stroke;
     stroke.roundCaps = false;
-    stroke.points = {{{static_cast<float>(cx - std::cos(a) * reach), static_cast<float>(cy - std::sin(a) * reach)},
-                      static_cast<float>(half), Color::white()},
-                     {{static_cast<float>(cx + std::cos(a) * reach), static_cast<float>(cy + std::sin(a) * reach)},
-                      static_cast<float>(half), Color::white()}};
+    stroke.points = {
+        {{static_cast<float>(cx - std::cos(a) * reach), static_cast<float>(cy - std::sin(a) * reach)},
+         static_cast<float>(half),
+         Color::white()},
+        {{static_cast<float>(cx + std::cos(a) * reach), static_cast<float>(cy + std::sin(a) * reach)},
+         static_cast<float>(half),
+         Color::white()}};
     raster_.Clear(Color::black());
     desktop::StrokeCoverage coverage(stroke, kSize);
     raster_.DrawStroke(coverage);
-    const double nx = -std::sin(a) * half, ny = std::cos(a) * half, dx = std::cos(a) * reach, dy = std::sin(a) * reach;
-    const Polygon band{{cx - dx + nx, cy - dy + ny}, {cx - dx - nx, cy - dy - ny}, {cx + dx - nx, cy + dy - ny}, {cx + dx + nx, cy + dy + ny}};
+    const double nx = -std::sin(a) * half, ny = std::cos(a) * half, dx = std::cos(a) * reach,
+                 dy = std::sin(a) * reach;
+    const Polygon band{{cx - dx + nx, cy - dy + ny},
+                       {cx - dx - nx, cy - dy - ny},
+                       {cx + dx - nx, cy + dy - ny},
+                       {cx + dx + nx, cy + dy + ny}};
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             EXPECT_NEAR(Drawn(x, y), ExactCoverage(band, x, y), 1.0 / 255 + 1e-4) << x << ", " << y;
@@ -131,10 +147,11 @@ TEST_P(StrokeEdges, TheSidesOfAStrokeCoverTheExactArea) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AnglesAndOffsets, StrokeEdges, ::testing::ValuesIn(EdgeCases()), [](const auto& param) {
-    return "Turned" + std::to_string(static_cast<int>(param.param.degrees * 100)) + "By" +
-           std::to_string(static_cast<int>(param.param.offset * 100));
-});
+INSTANTIATE_TEST_SUITE_P(AnglesAndOffsets, StrokeEdges, ::testing::ValuesIn(EdgeCases()),
+                         [](const auto& param) {
+                             return "Turned" + std::to_string(static_cast<int>(param.param.degrees * 100)) +
+                                    "By" + std::to_string(static_cast<int>(param.param.offset * 100));
+                         });
 
 // A round dot's edge bends within a pixel, which the coverage of its tangent leaves out: it stays
 // within 4/255 of a fine supersampling.
@@ -151,7 +168,8 @@ TEST(StrokeDot, ARoundDotCoversTheAreaOfItsDisc) {
         for (int x = 0; x < kSize; ++x) {
             int inside = 0;
             for (int i = 0; i < 64; ++i) {
-                for (int j = 0; j < 64; ++j) inside += std::hypot(x + (i + 0.5) / 64 - cx, y + (j + 0.5) / 64 - cy) < radius;
+                for (int j = 0; j < 64; ++j)
+                    inside += std::hypot(x + (i + 0.5) / 64 - cx, y + (j + 0.5) / 64 - cy) < radius;
             }
             EXPECT_NEAR((buffer.At(x, y) & 0xFF) / 255.0, inside / 4096.0, 4.0 / 255) << x << ", " << y;
         }

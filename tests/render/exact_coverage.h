@@ -29,7 +29,8 @@ inline Polygon Cut(const Polygon& in, double nx, double ny, double limit) {
 
 inline double Area(const Polygon& p) {
     double twice = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) twice += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        twice += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
     return std::fabs(twice) / 2;
 }
 

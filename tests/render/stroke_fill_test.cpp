@@ -54,7 +54,8 @@ TEST_P(StrokeOverlap, ATranslucentLineHasOneAlphaEverywhere) {
     int inside = 0;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const Vector2 world((x + 0.5f - kSize / 2) / kPixelsPerUnit, (y + 0.5f - kSize / 2) / kPixelsPerUnit);
+            const Vector2 world((x + 0.5f - kSize / 2) / kPixelsPerUnit,
+                                (y + 0.5f - kSize / 2) / kPixelsPerUnit);
             const float distance = DistanceTo(GetParam().points, world, GetParam().corners == 0);
             const std::uint32_t red = frame->pixels()[static_cast<std::size_t>(y * kSize + x)] & 0xFF;
             // Half white over black, once: 128. Twice would be 191.
@@ -75,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"CrossingLoopMitred", {{-3, -2}, {2.5f, 2}, {2.5f, -1}, {-1, 2.5f}}, 1.2f, 0, 0},
         // Straight back over itself, and short steps narrower than the line, as a scribble draws.
         OverlapCase{"TurningBack", {{-3, 0}, {3, 0.3f}, {-2, 0.6f}}, 1.5f, 4, 4},
-        OverlapCase{"ShortSteps", {{-2, -2}, {-1.8f, -1.7f}, {-2.1f, -1.5f}, {-1.6f, -1.4f}, {-1.9f, -1.0f}, {2, 1}}, 1.4f, 4, 4},
+        OverlapCase{"ShortSteps",
+                    {{-2, -2}, {-1.8f, -1.7f}, {-2.1f, -1.5f}, {-1.6f, -1.4f}, {-1.9f, -1.0f}, {2, 1}},
+                    1.4f,
+                    4,
+                    4},
         OverlapCase{"SharpZigzagSquareEnds", {{-3, -2}, {-1, 2}, {0, -2}, {1, 2}, {3, -2}}, 0.9f, 0, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 

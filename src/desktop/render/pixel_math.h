@@ -41,8 +41,10 @@ inline void Blend(std::uint32_t& dst, std::uint64_t src) {
 // the branch would keep guessing wrong, and Blend is faster.
 inline void Put(std::uint32_t& dst, std::uint64_t src) {
     const std::uint32_t a = AlphaOf(src);
-    if (a == 255) dst = Compress(src);
-    else if (a != 0) Blend(dst, src);
+    if (a == 255)
+        dst = Compress(src);
+    else if (a != 0)
+        Blend(dst, src);
 }
 // A premultiplied source weighed by a coverage of 0..255.
 inline std::uint64_t Cover(std::uint64_t src, std::uint32_t coverage) {
@@ -65,7 +67,8 @@ inline std::uint32_t Premultiply(std::uint32_t p) {
 // Both premultiplied, channel by channel.
 inline std::uint64_t Modulate(std::uint64_t e, std::uint32_t k) {
     const auto lane = [e](int i) { return static_cast<std::uint32_t>((e >> (16 * i)) & 0xFF); };
-    return Div255(lane(0) * (k & 0xFF)) | (static_cast<std::uint64_t>(Div255(lane(1) * ((k >> 16) & 0xFF))) << 16) |
+    return Div255(lane(0) * (k & 0xFF)) |
+           (static_cast<std::uint64_t>(Div255(lane(1) * ((k >> 16) & 0xFF))) << 16) |
            (static_cast<std::uint64_t>(Div255(lane(2) * ((k >> 8) & 0xFF))) << 32) |
            (static_cast<std::uint64_t>(Div255(lane(3) * (k >> 24))) << 48);
 }

@@ -118,7 +118,8 @@ struct SdlDrawTarget::Impl {
             font = fallback.get();
         }
         if (!font) {
-            if (failedFonts.insert("").second) LogError("Cannot draw text: no font given and no default font installed");
+            if (failedFonts.insert("").second)
+                LogError("Cannot draw text: no font given and no default font installed");
             return nullptr;
         }
         const int size = std::max(pixelSize, 1);
@@ -148,15 +149,16 @@ struct SdlDrawTarget::Impl {
         int left = 0, bottom = 0;  // target pixels of the mask's lower-left corner
     };
     // The text's glyph coverage, rendered once and kept, and where it lands in the area.
-    PlacedText PlaceText(const engine::Font* font, int pixelSize, std::string_view text, const engine::Rect& area,
-                         engine::TextAnchor alignment) {
+    PlacedText PlaceText(const engine::Font* font, int pixelSize, std::string_view text,
+                         const engine::Rect& area, engine::TextAnchor alignment) {
         TTF_Font* ttf = FontFor(font, pixelSize);
         if (!ttf) return {};
         const int index = static_cast<int>(alignment);
         const int column = index % 3, row = index / 3;
         const int wrap = std::max(0, static_cast<int>(std::floor(area.width)));
-        std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' + std::to_string(pixelSize) + '\x1f' +
-                          std::to_string(wrap) + '\x1f' + std::to_string(column) + '\x1f';
+        std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' +
+                          std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) + '\x1f' +
+                          std::to_string(column) + '\x1f';
         key.append(text);
         auto found = texts.find(key);
         if (found == texts.end()) {
@@ -172,7 +174,9 @@ struct SdlDrawTarget::Impl {
         // Laid out with y running down from the area's top, then turned into the target's y-up pixels.
         const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
         const float top = static_cast<float>(buffer.height()) - (area.y + area.height);
-        const float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - w) / 2 : area.x + area.width - w;
+        const float x = column == 0   ? area.x
+                        : column == 1 ? area.x + (area.width - w) / 2
+                                      : area.x + area.width - w;
         const float y = row == 0 ? top : row == 1 ? top + (area.height - h) / 2 : top + area.height - h;
         const int left = static_cast<int>(std::round(x));
         const int bottom = buffer.height() - (static_cast<int>(std::round(y)) + entry.height);
@@ -180,11 +184,12 @@ struct SdlDrawTarget::Impl {
     }
 
     std::optional<CachedText> Render(TTF_Font* ttf, std::string_view text, int wrap, int column) {
-        static const int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+        static const int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                          TTF_WRAPPED_ALIGN_RIGHT};
         TTF_SetFontWrappedAlign(ttf, kWrapAlign[column]);
         const std::string utf8(text);
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                               static_cast<Uint32>(wrap));
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(
+            ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
         if (!rendered) {
             LogError("Cannot render the text \"" + utf8 + "\": " + TTF_GetError());
             return std::nullopt;
@@ -202,7 +207,8 @@ struct SdlDrawTarget::Impl {
         entry.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
-            const auto* from = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
+            const auto* from =
+                static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
             std::uint8_t* to = entry.coverage.data() + static_cast<std::ptrdiff_t>(y) * argb->w;
             for (int x = 0; x < argb->w; ++x) {
                 Uint32 pixel;
@@ -217,16 +223,18 @@ struct SdlDrawTarget::Impl {
 
     // The frame as an SDL surface over the buffer's memory; null with SDL's error.
     SDL_Surface* WrapBuffer() {
-        return SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), buffer.width(), buffer.height(), 32, buffer.pitch(),
-                                                  SDL_PIXELFORMAT_RGBA32);
+        return SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), buffer.width(), buffer.height(), 32,
+                                                  buffer.pitch(), SDL_PIXELFORMAT_RGBA32);
     }
 };
 
 // ---- Creation ---------------------------------------------------------------------------------
 
 SdlDrawTarget::SdlDrawTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    if (TTF_Init() == 0) impl_->ttfStarted = true;
-    else LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+    if (TTF_Init() == 0)
+        impl_->ttfStarted = true;
+    else
+        LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 SdlDrawTarget::~SdlDrawTarget() = default;
@@ -258,14 +266,17 @@ std::unique_ptr<SdlDrawTarget> SdlDrawTarget::CreateForWindow(SDL_Window* window
 // ---- Drawing ----------------------------------------------------------------------------------
 
 int SdlDrawTarget::width() const { return impl_->window ? impl_->OutputSize().first : impl_->buffer.width(); }
-int SdlDrawTarget::height() const { return impl_->window ? impl_->OutputSize().second : impl_->buffer.height(); }
+int SdlDrawTarget::height() const {
+    return impl_->window ? impl_->OutputSize().second : impl_->buffer.height();
+}
 
 void SdlDrawTarget::Clear(const Color& color) {
     impl_->Touch();
     impl_->rasterizer.Clear(color);
 }
 
-void SdlDrawTarget::DrawGeometry(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
+void SdlDrawTarget::DrawGeometry(const engine::Texture* texture,
+                                 const std::vector<engine::Vertex2D>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     impl_->Touch();
@@ -275,19 +286,19 @@ void SdlDrawTarget::DrawGeometry(const engine::Texture* texture, const std::vect
     const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
         return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
     });
-    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " + std::to_string(vertices.size()) +
-             " vertices");
+    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
+             std::to_string(vertices.size()) + " vertices");
 }
 
-void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text, const engine::Rect& area,
-                             engine::TextAnchor alignment, const Color& color) {
+void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text,
+                             const engine::Rect& area, engine::TextAnchor alignment, const Color& color) {
     if (text.empty() || color.a <= 0) return;
     impl_->Touch();
     const Impl::PlacedText placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
     if (!placed.text) return;
     const CachedText& entry = *placed.text;
-    impl_->rasterizer.DrawMask(entry.coverage.data(), entry.width, entry.height, entry.width, placed.left, placed.bottom,
-                               color);
+    impl_->rasterizer.DrawMask(entry.coverage.data(), entry.width, entry.height, entry.width, placed.left,
+                               placed.bottom, color);
 }
 
 engine::Rect SdlDrawTarget::TextBounds(const engine::Font* font, int pixelSize, std::string_view text,
@@ -295,8 +306,8 @@ engine::Rect SdlDrawTarget::TextBounds(const engine::Font* font, int pixelSize, 
     if (text.empty()) return {};
     const Impl::PlacedText placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
     if (!placed.text) return {};
-    return {static_cast<float>(placed.left), static_cast<float>(placed.bottom), static_cast<float>(placed.text->width),
-            static_cast<float>(placed.text->height)};
+    return {static_cast<float>(placed.left), static_cast<float>(placed.bottom),
+            static_cast<float>(placed.text->width), static_cast<float>(placed.text->height)};
 }
 
 void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
@@ -345,8 +356,10 @@ void SdlDrawTarget::BeginFrame() {
         const bool untracked = !entry.owned && entry.lastFrame + 1 < frame;
         return dead || untracked || entry.lastFrame + kTextureIdleFrames < frame;
     });
-    std::erase_if(impl_->texts, [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
-    std::erase_if(impl_->strokes, [frame](const auto& item) { return item.second.lastFrame + kStrokeIdleFrames < frame; });
+    std::erase_if(impl_->texts,
+                  [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
+    std::erase_if(impl_->strokes,
+                  [frame](const auto& item) { return item.second.lastFrame + kStrokeIdleFrames < frame; });
 }
 
 void SdlDrawTarget::EndFrame() {
@@ -362,7 +375,8 @@ void SdlDrawTarget::Present() {
     const int w = impl.buffer.width(), h = impl.buffer.height();
     if (!impl.shown || impl.shownWidth != w || impl.shownHeight != h) {
         if (impl.shown) SDL_DestroyTexture(impl.shown);
-        impl.shown = SDL_CreateTexture(impl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        impl.shown =
+            SDL_CreateTexture(impl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         impl.shownWidth = w;
         impl.shownHeight = h;
         if (!impl.shown) {
@@ -429,7 +443,8 @@ std::shared_ptr<engine::Texture> LoadWithSdlImage(const std::string& path) {
         LogError("Cannot convert the image " + path + ": " + SDL_GetError());
         return nullptr;
     }
-    auto texture = std::make_shared<engine::Texture>(rgba->w, rgba->h, std::filesystem::path(path).stem().string());
+    auto texture =
+        std::make_shared<engine::Texture>(rgba->w, rgba->h, std::filesystem::path(path).stem().string());
     SDL_LockSurface(rgba);
     auto& pixels = texture->mutablePixels();
     const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);

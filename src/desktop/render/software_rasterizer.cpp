@@ -52,7 +52,8 @@ std::uint64_t Sample(const TextureImage& t, std::int64_t u, std::int64_t v) {
         const int x0 = WrapIndex<W>(u >> 16, t.width), x1 = WrapIndex<W>((u >> 16) + 1, t.width);
         const std::uint64_t* low = texels + WrapIndex<W>(v >> 16, t.height) * t.width;
         const std::uint64_t* high = texels + WrapIndex<W>((v >> 16) + 1, t.height) * t.width;
-        const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xFF), wy = static_cast<std::uint32_t>((v >> 8) & 0xFF);
+        const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xFF),
+                   wy = static_cast<std::uint32_t>((v >> 8) & 0xFF);
         return Lerp(Lerp(low[x0], high[x0], wy), Lerp(low[x1], high[x1], wy), wx);
     }
 }
@@ -94,7 +95,8 @@ struct ColorPlanes {
             const auto channel = [this, alpha](int i) {
                 return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value[i] >> 16, 0, alpha));
             };
-            return channel(0) | (channel(2) << 16) | (channel(1) << 32) | (static_cast<std::uint64_t>(alpha) << 48);
+            return channel(0) | (channel(2) << 16) | (channel(1) << 32) |
+                   (static_cast<std::uint64_t>(alpha) << 48);
         }
         void Next() {
             for (int i = 0; i < 4; ++i) value[i] += step[i];
@@ -155,8 +157,14 @@ struct TextureShader {
     void Span(std::uint32_t* row, int x0, int x1, int offset, const std::uint8_t* coverage) const {
         std::int64_t uu = su.At(offset), vv = sv.At(offset);
         if constexpr (F == FilterMode::Bilinear && T == Tint::None) {
-            const BilinearSpan span{texture->texels.data(), texture->width, texture->height, W == WrapMode::Repeat,
-                                    uu, vv, su.dx, sv.dx};
+            const BilinearSpan span{texture->texels.data(),
+                                    texture->width,
+                                    texture->height,
+                                    W == WrapMode::Repeat,
+                                    uu,
+                                    vv,
+                                    su.dx,
+                                    sv.dx};
             BlendBilinearSpan(row + x0, coverage, x1 - x0, span);
             return;
         }
@@ -181,9 +189,9 @@ struct FixedPoint {
 };
 
 FixedPoint Snap(double x, double y) {
-    return {static_cast<std::int64_t>(std::floor(x * kOne + 0.5)), static_cast<std::int64_t>(std::floor(y * kOne + 0.5))};
+    return {static_cast<std::int64_t>(std::floor(x * kOne + 0.5)),
+            static_cast<std::int64_t>(std::floor(y * kOne + 0.5))};
 }
-
 
 // Adds a piece of an edge inside one row's band to the row's cells, as signed area: each cell
 // gets the part of the piece's height times the share of the cell to the right of it, and the
@@ -220,7 +228,8 @@ void AccumulatePiece(float* cells, float xa, float xb, float height) {
 // One edge's part in the band of row `y` (raster space), on cells starting at column `left` and
 // `width` wide; what lies left of the cells counts at their left edge, what lies right of them not
 // at all.
-void AccumulateEdge(float* cells, int left, int width, int y, SoftwareRasterizer::Point from, SoftwareRasterizer::Point to) {
+void AccumulateEdge(float* cells, int left, int width, int y, SoftwareRasterizer::Point from,
+                    SoftwareRasterizer::Point to) {
     if (from.y == to.y) return;
     const float direction = from.y < to.y ? 1.0f : -1.0f;
     if (from.y > to.y) std::swap(from, to);
@@ -244,7 +253,8 @@ void AccumulateEdge(float* cells, int left, int width, int y, SoftwareRasterizer
         if (t1 <= t0) continue;
         const float pa = xa + (xb - xa) * t0, pb = xa + (xb - xa) * t1;
         if (std::min(pa, pb) >= w) continue;
-        AccumulatePiece(cells, std::clamp(pa, 0.0f, w), std::clamp(pb, 0.0f, w), direction * (y1 - y0) * (t1 - t0));
+        AccumulatePiece(cells, std::clamp(pa, 0.0f, w), std::clamp(pb, 0.0f, w),
+                        direction * (y1 - y0) * (t1 - t0));
     }
 }
 
@@ -253,10 +263,12 @@ void AccumulateEdge(float* cells, int left, int width, int y, SoftwareRasterizer
 // the clip.
 template <class Shader>
 void FillPolygon(std::span<const SoftwareRasterizer::Point> p, const SoftwareRasterizer::Box& clip,
-                 PixelBuffer& target, Shader& shader, std::vector<float>& cells, std::vector<std::uint8_t>& coverage) {
+                 PixelBuffer& target, Shader& shader, std::vector<float>& cells,
+                 std::vector<std::uint8_t>& coverage) {
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (const SoftwareRasterizer::Point& q : p) {
-        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y),
+        maxY = std::max(maxY, q.y);
     }
     const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
     const int left = static_cast<int>(std::clamp(std::floor(minX), 0.0f, w));
@@ -271,13 +283,15 @@ void FillPolygon(std::span<const SoftwareRasterizer::Point> p, const SoftwareRas
     shader.Anchor(left + 0.5, top + 0.5);
     for (int y = top; y < std::min(bottom, clip.y1); ++y, shader.NextRow()) {
         if (y < clip.y0) continue;
-        for (std::size_t i = 0; i < p.size(); ++i) AccumulateEdge(cells.data(), left, width, y, p[i], p[(i + 1) % p.size()]);
+        for (std::size_t i = 0; i < p.size(); ++i)
+            AccumulateEdge(cells.data(), left, width, y, p[i], p[(i + 1) % p.size()]);
         float sum = 0;
         for (int x = left; x < x1; ++x) {
             float& cell = cells[static_cast<std::size_t>(x - left)];
             sum += cell;
             cell = 0;
-            coverage[static_cast<std::size_t>(x - left)] = static_cast<std::uint8_t>(std::min(std::fabs(sum), 1.0f) * 255.0f + 0.5f);
+            coverage[static_cast<std::size_t>(x - left)] =
+                static_cast<std::uint8_t>(std::min(std::fabs(sum), 1.0f) * 255.0f + 0.5f);
         }
         std::fill(cells.begin() + (x1 - left), cells.end(), 0.0f);
         const std::uint8_t* covered = coverage.data() - left;
@@ -306,7 +320,8 @@ struct PlaneFit {
 };
 
 bool NearTheBuffer(const SoftwareRasterizer::Point& p, const PixelBuffer& target) {
-    return p.x >= -kGuardBand && p.y >= -kGuardBand && p.x <= static_cast<float>(target.width()) + kGuardBand &&
+    return p.x >= -kGuardBand && p.y >= -kGuardBand &&
+           p.x <= static_cast<float>(target.width()) + kGuardBand &&
            p.y <= static_cast<float>(target.height()) + kGuardBand;
 }
 
@@ -332,9 +347,11 @@ void SoftwareRasterizer::Clear(const engine::Color& color) {
 }
 
 bool SoftwareRasterizer::DrawTriangles(const TextureImage* texture, Sampling sampling,
-                                       std::span<const engine::Vertex2D> vertices, std::span<const int> indices) {
+                                       std::span<const engine::Vertex2D> vertices,
+                                       std::span<const int> indices) {
     const auto count = static_cast<std::ptrdiff_t>(vertices.size());
-    if (std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; })) return false;
+    if (std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; }))
+        return false;
     const Box clip = ClipBox();
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1 || indices.size() < 3) return true;
     if (texture && (texture->width <= 0 || texture->height <= 0)) return true;
@@ -357,7 +374,8 @@ bool SoftwareRasterizer::DrawTriangles(const TextureImage* texture, Sampling sam
         p.u = v.uv.x * tw;
         p.v = v.uv.y * th;
     }
-    if (vertices.size() == 4 && indices.size() == 6 && DrawQuadAsBlit(texture, sampling, indices, clip)) return true;
+    if (vertices.size() == 4 && indices.size() == 6 && DrawQuadAsBlit(texture, sampling, indices, clip))
+        return true;
     const auto corner = [&](std::size_t i) { return &prepared_[static_cast<std::size_t>(indices[i])]; };
     // Two triangles sharing an edge (a stroke's segment) go as one quad when they can: half the
     // setup and rows. Null when they cannot.
@@ -370,22 +388,25 @@ bool SoftwareRasterizer::DrawTriangles(const TextureImage* texture, Sampling sam
         int own = -1, added = -1, shared = 0;
         for (int k = 0; k < 3; ++k) {
             if (!inSecond(first[k])) own = k;
-            if (!inFirst(second[k])) added = second[k];
-            else ++shared;
+            if (!inFirst(second[k]))
+                added = second[k];
+            else
+                ++shared;
         }
         if (shared != 2 || own < 0 || added < 0) return std::nullopt;
         // Around the quad: the first triangle from its own corner, then the second's new one.
-        return std::array<const Prepared*, 4>{corner(t + static_cast<std::size_t>(own)),
-                                              corner(t + static_cast<std::size_t>((own + 1) % 3)),
-                                              &prepared_[static_cast<std::size_t>(added)],
-                                              corner(t + static_cast<std::size_t>((own + 2) % 3))};
+        return std::array<const Prepared*, 4>{
+            corner(t + static_cast<std::size_t>(own)), corner(t + static_cast<std::size_t>((own + 1) % 3)),
+            &prepared_[static_cast<std::size_t>(added)], corner(t + static_cast<std::size_t>((own + 2) % 3))};
     };
     // One polygon draws straight into the target.
     if (indices.size() == 3) {
         DrawPolygon<3>(texture, sampling, {corner(0), corner(1), corner(2)}, clip);
         return true;
     }
-    if (const auto quad = quadAt(0); indices.size() == 6 && quad && DrawPolygon<4>(texture, sampling, *quad, clip)) return true;
+    if (const auto quad = quadAt(0);
+        indices.size() == 6 && quad && DrawPolygon<4>(texture, sampling, *quad, clip))
+        return true;
 
     // Several polygons fill as one shape: each adds what it covers into a layer, so along an edge
     // two polygons share their coverages sum to the pixel's, and the layer goes over the target once.
@@ -510,7 +531,9 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
     ColorPlanes colors;
     if (!sameColor) {
         for (int i = 0; i < 4; ++i) {
-            const auto channel = [i](const Prepared& p) { return static_cast<double>((p.color >> (8 * i)) & 0xFF); };
+            const auto channel = [i](const Prepared& p) {
+                return static_cast<double>((p.color >> (8 * i)) & 0xFF);
+            };
             colors.channel[i] = fit(channel(a), channel(b), channel(c));
         }
     }
@@ -524,7 +547,8 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
             return std::fabs(plane.At(x, y) - value) > tolerance;
         };
         for (int i = 0; i < 4 && !sameColor; ++i) {
-            if (off(colors.channel[i], static_cast<double>((d.color >> (8 * i)) & 0xFF), 1.0 / 64)) return false;
+            if (off(colors.channel[i], static_cast<double>((d.color >> (8 * i)) & 0xFF), 1.0 / 64))
+                return false;
         }
         if (texture && (off(u, d.u, 1.0 / 1024) || off(v, d.v, 1.0 / 1024))) return false;
     }
@@ -533,14 +557,16 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
         if (near) {
             std::array<Point, N> points;
             for (std::size_t i = 0; i < N; ++i) {
-                points[i] = {static_cast<float>(corners[i]->x) / kOne, static_cast<float>(corners[i]->y) / kOne};
+                points[i] = {static_cast<float>(corners[i]->x) / kOne,
+                             static_cast<float>(corners[i]->y) / kOne};
             }
             FillPolygon(std::span<const Point>(points), clip, *out_, shader, cells_, coverage_);
             return;
         }
         // Cut to the buffer, not the clip, so the pixels do not depend on the clip.
         ClipToBox(a.position, b.position, c.position, Box{0, 0, target_.width(), target_.height()});
-        if (polygon_.size() >= 3) FillPolygon(std::span<const Point>(polygon_), clip, *out_, shader, cells_, coverage_);
+        if (polygon_.size() >= 3)
+            FillPolygon(std::span<const Point>(polygon_), clip, *out_, shader, cells_, coverage_);
     };
     if (!texture) {
         if (sameColor) {
@@ -559,18 +585,28 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
     };
     const auto withTint = [&]<FilterMode F, WrapMode W>() {
         switch (tint) {
-            case Tint::None: textured.template operator()<F, W, Tint::None>(); break;
-            case Tint::Constant: textured.template operator()<F, W, Tint::Constant>(); break;
-            case Tint::Varying: textured.template operator()<F, W, Tint::Varying>(); break;
+            case Tint::None:
+                textured.template operator()<F, W, Tint::None>();
+                break;
+            case Tint::Constant:
+                textured.template operator()<F, W, Tint::Constant>();
+                break;
+            case Tint::Varying:
+                textured.template operator()<F, W, Tint::Varying>();
+                break;
         }
     };
     const bool repeat = sampling.wrap == WrapMode::Repeat;
     if (sampling.filter == FilterMode::Point) {
-        if (repeat) withTint.template operator()<FilterMode::Point, WrapMode::Repeat>();
-        else withTint.template operator()<FilterMode::Point, WrapMode::Clamp>();
+        if (repeat)
+            withTint.template operator()<FilterMode::Point, WrapMode::Repeat>();
+        else
+            withTint.template operator()<FilterMode::Point, WrapMode::Clamp>();
     } else {
-        if (repeat) withTint.template operator()<FilterMode::Bilinear, WrapMode::Repeat>();
-        else withTint.template operator()<FilterMode::Bilinear, WrapMode::Clamp>();
+        if (repeat)
+            withTint.template operator()<FilterMode::Bilinear, WrapMode::Repeat>();
+        else
+            withTint.template operator()<FilterMode::Bilinear, WrapMode::Clamp>();
     }
     return true;
 }
@@ -583,8 +619,12 @@ void SoftwareRasterizer::ClipToBox(Point a, Point b, Point c, const Box& clip) {
         const bool vertical = side % 2 == 1;
         const bool keepAbove = side < 2;
         const double limit = bounds[side];
-        const auto coordinate = [vertical](const Point& p) { return static_cast<double>(vertical ? p.y : p.x); };
-        const auto inside = [&](const Point& p) { return keepAbove ? coordinate(p) >= limit : coordinate(p) <= limit; };
+        const auto coordinate = [vertical](const Point& p) {
+            return static_cast<double>(vertical ? p.y : p.x);
+        };
+        const auto inside = [&](const Point& p) {
+            return keepAbove ? coordinate(p) >= limit : coordinate(p) <= limit;
+        };
         clipped_.clear();
         for (std::size_t i = 0; i < polygon_.size(); ++i) {
             const Point& p = polygon_[i];
@@ -592,7 +632,8 @@ void SoftwareRasterizer::ClipToBox(Point a, Point b, Point c, const Box& clip) {
             if (inside(p)) clipped_.push_back(p);
             if (inside(p) == inside(q)) continue;
             // From the lower endpoint, so both triangles of a shared edge cut it at the same point.
-            const bool ordered = coordinate(p) < coordinate(q) || (coordinate(p) == coordinate(q) && p.x < q.x);
+            const bool ordered =
+                coordinate(p) < coordinate(q) || (coordinate(p) == coordinate(q) && p.x < q.x);
             const Point& from = ordered ? p : q;
             const Point& to = ordered ? q : p;
             const double t = (limit - coordinate(from)) / (coordinate(to) - coordinate(from));
@@ -603,8 +644,8 @@ void SoftwareRasterizer::ClipToBox(Point a, Point b, Point c, const Box& clip) {
     }
 }
 
-bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sampling, std::span<const int> indices,
-                                        const Box& clip) {
+bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sampling,
+                                        std::span<const int> indices, const Box& clip) {
     // Two triangles splitting an axis-aligned rectangle along a diagonal, one colour, u following x
     // and v following y: each pixel maps straight back to the texture.
     const Prepared* q = prepared_.data();
@@ -649,7 +690,8 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     const FixedPoint snappedA = Snap(xa, ya), snappedB = Snap(xb, yb);
     const double sxa = static_cast<double>(snappedA.x) / kOne, sxb = static_cast<double>(snappedB.x) / kOne;
     const double sya = static_cast<double>(snappedA.y) / kOne, syb = static_cast<double>(snappedB.y) / kOne;
-    const double left = std::min(sxa, sxb), right = std::max(sxa, sxb), top = std::min(sya, syb), bottom = std::max(sya, syb);
+    const double left = std::min(sxa, sxb), right = std::max(sxa, sxb), top = std::min(sya, syb),
+                 bottom = std::max(sya, syb);
     const auto share = [](int pixel, double low, double high) {
         return std::clamp(std::min(pixel + 1.0, high) - std::max(static_cast<double>(pixel), low), 0.0, 1.0);
     };
@@ -660,7 +702,8 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     if (x0 >= x1 || y0 >= y1) return true;
     const int n = x1 - x0;
     cells_.resize(static_cast<std::size_t>(n));
-    for (int x = x0; x < x1; ++x) cells_[static_cast<std::size_t>(x - x0)] = static_cast<float>(share(x, left, right));
+    for (int x = x0; x < x1; ++x)
+        cells_[static_cast<std::size_t>(x - x0)] = static_cast<float>(share(x, left, right));
     coverage_.resize(static_cast<std::size_t>(n));
     const auto coverRow = [&](int y) {
         const float rowShare = static_cast<float>(share(y, top, bottom));
@@ -689,7 +732,8 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     };
     columns_.resize(static_cast<std::size_t>(n));
     for (int x = x0; x < x1; ++x) {
-        columns_[static_cast<std::size_t>(x - x0)] = sampleAt(To16(ua + (x + 0.5 - sxa) * uPerPixel), texture->width);
+        columns_[static_cast<std::size_t>(x - x0)] =
+            sampleAt(To16(ua + (x + 0.5 - sxa) * uPerPixel), texture->width);
     }
     const bool tinted = color != 0xFFFFFFFFu;
     // Texture columns the quad reads: when they are not many more than its pixels, each row first
@@ -723,20 +767,22 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
             std::uint64_t* column = blended_.data();
             for (int k = first; k <= last; ++k) column[k - first] = Lerp(low[k], high[k], wy);
             blendRow([&](int i) {
-                return Lerp(column[c[i].first - first], column[c[i].second - first], static_cast<std::uint32_t>(c[i].weight));
+                return Lerp(column[c[i].first - first], column[c[i].second - first],
+                            static_cast<std::uint32_t>(c[i].weight));
             });
         } else {
             blendRow([&](int i) {
                 const int a = c[i].first, b = c[i].second;
-                return Lerp(Lerp(low[a], high[a], wy), Lerp(low[b], high[b], wy), static_cast<std::uint32_t>(c[i].weight));
+                return Lerp(Lerp(low[a], high[a], wy), Lerp(low[b], high[b], wy),
+                            static_cast<std::uint32_t>(c[i].weight));
             });
         }
     }
     return true;
 }
 
-void SoftwareRasterizer::DrawMask(const std::uint8_t* mask, int width, int height, int stride, int left, int bottom,
-                                  const engine::Color& color) {
+void SoftwareRasterizer::DrawMask(const std::uint8_t* mask, int width, int height, int stride, int left,
+                                  int bottom, const engine::Color& color) {
     const std::uint32_t straight = Pack(color);
     const std::uint32_t alpha = straight >> 24;
     if (alpha == 0 || !mask) return;
@@ -762,8 +808,10 @@ void SoftwareRasterizer::DrawStroke(StrokeCoverage& stroke) {
     const Box clip = ClipBox();
     constexpr int kTile = StrokeCoverage::kTileSize;
     const auto tileOf = [](int pixel) { return pixel >= 0 ? pixel / kTile : -((kTile - 1 - pixel) / kTile); };
-    const int tx0 = std::max(stroke.firstTileX(), tileOf(clip.x0)), tx1 = std::min(stroke.endTileX(), tileOf(clip.x1 - 1) + 1);
-    const int ty0 = std::max(stroke.firstTileY(), tileOf(clip.y0)), ty1 = std::min(stroke.endTileY(), tileOf(clip.y1 - 1) + 1);
+    const int tx0 = std::max(stroke.firstTileX(), tileOf(clip.x0)),
+              tx1 = std::min(stroke.endTileX(), tileOf(clip.x1 - 1) + 1);
+    const int ty0 = std::max(stroke.firstTileY(), tileOf(clip.y0)),
+              ty1 = std::min(stroke.endTileY(), tileOf(clip.y1 - 1) + 1);
     const std::vector<std::uint32_t>& colors = stroke.colors();
     if (colors.empty()) return;
     const std::uint32_t solid = colors.front();
@@ -784,11 +832,14 @@ void SoftwareRasterizer::DrawStroke(StrokeCoverage& stroke) {
                     const auto i = static_cast<std::size_t>(at + (x - x0));
                     if (!tile->coverage[i]) continue;
                     // The colour where the pixel lies along the stroke, between its two points.
-                    const float along = std::clamp(tile->along[i], 0.0f, static_cast<float>(colors.size() - 1));
+                    const float along =
+                        std::clamp(tile->along[i], 0.0f, static_cast<float>(colors.size() - 1));
                     const auto point = std::min(static_cast<std::size_t>(along), colors.size() - 1);
                     const std::size_t next = std::min(point + 1, colors.size() - 1);
-                    const auto weight = static_cast<std::uint32_t>((along - static_cast<float>(point)) * 256.0f);
-                    const std::uint64_t color = Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u));
+                    const auto weight =
+                        static_cast<std::uint32_t>((along - static_cast<float>(point)) * 256.0f);
+                    const std::uint64_t color =
+                        Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u));
                     Put(row[x], Cover(color, tile->coverage[i]));
                 }
             }

@@ -45,8 +45,8 @@ public:
     // Triangles from `indices` (three per triangle), textured when `texture` is set (modulated by
     // the vertex colours), flat colour otherwise. False, drawing nothing, when an index is outside
     // the vertices.
-    bool DrawTriangles(const TextureImage* texture, Sampling sampling, std::span<const engine::Vertex2D> vertices,
-                       std::span<const int> indices);
+    bool DrawTriangles(const TextureImage* texture, Sampling sampling,
+                       std::span<const engine::Vertex2D> vertices, std::span<const int> indices);
     // Blends `color` through a coverage mask (rows top-down, `stride` bytes apart, as fonts render
     // them) whose lower-left corner lands on pixel (left, bottom).
     void DrawMask(const std::uint8_t* mask, int width, int height, int stride, int left, int bottom,
@@ -65,7 +65,7 @@ public:
 private:
     struct Prepared {
         Point position;
-        std::int64_t x, y;    // snapped to the subpixel grid, when near enough to the buffer
+        std::int64_t x, y;  // snapped to the subpixel grid, when near enough to the buffer
         bool near;
         std::uint32_t color;  // premultiplied 0xAABBGGRR
         float u, v;           // in texels
@@ -82,18 +82,19 @@ private:
     void BeginLayer();
     void AddToLayer(const Box& box);
     void EndLayer(const Box& region);
-    bool DrawQuadAsBlit(const TextureImage* texture, Sampling sampling, std::span<const int> indices, const Box& clip);
+    bool DrawQuadAsBlit(const TextureImage* texture, Sampling sampling, std::span<const int> indices,
+                        const Box& clip);
     // Leaves in polygon_ the part of the triangle inside the clip, one pixel wider.
     void ClipToBox(Point a, Point b, Point c, const Box& clip);
     // A triangle, or a convex quad (false, drawing nothing, when it is not one or its corners'
     // colours and texture coordinates do not lie on one plane).
     template <std::size_t N>
-    bool DrawPolygon(const TextureImage* texture, Sampling sampling, const std::array<const Prepared*, N>& corners,
-                     const Box& clip);
+    bool DrawPolygon(const TextureImage* texture, Sampling sampling,
+                     const std::array<const Prepared*, N>& corners, const Box& clip);
 
     PixelBuffer& target_;
-    PixelBuffer* out_;               // where polygons fill: the target, or the scratch buffer
-    PixelBuffer layer_, scratch_;    // for meshes of several polygons; transparent between uses
+    PixelBuffer* out_;             // where polygons fill: the target, or the scratch buffer
+    PixelBuffer layer_, scratch_;  // for meshes of several polygons; transparent between uses
     std::optional<engine::Rect> clip_;
     std::vector<Prepared> prepared_;
     std::vector<Point> polygon_, clipped_;

@@ -23,8 +23,9 @@ Words Div255Words(Words x) {
 }
 }  // namespace
 
-__attribute__((target_clones("avx2", "default"))) void BlendSolidSpan(std::uint32_t* pixels, const std::uint8_t* coverage,
-                                                                     int count, std::uint32_t color) {
+__attribute__((target_clones("avx2", "default"))) void BlendSolidSpan(std::uint32_t* pixels,
+                                                                      const std::uint8_t* coverage, int count,
+                                                                      std::uint32_t color) {
     Bytes colorBytes;
     std::memcpy(&colorBytes, &color, 4);
     Words source{};
@@ -44,7 +45,8 @@ __attribute__((target_clones("avx2", "default"))) void BlendSolidSpan(std::uint3
         Words weight;
         for (int i = 0; i < 16; ++i) weight[i] = coverage[x + i / 4];
         const Words covered = Div255Words(source * weight);
-        const Words alpha = __builtin_shufflevector(covered, covered, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+        const Words alpha =
+            __builtin_shufflevector(covered, covered, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
         const Words blended = covered + Div255Words(__builtin_convertvector(d, Words) * (255 - alpha));
         const Bytes out = __builtin_convertvector(blended, Bytes);
         std::memcpy(pixels + x, &out, 16);
@@ -66,7 +68,8 @@ int Wrap(std::int64_t i, int size, bool repeat) {
 
 // Each of four pixels' weight (0..256) in its four lanes.
 Words Spread(const std::uint16_t (&w)[4]) {
-    return Words{w[0], w[0], w[0], w[0], w[1], w[1], w[1], w[1], w[2], w[2], w[2], w[2], w[3], w[3], w[3], w[3]};
+    return Words{w[0], w[0], w[0], w[0], w[1], w[1], w[1], w[1],
+                 w[2], w[2], w[2], w[2], w[3], w[3], w[3], w[3]};
 }
 
 // As Lerp, per lane: the weights of a and b sum to 256, so nothing passes 16 bits.
@@ -74,8 +77,9 @@ Words LerpWords(Words a, Words b, Words weight) { return (a * (256 - weight) + b
 }  // namespace
 
 __attribute__((target_clones("avx2", "default"))) void BlendBilinearSpan(std::uint32_t* pixels,
-                                                                        const std::uint8_t* coverage, int count,
-                                                                        const BilinearSpan& span) {
+                                                                         const std::uint8_t* coverage,
+                                                                         int count,
+                                                                         const BilinearSpan& span) {
     std::int64_t u = span.u - 0x8000, v = span.v - 0x8000;
     // Four pixels at a time, the last four padded with pixels of no coverage. The vectors are
     // built from registers: going through memory would stall on every load.
@@ -84,8 +88,10 @@ __attribute__((target_clones("avx2", "default"))) void BlendBilinearSpan(std::ui
         std::uint16_t wx[4], wy[4], cover[4];
         const int n = count - x < 4 ? count - x : 4;
         for (int k = 0; k < 4; ++k) {
-            const int x0 = Wrap(u >> 16, span.width, span.repeat), x1 = Wrap((u >> 16) + 1, span.width, span.repeat);
-            const int y0 = Wrap(v >> 16, span.height, span.repeat), y1 = Wrap((v >> 16) + 1, span.height, span.repeat);
+            const int x0 = Wrap(u >> 16, span.width, span.repeat),
+                      x1 = Wrap((u >> 16) + 1, span.width, span.repeat);
+            const int y0 = Wrap(v >> 16, span.height, span.repeat),
+                      y1 = Wrap((v >> 16) + 1, span.height, span.repeat);
             const std::uint64_t* low = span.texels + static_cast<std::ptrdiff_t>(y0) * span.width;
             const std::uint64_t* high = span.texels + static_cast<std::ptrdiff_t>(y1) * span.width;
             corner[0][k] = low[x0];
@@ -103,14 +109,17 @@ __attribute__((target_clones("avx2", "default"))) void BlendBilinearSpan(std::ui
         };
         const Words across = Spread(wx), up = Spread(wy);
         // Down the columns first, then across, as Sample does.
-        const Words sampled = LerpWords(LerpWords(texel(0), texel(2), up), LerpWords(texel(1), texel(3), up), across);
+        const Words sampled =
+            LerpWords(LerpWords(texel(0), texel(2), up), LerpWords(texel(1), texel(3), up), across);
         const Words covered = Div255Words(sampled * Spread(cover));
-        const Words alpha = __builtin_shufflevector(covered, covered, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+        const Words alpha =
+            __builtin_shufflevector(covered, covered, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
         std::uint32_t dst[4] = {0, 0, 0, 0};
         for (int k = 0; k < n; ++k) dst[k] = pixels[x + k];
         const Bytes d = reinterpret_cast<Bytes>(Pixels{dst[0], dst[1], dst[2], dst[3]});
         // Lanes run R, B, G, A in a texel and R, G, B, A in a pixel: the texel's middle two swap.
-        const Words source = __builtin_shufflevector(covered, covered, 0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15);
+        const Words source =
+            __builtin_shufflevector(covered, covered, 0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15);
         const Words blended = source + Div255Words(__builtin_convertvector(d, Words) * (255 - alpha));
         const Pixels out = reinterpret_cast<Pixels>(__builtin_convertvector(blended, Bytes));
         if (n == 4) {

@@ -22,6 +22,7 @@ struct BilinearSpan {
     bool repeat;
     std::int64_t u, v, du, dv;
 };
-void BlendBilinearSpan(std::uint32_t* pixels, const std::uint8_t* coverage, int count, const BilinearSpan& span);
+void BlendBilinearSpan(std::uint32_t* pixels, const std::uint8_t* coverage, int count,
+                       const BilinearSpan& span);
 
 }  // namespace desktop

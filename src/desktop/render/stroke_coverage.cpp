@@ -56,9 +56,8 @@ float BoxCoverage(float inside, float nx, float ny) {
     return inside < 0 ? area : 1 - area;
 }
 
-__attribute__((target_clones("avx2", "default"))) void NearestCapsules(const StrokeCoverage::Capsule* capsules,
-                                                                      const int* list, int count, float x0, float y0,
-                                                                      Nearest& n) {
+__attribute__((target_clones("avx2", "default"))) void NearestCapsules(
+    const StrokeCoverage::Capsule* capsules, const int* list, int count, float x0, float y0, Nearest& n) {
     Lanes offsets;
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) offsets[i] = x0 + static_cast<float>(i) + 0.5f;
     for (int k = 0; k < count; ++k) {
@@ -83,8 +82,9 @@ __attribute__((target_clones("avx2", "default"))) void NearestCapsules(const Str
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void NearestWedges(const StrokeCoverage::Wedge* wedges, const int* list,
-                                                                    int count, float x0, float y0, Nearest& n) {
+__attribute__((target_clones("avx2", "default"))) void NearestWedges(const StrokeCoverage::Wedge* wedges,
+                                                                     const int* list, int count, float x0,
+                                                                     float y0, Nearest& n) {
     Lanes qx;
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
     for (int k = 0; k < count; ++k) {
@@ -121,14 +121,16 @@ void ConvexHull(float (*points)[2], int& count) {
     std::sort(sorted.begin(), sorted.begin() + count);
     std::array<std::array<float, 2>, 16> hull{};
     int size = 0;
-    const auto turn = [](const std::array<float, 2>& o, const std::array<float, 2>& a, const std::array<float, 2>& b) {
+    const auto turn = [](const std::array<float, 2>& o, const std::array<float, 2>& a,
+                         const std::array<float, 2>& b) {
         return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
     };
     for (int pass = 0; pass < 2; ++pass) {
         const int start = size;
         for (int k = 0; k < count; ++k) {
             const std::array<float, 2>& q = sorted[static_cast<std::size_t>(pass == 0 ? k : count - 1 - k)];
-            while (size >= start + 2 && turn(hull[static_cast<std::size_t>(size - 2)], hull[static_cast<std::size_t>(size - 1)], q) <= 0) {
+            while (size >= start + 2 && turn(hull[static_cast<std::size_t>(size - 2)],
+                                             hull[static_cast<std::size_t>(size - 1)], q) <= 0) {
                 --size;
             }
             hull[static_cast<std::size_t>(size++)] = q;
@@ -153,9 +155,11 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
     std::vector<Point> points;
     points.reserve(stroke.points.size());
     for (const engine::StrokePoint& p : stroke.points) {
-        const Point q{p.position.x, height - p.position.y, std::fabs(p.halfWidth), Premultiply(Pack(p.color))};
+        const Point q{p.position.x, height - p.position.y, std::fabs(p.halfWidth),
+                      Premultiply(Pack(p.color))};
         if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.r)) continue;
-        if (!points.empty() && std::fabs(q.x - points.back().x) <= kCoincident && std::fabs(q.y - points.back().y) <= kCoincident) {
+        if (!points.empty() && std::fabs(q.x - points.back().x) <= kCoincident &&
+            std::fabs(q.y - points.back().y) <= kCoincident) {
             continue;
         }
         points.push_back(q);
@@ -173,7 +177,10 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
         if (stroke.roundCaps) {
             AddCapsule(p.x, p.y, p.x, p.y, p.r, p.r, 0);
         } else {
-            const float square[4][2] = {{p.x - p.r, p.y - p.r}, {p.x + p.r, p.y - p.r}, {p.x + p.r, p.y + p.r}, {p.x - p.r, p.y + p.r}};
+            const float square[4][2] = {{p.x - p.r, p.y - p.r},
+                                        {p.x + p.r, p.y - p.r},
+                                        {p.x + p.r, p.y + p.r},
+                                        {p.x - p.r, p.y + p.r}};
             AddPolygon(square, 4, 0);
         }
         Bin();
@@ -199,8 +206,8 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
     if (!allRound && stroke.roundCaps) {
         AddCapsule(points.front().x, points.front().y, points.front().x, points.front().y, points.front().r,
                    points.front().r, 0);
-        AddCapsule(points.back().x, points.back().y, points.back().x, points.back().y, points.back().r, points.back().r,
-                   static_cast<float>(n - 1));
+        AddCapsule(points.back().x, points.back().y, points.back().x, points.back().y, points.back().r,
+                   points.back().r, static_cast<float>(n - 1));
     }
     for (std::size_t i = 1; i + 1 < n && !allRound; ++i) {
         const Point& p = points[i];
@@ -216,7 +223,7 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
         const float l0 = std::hypot(d0x, d0y), l1 = std::hypot(d1x, d1y);
         d0x /= l0, d0y /= l0, d1x /= l1, d1y /= l1;
         const float cross = d0x * d1y - d0y * d1x, dot = d0x * d1x + d0y * d1y;
-        if (std::fabs(cross) < 1e-6f) continue;  // straight on, or straight back: nothing open
+        if (std::fabs(cross) < 1e-6f) continue;       // straight on, or straight back: nothing open
         const float turn = cross > 0 ? -1.0f : 1.0f;  // which normal faces out
         const float o0x = -d0y * turn, o0y = d0x * turn, o1x = -d1y * turn, o1y = d1x * turn;
         float mx = o0x + o1x, my = o0y + o1y;
@@ -236,7 +243,8 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
         };
         add(p.x - d0x * reach + o0x * p.r, p.y - d0y * reach + o0y * p.r);
         add(p.x + o0x * p.r, p.y + o0y * p.r);
-        if (cosHalf > 1 / engine::kStrokeMitreLimit && dot > -1) add(p.x + mx * p.r / cosHalf, p.y + my * p.r / cosHalf);
+        if (cosHalf > 1 / engine::kStrokeMitreLimit && dot > -1)
+            add(p.x + mx * p.r / cosHalf, p.y + my * p.r / cosHalf);
         add(p.x + o1x * p.r, p.y + o1y * p.r);
         add(p.x + d1x * reach + o1x * p.r, p.y + d1y * reach + o1y * p.r);
         add(p.x + d1x * reach - o1x * p.r, p.y + d1y * reach - o1y * p.r);
@@ -252,15 +260,17 @@ void StrokeCoverage::AddCapsule(float ax, float ay, float bx, float by, float ra
     const float width = ra + rb;
     if (width <= 0) return;
     capsules_.push_back({ax, ay, abx, aby, length2 > 0 ? 1 / length2 : 0.0f, ra, rb - ra, 1 / width, along});
-    capsuleBoxes_.push_back({std::min(ax - ra, bx - rb), std::min(ay - ra, by - rb), std::max(ax + ra, bx + rb),
-                             std::max(ay + ra, by + rb)});
+    capsuleBoxes_.push_back({std::min(ax - ra, bx - rb), std::min(ay - ra, by - rb),
+                             std::max(ax + ra, bx + rb), std::max(ay + ra, by + rb)});
 }
 
-void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float along, const float* from, const float* to) {
+void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float along, const float* from,
+                                const float* to) {
     double area = 0;
     for (int i = 0; i < count; ++i) {
         const int j = (i + 1) % count;
-        area += static_cast<double>(corners[i][0]) * corners[j][1] - static_cast<double>(corners[j][0]) * corners[i][1];
+        area += static_cast<double>(corners[i][0]) * corners[j][1] -
+                static_cast<double>(corners[j][0]) * corners[i][1];
     }
     if (std::fabs(area) < 1e-9) return;
     const float orientation = area > 0 ? 1.0f : -1.0f;
@@ -282,7 +292,8 @@ void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float alon
     for (int i = 0; i < count; ++i) {
         const float* p = corners[i];
         const float* q = corners[(i + 1) % count];
-        box = {std::min(box.x0, p[0]), std::min(box.y0, p[1]), std::max(box.x1, p[0]), std::max(box.y1, p[1])};
+        box = {std::min(box.x0, p[0]), std::min(box.y0, p[1]), std::max(box.x1, p[0]),
+               std::max(box.y1, p[1])};
         const float ex = q[0] - p[0], ey = q[1] - p[1], length = std::hypot(ex, ey);
         if (length <= 0) continue;
         // With y down, a positive-area polygon runs clockwise on screen: outward is (ey, -ex).
@@ -299,12 +310,16 @@ void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float alon
 void StrokeCoverage::Bin() {
     Box all{kFar, kFar, -kFar, -kFar};
     for (const auto* boxes : {&capsuleBoxes_, &wedgeBoxes_}) {
-        for (const Box& b : *boxes) all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        for (const Box& b : *boxes)
+            all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
+                   std::max(all.y1, b.y1)};
     }
     if (all.x0 > all.x1) return;
     // Pixels within a pixel of a piece can be touched by it; far outside the buffer nothing is drawn.
     static constexpr float kReach = 1 << 20;
-    const auto tile = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -kReach, kReach) / kTileSize)); };
+    const auto tile = [](float v) {
+        return static_cast<int>(std::floor(std::clamp(v, -kReach, kReach) / kTileSize));
+    };
     tileX0_ = tile(all.x0 - 1);
     tileY0_ = tile(all.y0 - 1);
     tilesWide_ = tile(all.x1 + 1) - tileX0_ + 1;
@@ -318,7 +333,8 @@ void StrokeCoverage::Bin() {
                 const int tx0 = tile(b.x0 - 1) - tileX0_, tx1 = tile(b.x1 + 1) - tileX0_;
                 const int ty0 = tile(b.y0 - 1) - tileY0_, ty1 = tile(b.y1 + 1) - tileY0_;
                 for (int ty = ty0; ty <= ty1; ++ty) {
-                    for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty * tilesWide_ + tx), static_cast<int>(i));
+                    for (int tx = tx0; tx <= tx1; ++tx)
+                        visit(static_cast<std::size_t>(ty * tilesWide_ + tx), static_cast<int>(i));
                 }
             }
         };
@@ -340,7 +356,8 @@ const StrokeCoverage::Tile* StrokeCoverage::TileAt(int tx, int ty) {
     if (slot == -1) {
         Tile tile;
         Evaluate(index, tile);
-        const bool empty = std::all_of(tile.coverage.begin(), tile.coverage.end(), [](std::uint8_t c) { return c == 0; });
+        const bool empty =
+            std::all_of(tile.coverage.begin(), tile.coverage.end(), [](std::uint8_t c) { return c == 0; });
         if (empty) {
             slot = -2;
         } else {
@@ -362,16 +379,19 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
     const auto i = static_cast<std::size_t>(index);
     const float x0 = static_cast<float>((tileX0_ + index % tilesWide_) * kTileSize);
     const float y0 = static_cast<float>((tileY0_ + index / tilesWide_) * kTileSize);
-    NearestCapsules(capsules_.data(), capsuleList_.data() + capsuleStart_[i], capsuleStart_[i + 1] - capsuleStart_[i], x0,
-                    y0, nearest);
-    NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0, y0, nearest);
+    NearestCapsules(capsules_.data(), capsuleList_.data() + capsuleStart_[i],
+                    capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, nearest);
+    NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0,
+                  y0, nearest);
     for (int p = 0; p < kPixels; ++p) {
         float inside = nearest.third[p], nx = nearest.first[p], ny = nearest.second[p];
         if (nearest.round[p] != 0) {
             const float distance = std::sqrt(nx * nx + ny * ny);
             inside -= distance;
-            if (distance > 1e-6f) nx /= distance, ny /= distance;
-            else nx = 1, ny = 0;
+            if (distance > 1e-6f)
+                nx /= distance, ny /= distance;
+            else
+                nx = 1, ny = 0;
         }
         out.coverage[static_cast<std::size_t>(p)] =
             static_cast<std::uint8_t>(BoxCoverage(inside, nx, ny) * 255.0f + 0.5f);

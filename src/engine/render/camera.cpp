@@ -37,20 +37,21 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Basis b = BasisOf(*this);
     const Vector3 rel = world - b.position;
     const float viewHeight = 2 * orthographicSize;
-    return {Vector3::Dot(rel, b.right) / (viewHeight * aspect()) + 0.5f, Vector3::Dot(rel, b.up) / viewHeight + 0.5f,
-            Vector3::Dot(rel, b.forward)};
+    return {Vector3::Dot(rel, b.right) / (viewHeight * aspect()) + 0.5f,
+            Vector3::Dot(rel, b.up) / viewHeight + 0.5f, Vector3::Dot(rel, b.forward)};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const Basis b = BasisOf(*this);
     const float viewHeight = 2 * orthographicSize;
-    return b.position + b.right * ((viewport.x - 0.5f) * viewHeight * aspect()) + b.up * ((viewport.y - 0.5f) * viewHeight) +
-           b.forward * viewport.z;
+    return b.position + b.right * ((viewport.x - 0.5f) * viewHeight * aspect()) +
+           b.up * ((viewport.y - 0.5f) * viewHeight) + b.forward * viewport.z;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const Rect r = pixelRect();
-    return {r.width != 0 ? (screen.x - r.x) / r.width : 0, r.height != 0 ? (screen.y - r.y) / r.height : 0, screen.z};
+    return {r.width != 0 ? (screen.x - r.x) / r.width : 0, r.height != 0 ? (screen.y - r.y) / r.height : 0,
+            screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
@@ -59,7 +60,9 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 void Camera::FreezeProjection(bool frozen) {
     frozen_.reset();

@@ -17,7 +17,8 @@ std::vector<char> LongestIncreasing(const std::vector<int>& sequence) {
     for (std::size_t i = 0; i < sequence.size(); ++i) {
         const int v = sequence[i];
         if (v < 0) continue;
-        const auto at = static_cast<std::size_t>(std::lower_bound(tailValue.begin(), tailValue.end(), v) - tailValue.begin());
+        const auto at = static_cast<std::size_t>(std::lower_bound(tailValue.begin(), tailValue.end(), v) -
+                                                 tailValue.begin());
         if (at > 0) before[i] = tailAt[at - 1];
         if (at == tailValue.size()) {
             tailValue.push_back(v);
@@ -39,11 +40,13 @@ void DamageTracker::Damage(const PixelBox& box) {
     const PixelBox b = box.Intersect({0, 0, width_, height_});
     if (b.empty()) return;
     for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile; ++ty) {
-        for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile; ++tx) tiles_[static_cast<std::size_t>(ty * columns_ + tx)] = 1;
+        for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile; ++tx)
+            tiles_[static_cast<std::size_t>(ty * columns_ + tx)] = 1;
     }
 }
 
-std::vector<PixelBox> DamageTracker::Compare(const std::vector<FrameRecorder::Summary>& frame, int width, int height) {
+std::vector<PixelBox> DamageTracker::Compare(const std::vector<FrameRecorder::Summary>& frame, int width,
+                                             int height) {
     const PixelBox whole{0, 0, width, height};
     const bool comparable = known_ && width == width_ && height == height_;
     width_ = width;

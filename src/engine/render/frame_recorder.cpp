@@ -35,12 +35,8 @@ public:
         std::memcpy(&bits, &f, 4);
         Word(bits);
     }
-    void Color4(const Color& c) {
-        Float(c.r), Float(c.g), Float(c.b), Float(c.a);
-    }
-    void Area(const Rect& r) {
-        Float(r.x), Float(r.y), Float(r.width), Float(r.height);
-    }
+    void Color4(const Color& c) { Float(c.r), Float(c.g), Float(c.b), Float(c.a); }
+    void Area(const Rect& r) { Float(r.x), Float(r.y), Float(r.width), Float(r.height); }
     void Clip(const std::optional<Rect>& clip) {
         Word(clip ? 1 : 0);
         if (clip) Area(*clip);
@@ -61,7 +57,8 @@ PixelBox PixelBox::Intersect(const PixelBox& o) const {
 }
 
 PixelBox PixelBox::Around(const Rect& area) {
-    if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.width) || !std::isfinite(area.height)) {
+    if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.width) ||
+        !std::isfinite(area.height)) {
         return {-1000000000, -1000000000, 1000000000, 1000000000};
     }
     return {Floor(area.xMin()), Floor(area.yMin()), Ceil(area.xMax()), Ceil(area.yMax())};
@@ -82,10 +79,12 @@ PixelBox FrameRecorder::ClipBox() const {
     return clip_ ? whole.Intersect(clipBox_) : whole;
 }
 
-void FrameRecorder::Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey, PixelBox changed) {
+void FrameRecorder::Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey,
+                        PixelBox changed) {
     command.clip = clip_;
     const PixelBox clip = ClipBox();
-    summaries_.push_back({key, box.Intersect(clip), previousKey, previousKey ? changed.Intersect(clip) : PixelBox{}});
+    summaries_.push_back(
+        {key, box.Intersect(clip), previousKey, previousKey ? changed.Intersect(clip) : PixelBox{}});
     commands_.push_back(std::move(command));
 }
 
@@ -109,7 +108,8 @@ void FrameRecorder::DrawGeometry(const Texture* texture, const std::vector<Verte
     if (texture) {
         h.Word(texture->serial());
         h.Word(texture->revision());
-        h.Word(static_cast<std::uint64_t>(texture->filterMode) * 2 + static_cast<std::uint64_t>(texture->wrapMode));
+        h.Word(static_cast<std::uint64_t>(texture->filterMode) * 2 +
+               static_cast<std::uint64_t>(texture->wrapMode));
     } else {
         h.Word(0);
     }
@@ -119,8 +119,9 @@ void FrameRecorder::DrawGeometry(const Texture* texture, const std::vector<Verte
     Rect bounds = Rect::MinMaxRect(vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
                                    vertices[0].position.y);
     for (const Vertex2D& v : vertices) {
-        bounds = Rect::MinMaxRect(std::fmin(bounds.xMin(), v.position.x), std::fmin(bounds.yMin(), v.position.y),
-                                  std::fmax(bounds.xMax(), v.position.x), std::fmax(bounds.yMax(), v.position.y));
+        bounds =
+            Rect::MinMaxRect(std::fmin(bounds.xMin(), v.position.x), std::fmin(bounds.yMin(), v.position.y),
+                             std::fmax(bounds.xMax(), v.position.x), std::fmax(bounds.yMax(), v.position.y));
     }
     PixelBox box = PixelBox::Around(bounds);
     box = {box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
@@ -141,8 +142,10 @@ void FrameRecorder::DrawText(const Font* font, int pixelSize, std::string_view t
     if (text.empty() || color.a <= 0) return;
     Hasher h(3);
     h.Clip(clip_);
-    if (font) h.Bytes(font->path().data(), font->path().size());
-    else h.Word(0);
+    if (font)
+        h.Bytes(font->path().data(), font->path().size());
+    else
+        h.Word(0);
     h.Word(static_cast<std::uint64_t>(pixelSize));
     h.Bytes(text.data(), text.size());
     h.Area(area);
@@ -222,18 +225,23 @@ void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& ar
                 if (both.empty()) continue;
                 // The pixels the command's own clip touches, cut to the area: whole pixels, as
                 // the target turns a clip into pixels.
-                clip = Rect::MinMaxRect(std::fmax(clip->xMin(), areaRect.xMin()), std::fmax(clip->yMin(), areaRect.yMin()),
-                                        std::fmin(clip->xMax(), areaRect.xMax()), std::fmin(clip->yMax(), areaRect.yMax()));
+                clip = Rect::MinMaxRect(
+                    std::fmax(clip->xMin(), areaRect.xMin()), std::fmax(clip->yMin(), areaRect.yMin()),
+                    std::fmin(clip->xMax(), areaRect.xMax()), std::fmin(clip->yMax(), areaRect.yMax()));
             }
         }
         target.SetClip(clip);
         switch (c.kind) {
-            case Kind::Clear: target.Clear(c.color); break;
+            case Kind::Clear:
+                target.Clear(c.color);
+                break;
             case Kind::Geometry:
-                scratchVertices_.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(c.firstVertex),
-                                        vertices_.begin() + static_cast<std::ptrdiff_t>(c.firstVertex + c.vertexCount));
-                scratchIndices_.assign(indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex),
-                                       indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex + c.indexCount));
+                scratchVertices_.assign(
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(c.firstVertex),
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(c.firstVertex + c.vertexCount));
+                scratchIndices_.assign(
+                    indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex),
+                    indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex + c.indexCount));
                 target.DrawGeometry(c.texture, scratchVertices_, scratchIndices_);
                 break;
             case Kind::Text: {
@@ -246,7 +254,9 @@ void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& ar
                 }
                 break;
             }
-            case Kind::Stroke: target.DrawStroke(*c.stroke); break;
+            case Kind::Stroke:
+                target.DrawStroke(*c.stroke);
+                break;
         }
     }
     target.SetClip(std::nullopt);

@@ -35,11 +35,13 @@ public:
     int width() const override { return measure_.width(); }
     int height() const override { return measure_.height(); }
     void Clear(const Color& color) override;
-    void DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices) override;
-    void DrawText(const Font* font, int pixelSize, std::string_view text, const Rect& area, TextAnchor alignment,
-                  const Color& color) override;
+    void DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                      const std::vector<int>& indices) override;
+    void DrawText(const Font* font, int pixelSize, std::string_view text, const Rect& area,
+                  TextAnchor alignment, const Color& color) override;
     Vector2 MeasureText(const Font* font, int pixelSize, std::string_view text) override;
-    Rect TextBounds(const Font* font, int pixelSize, std::string_view text, const Rect& area, TextAnchor alignment) override;
+    Rect TextBounds(const Font* font, int pixelSize, std::string_view text, const Rect& area,
+                    TextAnchor alignment) override;
     // The stroke is kept by reference: it must live until the frame is replayed.
     void DrawStroke(const StrokeGeometry& stroke) override;
     void SetClip(std::optional<Rect> area) override;
@@ -75,7 +77,8 @@ private:
         TextAnchor alignment = TextAnchor::UpperLeft;
         const StrokeGeometry* stroke = nullptr;
     };
-    void Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey = 0, PixelBox changed = {});
+    void Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey = 0,
+             PixelBox changed = {});
     PixelBox ClipBox() const;
 
     DrawTarget& measure_;

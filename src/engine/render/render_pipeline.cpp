@@ -89,10 +89,13 @@ void RenderPipeline::Render(DrawTarget& target) {
     std::vector<Renderer*> renderers;  // hierarchy order, then component order
     for (Component* component : world_.LiveComponents()) {
         if (!component->enabled()) continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component)) renderers.push_back(renderer);
-        else if (auto* camera = dynamic_cast<Camera*>(component)) cameras.push_back(camera);
+        if (auto* renderer = dynamic_cast<Renderer*>(component))
+            renderers.push_back(renderer);
+        else if (auto* camera = dynamic_cast<Camera*>(component))
+            cameras.push_back(camera);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) frame.Clear(Color::black());
 
     lastDrawCount_ = 0;
@@ -109,8 +112,9 @@ void RenderPipeline::Render(DrawTarget& target) {
             if (layer < 0 || layer > 31 || !(camera->cullingMask & (1 << layer))) continue;
             if (view.Sees(renderer->bounds())) visible.push_back(renderer);
         }
-        std::stable_sort(visible.begin(), visible.end(),
-                         [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+        std::stable_sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
+            return a->sortingOrder < b->sortingOrder;
+        });
         camera->FreezeProjection(true);
         for (Renderer* renderer : visible) Guarded([&] { renderer->Draw(frame, *camera); });
         camera->FreezeProjection(false);

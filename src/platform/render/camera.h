@@ -25,7 +25,7 @@ public:
     float depth = 0;             // cameras draw from low to high depth
     int cullingMask = ~0;        // layers this camera draws
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
-    bool clearColor = true;      // false: draw over what earlier cameras drew
+    bool clearColor = true;  // false: draw over what earlier cameras drew
     Rect viewportRect{0, 0, 1, 1};
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;

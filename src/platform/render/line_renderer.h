@@ -38,7 +38,7 @@ public:
     bool useWorldSpace = true;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    void SetPositionCount(int count);  // new points start at the origin
+    void SetPositionCount(int count);                      // new points start at the origin
     void SetPosition(int index, const Vector3& position);  // out-of-range indices log an error
     Vector3 GetPosition(int index) const;                  // zero for out-of-range indices
     void SetPositions(std::vector<Vector3> positions);
