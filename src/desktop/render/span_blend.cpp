@@ -4,8 +4,8 @@
 
 #include "desktop/render/pixel_math.h"
 
-// The vector helpers below stay inside this file, so how a vector argument is passed between
-// differently built files does not matter here.
+// The vector helpers below are always inlined into the functions built for each processor, so
+// how a vector is passed between functions built for different ones never matters.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace desktop {
@@ -17,7 +17,7 @@ typedef std::uint64_t Quads __attribute__((vector_size(32)));
 typedef std::uint32_t Pixels __attribute__((vector_size(16)));
 
 // x / 255 rounded, per lane, for x up to 255 * 255: the same as Div255.
-Words Div255Words(Words x) {
+[[gnu::always_inline]] inline Words Div255Words(Words x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
@@ -58,7 +58,7 @@ __attribute__((target_clones("avx2", "default"))) void BlendSolidSpan(std::uint3
 }
 
 namespace {
-int Wrap(std::int64_t i, int size, bool repeat) {
+[[gnu::always_inline]] inline int Wrap(std::int64_t i, int size, bool repeat) {
     if (repeat) {
         const std::int64_t m = i % size;
         return static_cast<int>(m < 0 ? m + size : m);
@@ -67,13 +67,15 @@ int Wrap(std::int64_t i, int size, bool repeat) {
 }
 
 // Each of four pixels' weight (0..256) in its four lanes.
-Words Spread(const std::uint16_t (&w)[4]) {
+[[gnu::always_inline]] inline Words Spread(const std::uint16_t (&w)[4]) {
     return Words{w[0], w[0], w[0], w[0], w[1], w[1], w[1], w[1],
                  w[2], w[2], w[2], w[2], w[3], w[3], w[3], w[3]};
 }
 
 // As Lerp, per lane: the weights of a and b sum to 256, so nothing passes 16 bits.
-Words LerpWords(Words a, Words b, Words weight) { return (a * (256 - weight) + b * weight + 128) >> 8; }
+[[gnu::always_inline]] inline Words LerpWords(Words a, Words b, Words weight) {
+    return (a * (256 - weight) + b * weight + 128) >> 8;
+}
 }  // namespace
 
 __attribute__((target_clones("avx2", "default"))) void BlendBilinearSpan(std::uint32_t* pixels,
@@ -104,13 +106,14 @@ __attribute__((target_clones("avx2", "default"))) void BlendBilinearSpan(std::ui
             u += span.du;
             v += span.dv;
         }
-        const auto texel = [&corner](int c) {
-            return reinterpret_cast<Words>(Quads{corner[c][0], corner[c][1], corner[c][2], corner[c][3]});
-        };
+        Words texel[4];
+        for (int c = 0; c < 4; ++c) {
+            texel[c] = reinterpret_cast<Words>(Quads{corner[c][0], corner[c][1], corner[c][2], corner[c][3]});
+        }
         const Words across = Spread(wx), up = Spread(wy);
         // Down the columns first, then across, as Sample does.
         const Words sampled =
-            LerpWords(LerpWords(texel(0), texel(2), up), LerpWords(texel(1), texel(3), up), across);
+            LerpWords(LerpWords(texel[0], texel[2], up), LerpWords(texel[1], texel[3], up), across);
         const Words covered = Div255Words(sampled * Spread(cover));
         const Words alpha =
             __builtin_shufflevector(covered, covered, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);

@@ -5,8 +5,8 @@
 
 #include "desktop/render/pixel_math.h"
 
-// The vector helpers below stay inside this file, so how a vector argument is passed between
-// differently built files does not matter here.
+// The vector helpers below are always inlined into the functions built for each processor, so
+// how a vector is passed between functions built for different ones never matters.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace desktop {
@@ -21,15 +21,15 @@ typedef float Lanes __attribute__((vector_size(32)));
 typedef int LaneMask __attribute__((vector_size(32)));
 static_assert(sizeof(Lanes) == StrokeCoverage::kTileSize * sizeof(float));
 
-Lanes Splat(float v) { return Lanes{v, v, v, v, v, v, v, v}; }
-Lanes Load(const float* p) {
+[[gnu::always_inline]] inline Lanes Splat(float v) { return Lanes{v, v, v, v, v, v, v, v}; }
+[[gnu::always_inline]] inline Lanes Load(const float* p) {
     Lanes v;
     __builtin_memcpy(&v, p, sizeof v);
     return v;
 }
-void Store(float* p, Lanes v) { __builtin_memcpy(p, &v, sizeof v); }
-Lanes Min(Lanes a, Lanes b) { return a < b ? a : b; }
-Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
+[[gnu::always_inline]] inline void Store(float* p, Lanes v) { __builtin_memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline Lanes Min(Lanes a, Lanes b) { return a < b ? a : b; }
+[[gnu::always_inline]] inline Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
 
 // The nearest boundary per pixel so far: how deep (negative inside, in pixels; for round pieces
 // scaled so it compares with the square ones near their edges), and what the coverage needs.
