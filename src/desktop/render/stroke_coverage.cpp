@@ -56,29 +56,39 @@ float BoxCoverage(float inside, float nx, float ny) {
     return inside < 0 ? area : 1 - area;
 }
 
+// Row by row, so the nearest so far stays in registers across all the pieces. Round pieces come
+// first and fill in every pixel; square ones then replace it where they are nearer.
 __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
     const StrokeCoverage::Capsule* capsules, const int* list, int count, float x0, float y0, Nearest& n) {
-    Lanes offsets;
-    for (int i = 0; i < StrokeCoverage::kTileSize; ++i) offsets[i] = x0 + static_cast<float>(i) + 0.5f;
-    for (int k = 0; k < count; ++k) {
-        const StrokeCoverage::Capsule& c = capsules[list[k]];
-        const Lanes qx = offsets - c.ax;
-        for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
-            const float qy = y0 + static_cast<float>(row) + 0.5f - c.ay;
-            const Lanes t = Min(Max((qx * c.abx + qy * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
-            const Lanes dx = qx - t * c.abx, dy = qy - t * c.aby;
+    Lanes qx;
+    for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
+    for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
+        const int at = row * StrokeCoverage::kTileSize;
+        const float y = y0 + static_cast<float>(row) + 0.5f;
+        // Nothing near yet: no piece, and the coverage of none.
+        Lanes best = Splat(kFar), bestX = Splat(0), bestY = Splat(0), bestR = Splat(-kFar),
+              bestAlong = Splat(0);
+        for (int k = 0; k < count; ++k) {
+            const StrokeCoverage::Capsule& c = capsules[list[k]];
+            const Lanes px = qx - c.ax;
+            const float py = y - c.ay;
+            const Lanes t = Min(Max((px * c.abx + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
+            const Lanes dx = px - t * c.abx, dy = py - t * c.aby;
             const Lanes r = c.ra + t * c.dr;
             const Lanes key = (dx * dx + dy * dy - r * r) * c.inverseWidth;
-            const int at = row * StrokeCoverage::kTileSize;
-            const Lanes best = Load(n.key + at);
             const LaneMask closer = key < best;
-            Store(n.key + at, closer ? key : best);
-            Store(n.first + at, closer ? dx : Load(n.first + at));
-            Store(n.second + at, closer ? dy : Load(n.second + at));
-            Store(n.third + at, closer ? r : Load(n.third + at));
-            Store(n.round + at, closer ? Splat(1) : Load(n.round + at));
-            Store(n.along + at, closer ? t + c.along : Load(n.along + at));
+            best = closer ? key : best;
+            bestX = closer ? dx : bestX;
+            bestY = closer ? dy : bestY;
+            bestR = closer ? r : bestR;
+            bestAlong = closer ? t + c.along : bestAlong;
         }
+        Store(n.key + at, best);
+        Store(n.first + at, bestX);
+        Store(n.second + at, bestY);
+        Store(n.third + at, bestR);
+        Store(n.round + at, Splat(1));
+        Store(n.along + at, bestAlong);
     }
 }
 
@@ -87,10 +97,13 @@ __attribute__((target_clones("avx2", "default"))) void NearestWedges(const Strok
                                                                      float y0, Nearest& n) {
     Lanes qx;
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
-    for (int k = 0; k < count; ++k) {
-        const StrokeCoverage::Wedge& w = wedges[list[k]];
-        for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
-            const float qy = y0 + static_cast<float>(row) + 0.5f;
+    for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
+        const int at = row * StrokeCoverage::kTileSize;
+        const float qy = y0 + static_cast<float>(row) + 0.5f;
+        Lanes best = Load(n.key + at), bestX = Load(n.first + at), bestY = Load(n.second + at);
+        Lanes bestInside = Load(n.third + at), bestRound = Load(n.round + at), bestAlong = Load(n.along + at);
+        for (int k = 0; k < count; ++k) {
+            const StrokeCoverage::Wedge& w = wedges[list[k]];
             Lanes inside = Splat(kFar), nx = Splat(0), ny = Splat(0);
             for (int e = 0; e < StrokeCoverage::Wedge::kEdges; ++e) {
                 const Lanes h = w.c[e] - (qx * w.nx[e] + qy * w.ny[e]);
@@ -100,17 +113,21 @@ __attribute__((target_clones("avx2", "default"))) void NearestWedges(const Strok
                 ny = nearer ? Splat(w.ny[e]) : ny;
             }
             const Lanes key = -inside;
-            const int at = row * StrokeCoverage::kTileSize;
-            const Lanes best = Load(n.key + at);
             const LaneMask closer = key < best;
-            Store(n.key + at, closer ? key : best);
-            Store(n.first + at, closer ? nx : Load(n.first + at));
-            Store(n.second + at, closer ? ny : Load(n.second + at));
-            Store(n.third + at, closer ? inside : Load(n.third + at));
-            Store(n.round + at, closer ? Splat(0) : Load(n.round + at));
             const Lanes t = Min(Max((qx - w.ax) * w.ux + (qy - w.ay) * w.uy, Splat(0)), Splat(1));
-            Store(n.along + at, closer ? t + w.along : Load(n.along + at));
+            best = closer ? key : best;
+            bestX = closer ? nx : bestX;
+            bestY = closer ? ny : bestY;
+            bestInside = closer ? inside : bestInside;
+            bestRound = closer ? Splat(0) : bestRound;
+            bestAlong = closer ? t + w.along : bestAlong;
         }
+        Store(n.key + at, best);
+        Store(n.first + at, bestX);
+        Store(n.second + at, bestY);
+        Store(n.third + at, bestInside);
+        Store(n.round + at, bestRound);
+        Store(n.along + at, bestAlong);
     }
 }
 
@@ -325,7 +342,19 @@ void StrokeCoverage::Bin() {
     tilesWide_ = tile(all.x1 + 1) - tileX0_ + 1;
     tilesHigh_ = tile(all.y1 + 1) - tileY0_ + 1;
     const std::size_t tiles = static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_);
-    const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list) {
+    // A round piece reaches a tile when the tile's centre is within its radius, a pixel, and half
+    // the tile's diagonal of its axis: closer than its box says at the box's corners.
+    const auto capsuleReaches = [this](std::size_t i, int tx, int ty) {
+        const Capsule& c = capsules_[i];
+        const float x = static_cast<float>((tileX0_ + tx) * kTileSize) + 0.5f * kTileSize - c.ax;
+        const float y = static_cast<float>((tileY0_ + ty) * kTileSize) + 0.5f * kTileSize - c.ay;
+        const float t = std::clamp((x * c.abx + y * c.aby) * c.inverseLength2, 0.0f, 1.0f);
+        const float reach = std::max(c.ra, c.ra + c.dr) + 1 + 0.7072f * kTileSize;
+        return std::hypot(x - t * c.abx, y - t * c.aby) <= reach;
+    };
+    const auto anyReach = [](std::size_t, int, int) { return true; };
+    const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list,
+                         const auto& reaches) {
         start.assign(tiles + 1, 0);
         const auto each = [&](auto&& visit) {
             for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -333,8 +362,10 @@ void StrokeCoverage::Bin() {
                 const int tx0 = tile(b.x0 - 1) - tileX0_, tx1 = tile(b.x1 + 1) - tileX0_;
                 const int ty0 = tile(b.y0 - 1) - tileY0_, ty1 = tile(b.y1 + 1) - tileY0_;
                 for (int ty = ty0; ty <= ty1; ++ty) {
-                    for (int tx = tx0; tx <= tx1; ++tx)
-                        visit(static_cast<std::size_t>(ty * tilesWide_ + tx), static_cast<int>(i));
+                    for (int tx = tx0; tx <= tx1; ++tx) {
+                        if (reaches(i, tx, ty))
+                            visit(static_cast<std::size_t>(ty * tilesWide_ + tx), static_cast<int>(i));
+                    }
                 }
             }
         };
@@ -344,8 +375,8 @@ void StrokeCoverage::Bin() {
         std::vector<int> fill(start.begin(), start.end() - 1);
         each([&](std::size_t t, int i) { list[static_cast<std::size_t>(fill[t]++)] = i; });
     };
-    bin(capsuleBoxes_, capsuleStart_, capsuleList_);
-    bin(wedgeBoxes_, wedgeStart_, wedgeList_);
+    bin(capsuleBoxes_, capsuleStart_, capsuleList_, capsuleReaches);
+    bin(wedgeBoxes_, wedgeStart_, wedgeList_, anyReach);
     slot_.assign(tiles, -1);
 }
 
@@ -369,13 +400,7 @@ const StrokeCoverage::Tile* StrokeCoverage::TileAt(int tx, int ty) {
 }
 
 void StrokeCoverage::Evaluate(int index, Tile& out) const {
-    Nearest nearest;
-    std::fill(std::begin(nearest.key), std::end(nearest.key), kFar);
-    std::fill(std::begin(nearest.first), std::end(nearest.first), 0.0f);
-    std::fill(std::begin(nearest.second), std::end(nearest.second), 0.0f);
-    std::fill(std::begin(nearest.third), std::end(nearest.third), -kFar);
-    std::fill(std::begin(nearest.round), std::end(nearest.round), 0.0f);
-    std::fill(std::begin(nearest.along), std::end(nearest.along), 0.0f);
+    Nearest nearest;  // filled in by NearestCapsules
     const auto i = static_cast<std::size_t>(index);
     const float x0 = static_cast<float>((tileX0_ + index % tilesWide_) * kTileSize);
     const float y0 = static_cast<float>((tileY0_ + index / tilesWide_) * kTileSize);
@@ -385,7 +410,22 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
                   y0, nearest);
     for (int p = 0; p < kPixels; ++p) {
         float inside = nearest.third[p], nx = nearest.first[p], ny = nearest.second[p];
+        out.along[static_cast<std::size_t>(p)] = nearest.along[p];
+        if (nearest.key[p] >= kFar) {
+            out.coverage[static_cast<std::size_t>(p)] = 0;
+            continue;
+        }
         if (nearest.round[p] != 0) {
+            // Most pixels lie a pixel or more inside or outside: no square root for those.
+            const float distance2 = nx * nx + ny * ny;
+            if (inside > 1 && distance2 <= (inside - 1) * (inside - 1)) {
+                out.coverage[static_cast<std::size_t>(p)] = 255;
+                continue;
+            }
+            if (distance2 >= (inside + 1) * (inside + 1)) {
+                out.coverage[static_cast<std::size_t>(p)] = 0;
+                continue;
+            }
             const float distance = std::sqrt(nx * nx + ny * ny);
             inside -= distance;
             if (distance > 1e-6f)
@@ -395,7 +435,6 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
         }
         out.coverage[static_cast<std::size_t>(p)] =
             static_cast<std::uint8_t>(BoxCoverage(inside, nx, ny) * 255.0f + 0.5f);
-        out.along[static_cast<std::size_t>(p)] = nearest.along[p];
     }
 }
 
