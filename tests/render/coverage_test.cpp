@@ -132,7 +132,7 @@ TEST_P(StrokeEdges, TheSidesOfAStrokeCoverTheExactArea) {
          static_cast<float>(half),
          Color::white()}};
     raster_.Clear(Color::black());
-    desktop::StrokeCoverage coverage(stroke, kSize);
+    desktop::StrokeCoverage coverage(stroke, kSize, kSize);
     raster_.DrawStroke(coverage);
     const double nx = -std::sin(a) * half, ny = std::cos(a) * half, dx = std::cos(a) * reach,
                  dy = std::sin(a) * reach;
@@ -162,7 +162,7 @@ TEST(StrokeDot, ARoundDotCoversTheAreaOfItsDisc) {
     const float cx = 15.3f, cy = 16.7f, radius = 6.4f;
     engine::StrokeGeometry dot;
     dot.points = {{{cx, cy}, radius, Color::white()}};
-    desktop::StrokeCoverage coverage(dot, kSize);
+    desktop::StrokeCoverage coverage(dot, kSize, kSize);
     raster.DrawStroke(coverage);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {

@@ -85,3 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+namespace {
+
+using namespace render_testing;
+
+TEST_F(RenderTest, ALineReachingFarOutsideTheViewDrawsItsPartInside) {
+    auto* line = engine::GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{-1, 0, 0}, {1e6f, 1e6f * 0.001f, 0}});
+    line->startWidth = line->endWidth = 1;
+    line->numCapVertices = 4;
+    const auto frame = Render();
+    EXPECT_TRUE(Near(At(*frame, 0, 0), engine::Color::white()));
+    EXPECT_TRUE(Near(At(*frame, 3.5f, 0), engine::Color::white()));
+    EXPECT_TRUE(Near(At(*frame, 0, 2), engine::Color::black()));
+}
+
+}  // namespace

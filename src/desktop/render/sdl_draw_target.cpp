@@ -55,7 +55,7 @@ struct CachedText {
 // A stroke's coverage, kept while the stroke keeps its content.
 struct CachedStroke {
     std::unique_ptr<StrokeCoverage> coverage;
-    int bufferHeight = 0;
+    int bufferWidth = 0, bufferHeight = 0;
     std::uint64_t lastFrame = 0;
 };
 
@@ -314,14 +314,17 @@ void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
     if (stroke.points.empty()) return;
     impl_->Touch();
     if (stroke.id == 0) {
-        StrokeCoverage coverage(stroke, impl_->buffer.height());
+        StrokeCoverage coverage(stroke, impl_->buffer.width(), impl_->buffer.height());
         impl_->rasterizer.DrawStroke(coverage);
         return;
     }
     CachedStroke& entry = impl_->strokes[stroke.id];
     entry.lastFrame = impl_->frame;
-    if (!entry.coverage || entry.bufferHeight != impl_->buffer.height()) {
-        entry.coverage = std::make_unique<StrokeCoverage>(stroke, impl_->buffer.height());
+    if (!entry.coverage || entry.bufferWidth != impl_->buffer.width() ||
+        entry.bufferHeight != impl_->buffer.height()) {
+        entry.coverage =
+            std::make_unique<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height());
+        entry.bufferWidth = impl_->buffer.width();
         entry.bufferHeight = impl_->buffer.height();
     }
     impl_->rasterizer.DrawStroke(*entry.coverage);

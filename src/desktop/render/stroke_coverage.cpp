@@ -68,8 +68,11 @@ __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
         // Nothing near yet: no piece, and the coverage of none.
         Lanes best = Splat(kFar), bestX = Splat(0), bestY = Splat(0), bestR = Splat(-kFar),
               bestAlong = Splat(0);
+        const float left = x0, right = x0 + StrokeCoverage::kTileSize;
         for (int k = 0; k < count; ++k) {
             const StrokeCoverage::Capsule& c = capsules[list[k]];
+            // Rows of the tile the piece cannot touch keep what they have.
+            if (y < c.y0 || y > c.y1 || right < c.x0 || left > c.x1) continue;
             const Lanes px = qx - c.ax;
             const float py = y - c.ay;
             const Lanes t = Min(Max((px * c.abx + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
@@ -163,7 +166,7 @@ void ConvexHull(float (*points)[2], int& count) {
 
 }  // namespace
 
-StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferHeight) {
+StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferWidth, int bufferHeight) {
     const float height = static_cast<float>(bufferHeight);
     struct Point {
         float x, y, r;
@@ -200,7 +203,7 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
                                         {p.x - p.r, p.y + p.r}};
             AddPolygon(square, 4, 0);
         }
-        Bin();
+        Bin(bufferWidth, bufferHeight);
         return;
     }
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -269,16 +272,18 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferH
         ConvexHull(hull, corners);
         AddPolygon(hull, corners, along);
     }
-    Bin();
+    Bin(bufferWidth, bufferHeight);
 }
 
 void StrokeCoverage::AddCapsule(float ax, float ay, float bx, float by, float ra, float rb, float along) {
     const float abx = bx - ax, aby = by - ay, length2 = abx * abx + aby * aby;
     const float width = ra + rb;
     if (width <= 0) return;
-    capsules_.push_back({ax, ay, abx, aby, length2 > 0 ? 1 / length2 : 0.0f, ra, rb - ra, 1 / width, along});
-    capsuleBoxes_.push_back({std::min(ax - ra, bx - rb), std::min(ay - ra, by - rb),
-                             std::max(ax + ra, bx + rb), std::max(ay + ra, by + rb)});
+    const Box box{std::min(ax - ra, bx - rb), std::min(ay - ra, by - rb), std::max(ax + ra, bx + rb),
+                  std::max(ay + ra, by + rb)};
+    capsules_.push_back({ax, ay, abx, aby, length2 > 0 ? 1 / length2 : 0.0f, ra, rb - ra, 1 / width, along,
+                         box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1});
+    capsuleBoxes_.push_back(box);
 }
 
 void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float along, const float* from,
@@ -324,23 +329,24 @@ void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float alon
     wedgeBoxes_.push_back(box);
 }
 
-void StrokeCoverage::Bin() {
+void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
     Box all{kFar, kFar, -kFar, -kFar};
     for (const auto* boxes : {&capsuleBoxes_, &wedgeBoxes_}) {
-        for (const Box& b : *boxes)
+        for (const Box& b : *boxes) {
             all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
                    std::max(all.y1, b.y1)};
+        }
     }
     if (all.x0 > all.x1) return;
-    // Pixels within a pixel of a piece can be touched by it; far outside the buffer nothing is drawn.
-    static constexpr float kReach = 1 << 20;
-    const auto tile = [](float v) {
-        return static_cast<int>(std::floor(std::clamp(v, -kReach, kReach) / kTileSize));
+    // Tiles only where the buffer is: a piece can touch pixels a pixel away from it, and none
+    // outside the buffer are drawn.
+    const auto tile = [](float v, int limit) {
+        return static_cast<int>(std::floor(std::clamp(v, -1.0f, static_cast<float>(limit)) / kTileSize));
     };
-    tileX0_ = tile(all.x0 - 1);
-    tileY0_ = tile(all.y0 - 1);
-    tilesWide_ = tile(all.x1 + 1) - tileX0_ + 1;
-    tilesHigh_ = tile(all.y1 + 1) - tileY0_ + 1;
+    tileX0_ = tile(all.x0 - 1, bufferWidth);
+    tileY0_ = tile(all.y0 - 1, bufferHeight);
+    tilesWide_ = tile(all.x1 + 1, bufferWidth) - tileX0_ + 1;
+    tilesHigh_ = tile(all.y1 + 1, bufferHeight) - tileY0_ + 1;
     const std::size_t tiles = static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_);
     // A round piece reaches a tile when the tile's centre is within its radius, a pixel, and half
     // the tile's diagonal of its axis: closer than its box says at the box's corners.
@@ -350,30 +356,33 @@ void StrokeCoverage::Bin() {
         const float y = static_cast<float>((tileY0_ + ty) * kTileSize) + 0.5f * kTileSize - c.ay;
         const float t = std::clamp((x * c.abx + y * c.aby) * c.inverseLength2, 0.0f, 1.0f);
         const float reach = std::max(c.ra, c.ra + c.dr) + 1 + 0.7072f * kTileSize;
-        return std::hypot(x - t * c.abx, y - t * c.aby) <= reach;
+        const float dx = x - t * c.abx, dy = y - t * c.aby;
+        return dx * dx + dy * dy <= reach * reach;
     };
     const auto anyReach = [](std::size_t, int, int) { return true; };
+    std::vector<std::pair<int, int>> pairs;  // tile, piece
     const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list,
                          const auto& reaches) {
-        start.assign(tiles + 1, 0);
-        const auto each = [&](auto&& visit) {
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-                const Box& b = boxes[i];
-                const int tx0 = tile(b.x0 - 1) - tileX0_, tx1 = tile(b.x1 + 1) - tileX0_;
-                const int ty0 = tile(b.y0 - 1) - tileY0_, ty1 = tile(b.y1 + 1) - tileY0_;
-                for (int ty = ty0; ty <= ty1; ++ty) {
-                    for (int tx = tx0; tx <= tx1; ++tx) {
-                        if (reaches(i, tx, ty))
-                            visit(static_cast<std::size_t>(ty * tilesWide_ + tx), static_cast<int>(i));
-                    }
+        pairs.clear();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            const int tx0 = tile(b.x0 - 1, bufferWidth) - tileX0_,
+                      tx1 = tile(b.x1 + 1, bufferWidth) - tileX0_;
+            const int ty0 = tile(b.y0 - 1, bufferHeight) - tileY0_,
+                      ty1 = tile(b.y1 + 1, bufferHeight) - tileY0_;
+            for (int ty = ty0; ty <= ty1; ++ty) {
+                for (int tx = tx0; tx <= tx1; ++tx) {
+                    if (reaches(i, tx, ty)) pairs.emplace_back(ty * tilesWide_ + tx, static_cast<int>(i));
                 }
             }
-        };
-        each([&](std::size_t t, int) { ++start[t + 1]; });
+        }
+        start.assign(tiles + 1, 0);
+        for (const auto& [t, i] : pairs) ++start[static_cast<std::size_t>(t) + 1];
         for (std::size_t t = 0; t < tiles; ++t) start[t + 1] += start[t];
-        list.resize(static_cast<std::size_t>(start[tiles]));
+        list.resize(pairs.size());
         std::vector<int> fill(start.begin(), start.end() - 1);
-        each([&](std::size_t t, int i) { list[static_cast<std::size_t>(fill[t]++)] = i; });
+        for (const auto& [t, i] : pairs)
+            list[static_cast<std::size_t>(fill[static_cast<std::size_t>(t)]++)] = i;
     };
     bin(capsuleBoxes_, capsuleStart_, capsuleList_, capsuleReaches);
     bin(wedgeBoxes_, wedgeStart_, wedgeList_, anyReach);

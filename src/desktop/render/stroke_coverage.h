@@ -5,7 +5,7 @@
 // of the stroke is covered once however often the stroke crosses itself, and the coverage of a
 // tile never depends on which other tiles are drawn. Tiles are evaluated when first drawn and kept.
 //
-//   StrokeCoverage coverage(stroke, buffer.height());
+//   StrokeCoverage coverage(stroke, buffer.width(), buffer.height());
 //   const StrokeCoverage::Tile* tile = coverage.TileAt(tx, ty);  // null when it covers nothing
 
 #include <array>
@@ -28,7 +28,8 @@ public:
     };
 
     // Raster space: x right, y down from the buffer's top row.
-    StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferHeight);
+    // Only the part over a buffer of `bufferWidth` x `bufferHeight` pixels is ever drawn.
+    StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferWidth, int bufferHeight);
 
     // Tile columns and rows (from the top) the stroke may cover, max exclusive.
     int firstTileX() const { return tileX0_; }
@@ -44,6 +45,7 @@ public:
 
     struct Capsule {
         float ax, ay, abx, aby, inverseLength2, ra, dr, inverseWidth, along;
+        float x0, y0, x1, y1;  // the pixels it can touch, a pixel wider all round
     };
     struct Wedge {
         static constexpr int kEdges = 8;
@@ -57,7 +59,7 @@ private:
     // `from` and `to` (null for a join) are the segment the polygon is part of.
     void AddPolygon(const float (*corners)[2], int count, float along, const float* from = nullptr,
                     const float* to = nullptr);
-    void Bin();
+    void Bin(int bufferWidth, int bufferHeight);
     void Evaluate(int tile, Tile& out) const;
 
     std::vector<Capsule> capsules_;
