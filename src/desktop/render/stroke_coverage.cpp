@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "desktop/render/pixel_math.h"
 
@@ -85,6 +86,15 @@ __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
             bestY = closer ? dy : bestY;
             bestR = closer ? r : bestR;
             bestAlong = closer ? t + c.along : bestAlong;
+            // A pixel a pixel or more inside a piece is covered whatever the rest: once the whole
+            // row is, the rest need not be looked at.
+            if (k % 4 == 3) {
+                const LaneMask deep =
+                    (bestX * bestX + bestY * bestY <= (bestR - 1) * (bestR - 1)) & (bestR > 1);
+                bool all = true;
+                for (int i = 0; i < StrokeCoverage::kTileSize; ++i) all = all && deep[i] != 0;
+                if (all) break;
+            }
         }
         Store(n.key + at, best);
         Store(n.first + at, bestX);
@@ -131,6 +141,27 @@ __attribute__((target_clones("avx2", "default"))) void NearestWedges(const Strok
         Store(n.third + at, bestInside);
         Store(n.round + at, bestRound);
         Store(n.along + at, bestAlong);
+    }
+}
+
+// Marks an edge pixel's coverage until it is worked out; no pixel is covered this much otherwise
+// before the end, as coverage is 0 or 255 there.
+constexpr std::uint8_t kEdgePixel = 1;
+
+// The pixels a pixel or more inside their nearest piece are covered, those a pixel or more
+// outside (or near none) are not: only the rest, marked kEdgePixel, need the area worked out.
+__attribute__((target_clones("avx2", "default"))) void Classify(const Nearest& n, std::uint8_t* coverage) {
+    for (int at = 0; at < kPixels; at += StrokeCoverage::kTileSize) {
+        const Lanes x = Load(n.first + at), y = Load(n.second + at), third = Load(n.third + at);
+        const LaneMask round = Load(n.round + at) != 0, none = Load(n.key + at) >= kFar;
+        const Lanes distance2 = x * x + y * y;
+        const LaneMask roundIn = (third > 1) & (distance2 <= (third - 1) * (third - 1));
+        const LaneMask roundOut = distance2 >= (third + 1) * (third + 1);
+        const LaneMask in = round ? roundIn : third >= 1;
+        const LaneMask out = none | (round ? roundOut : third <= -1);
+        for (int i = 0; i < StrokeCoverage::kTileSize; ++i) {
+            coverage[at + i] = in[i] ? 255 : out[i] ? 0 : kEdgePixel;
+        }
     }
 }
 
@@ -348,17 +379,6 @@ void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
     tilesWide_ = tile(all.x1 + 1, bufferWidth) - tileX0_ + 1;
     tilesHigh_ = tile(all.y1 + 1, bufferHeight) - tileY0_ + 1;
     const std::size_t tiles = static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_);
-    // A round piece reaches a tile when the tile's centre is within its radius, a pixel, and half
-    // the tile's diagonal of its axis: closer than its box says at the box's corners.
-    const auto capsuleReaches = [this](std::size_t i, int tx, int ty) {
-        const Capsule& c = capsules_[i];
-        const float x = static_cast<float>((tileX0_ + tx) * kTileSize) + 0.5f * kTileSize - c.ax;
-        const float y = static_cast<float>((tileY0_ + ty) * kTileSize) + 0.5f * kTileSize - c.ay;
-        const float t = std::clamp((x * c.abx + y * c.aby) * c.inverseLength2, 0.0f, 1.0f);
-        const float reach = std::max(c.ra, c.ra + c.dr) + 1 + 0.7072f * kTileSize;
-        const float dx = x - t * c.abx, dy = y - t * c.aby;
-        return dx * dx + dy * dy <= reach * reach;
-    };
     const auto anyReach = [](std::size_t, int, int) { return true; };
     std::vector<std::pair<int, int>> pairs;  // tile, piece
     const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list,
@@ -384,7 +404,7 @@ void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
         for (const auto& [t, i] : pairs)
             list[static_cast<std::size_t>(fill[static_cast<std::size_t>(t)]++)] = i;
     };
-    bin(capsuleBoxes_, capsuleStart_, capsuleList_, capsuleReaches);
+    bin(capsuleBoxes_, capsuleStart_, capsuleList_, anyReach);
     bin(wedgeBoxes_, wedgeStart_, wedgeList_, anyReach);
     slot_.assign(tiles, -1);
 }
@@ -417,30 +437,19 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
                     capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, nearest);
     NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0,
                   y0, nearest);
+    std::memcpy(out.along.data(), nearest.along, sizeof nearest.along);
+    Classify(nearest, out.coverage.data());
     for (int p = 0; p < kPixels; ++p) {
+        if (out.coverage[static_cast<std::size_t>(p)] != kEdgePixel) continue;
         float inside = nearest.third[p], nx = nearest.first[p], ny = nearest.second[p];
-        out.along[static_cast<std::size_t>(p)] = nearest.along[p];
-        if (nearest.key[p] >= kFar) {
-            out.coverage[static_cast<std::size_t>(p)] = 0;
-            continue;
-        }
         if (nearest.round[p] != 0) {
-            // Most pixels lie a pixel or more inside or outside: no square root for those.
-            const float distance2 = nx * nx + ny * ny;
-            if (inside > 1 && distance2 <= (inside - 1) * (inside - 1)) {
-                out.coverage[static_cast<std::size_t>(p)] = 255;
-                continue;
-            }
-            if (distance2 >= (inside + 1) * (inside + 1)) {
-                out.coverage[static_cast<std::size_t>(p)] = 0;
-                continue;
-            }
             const float distance = std::sqrt(nx * nx + ny * ny);
             inside -= distance;
-            if (distance > 1e-6f)
+            if (distance > 1e-6f) {
                 nx /= distance, ny /= distance;
-            else
+            } else {
                 nx = 1, ny = 0;
+            }
         }
         out.coverage[static_cast<std::size_t>(p)] =
             static_cast<std::uint8_t>(BoxCoverage(inside, nx, ny) * 255.0f + 0.5f);
