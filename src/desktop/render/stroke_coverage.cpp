@@ -57,51 +57,72 @@ float BoxCoverage(float inside, float nx, float ny) {
     return inside < 0 ? area : 1 - area;
 }
 
-// Row by row, so the nearest so far stays in registers across all the pieces. Round pieces come
-// first and fill in every pixel; square ones then replace it where they are nearer.
+// The nearest round piece so far along one row of a tile.
+struct RowNearest {
+    Lanes key, x, y, r, along;
+    bool deep;  // every pixel of the row a pixel or more inside a piece
+};
+
+[[gnu::always_inline]] inline void Consider(const StrokeCoverage::Capsule& c, Lanes px, Lanes pxAlong,
+                                            float py, RowNearest& n) {
+    const Lanes t = Min(Max((pxAlong + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
+    const Lanes dx = px - t * c.abx, dy = py - t * c.aby;
+    const Lanes r = c.ra + t * c.dr;
+    const Lanes key = (dx * dx + dy * dy - r * r) * c.inverseWidth;
+    const LaneMask closer = key < n.key;
+    n.key = closer ? key : n.key;
+    n.x = closer ? dx : n.x;
+    n.y = closer ? dy : n.y;
+    n.r = closer ? r : n.r;
+    n.along = closer ? t + c.along : n.along;
+}
+
+[[gnu::always_inline]] inline bool AllDeep(const RowNearest& n) {
+    const LaneMask deep = (n.x * n.x + n.y * n.y <= (n.r - 1) * (n.r - 1)) & (n.r > 1);
+    for (int i = 0; i < StrokeCoverage::kTileSize; ++i) {
+        if (!deep[i]) return false;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void StoreRow(const RowNearest& row, int at, Nearest& n) {
+    Store(n.key + at, row.key);
+    Store(n.first + at, row.x);
+    Store(n.second + at, row.y);
+    Store(n.third + at, row.r);
+    Store(n.round + at, Splat(1));
+    Store(n.along + at, row.along);
+}
+
+// Two rows at a time, so the nearest so far stays in registers across all the pieces and each
+// piece is loaded once for both. Round pieces come first and fill in every pixel; square ones then
+// replace it where they are nearer.
 __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
     const StrokeCoverage::Capsule* capsules, const int* list, int count, float x0, float y0, Nearest& n) {
     Lanes qx;
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
-    for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
-        const int at = row * StrokeCoverage::kTileSize;
-        const float y = y0 + static_cast<float>(row) + 0.5f;
+    const float left = x0, right = x0 + StrokeCoverage::kTileSize;
+    for (int row = 0; row < StrokeCoverage::kTileSize; row += 2) {
+        const float ya = y0 + static_cast<float>(row) + 0.5f, yb = ya + 1;
         // Nothing near yet: no piece, and the coverage of none.
-        Lanes best = Splat(kFar), bestX = Splat(0), bestY = Splat(0), bestR = Splat(-kFar),
-              bestAlong = Splat(0);
-        const float left = x0, right = x0 + StrokeCoverage::kTileSize;
+        RowNearest a{Splat(kFar), Splat(0), Splat(0), Splat(-kFar), Splat(0), false}, b = a;
         for (int k = 0; k < count; ++k) {
             const StrokeCoverage::Capsule& c = capsules[list[k]];
             // Rows of the tile the piece cannot touch keep what they have.
-            if (y < c.y0 || y > c.y1 || right < c.x0 || left > c.x1) continue;
-            const Lanes px = qx - c.ax;
-            const float py = y - c.ay;
-            const Lanes t = Min(Max((px * c.abx + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
-            const Lanes dx = px - t * c.abx, dy = py - t * c.aby;
-            const Lanes r = c.ra + t * c.dr;
-            const Lanes key = (dx * dx + dy * dy - r * r) * c.inverseWidth;
-            const LaneMask closer = key < best;
-            best = closer ? key : best;
-            bestX = closer ? dx : bestX;
-            bestY = closer ? dy : bestY;
-            bestR = closer ? r : bestR;
-            bestAlong = closer ? t + c.along : bestAlong;
-            // A pixel a pixel or more inside a piece is covered whatever the rest: once the whole
-            // row is, the rest need not be looked at.
+            if (yb < c.y0 || ya > c.y1 || right < c.x0 || left > c.x1) continue;
+            const Lanes px = qx - c.ax, pxAlong = px * c.abx;
+            if (!a.deep && ya >= c.y0 && ya <= c.y1) Consider(c, px, pxAlong, ya - c.ay, a);
+            if (!b.deep && yb >= c.y0 && yb <= c.y1) Consider(c, px, pxAlong, yb - c.ay, b);
+            // A pixel a pixel or more inside a piece is covered whatever the rest: once both rows
+            // are, the rest need not be looked at.
             if (k % 4 == 3) {
-                const LaneMask deep =
-                    (bestX * bestX + bestY * bestY <= (bestR - 1) * (bestR - 1)) & (bestR > 1);
-                bool all = true;
-                for (int i = 0; i < StrokeCoverage::kTileSize; ++i) all = all && deep[i] != 0;
-                if (all) break;
+                a.deep = a.deep || AllDeep(a);
+                b.deep = b.deep || AllDeep(b);
+                if (a.deep && b.deep) break;
             }
         }
-        Store(n.key + at, best);
-        Store(n.first + at, bestX);
-        Store(n.second + at, bestY);
-        Store(n.third + at, bestR);
-        Store(n.round + at, Splat(1));
-        Store(n.along + at, bestAlong);
+        StoreRow(a, row * StrokeCoverage::kTileSize, n);
+        StoreRow(b, (row + 1) * StrokeCoverage::kTileSize, n);
     }
 }
 
