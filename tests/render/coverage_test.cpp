@@ -82,28 +82,17 @@ protected:
 };
 
 // Corners snap to 1/256 pixel, which moves an edge by up to 1/512: half a step of 1/255 on top of
-// the rounding.
-TEST_P(EdgeCoverage, EachPixelIsTheExactAreaItCovers) {
+// the rounding. A 16x16 grid of samples is itself up to 1/32 off the area where an edge runs along
+// its rows or columns: against it each pixel is held to that.
+TEST_P(EdgeCoverage, EachPixelIsTheAreaItCovers) {
     const Polygon square =
         TurnedSquare(16 + GetParam().offset, 16 + GetParam().offset * 0.6, 17.3, GetParam().degrees);
     Draw(square);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             EXPECT_NEAR(Drawn(x, y), ExactCoverage(square, x, y), 1.5 / 255) << x << ", " << y;
-        }
-    }
-}
-
-// A 16x16 grid of samples is itself up to 1/32 off the area where an edge runs along its rows or
-// columns (the exact area is checked above): each pixel is held to that.
-TEST_P(EdgeCoverage, EdgesMatchASupersampledPicture) {
-    const Polygon square =
-        TurnedSquare(16 + GetParam().offset, 16 + GetParam().offset * 0.6, 17.3, GetParam().degrees);
-    Draw(square);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
             EXPECT_NEAR(Drawn(x, y), SupersampledCoverage(square, x, y), 1.0 / 32 + 1.0 / 255)
-                << x << ", " << y;
+                << "against the supersampled picture, at " << x << ", " << y;
         }
     }
 }
