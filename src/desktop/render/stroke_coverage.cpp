@@ -63,6 +63,7 @@ struct RowNearest {
     bool deep;  // every pixel of the row a pixel or more inside a piece
 };
 
+template <bool Along>
 [[gnu::always_inline]] inline void Consider(const StrokeCoverage::Capsule& c, Lanes px, Lanes pxAlong,
                                             float py, RowNearest& n) {
     const Lanes t = Min(Max((pxAlong + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
@@ -74,7 +75,7 @@ struct RowNearest {
     n.x = closer ? dx : n.x;
     n.y = closer ? dy : n.y;
     n.r = closer ? r : n.r;
-    n.along = closer ? t + c.along : n.along;
+    if constexpr (Along) n.along = closer ? t + c.along : n.along;
 }
 
 [[gnu::always_inline]] inline bool AllDeep(const RowNearest& n) {
@@ -97,8 +98,10 @@ struct RowNearest {
 // Two rows at a time, so the nearest so far stays in registers across all the pieces and each
 // piece is loaded once for both. Round pieces come first and fill in every pixel; square ones then
 // replace it where they are nearer.
-__attribute__((target_clones("avx2", "default"))) void NearestCapsules(
-    const StrokeCoverage::Capsule* capsules, const int* list, int count, float x0, float y0, Nearest& n) {
+template <bool Along>
+[[gnu::always_inline]] inline void NearestCapsuleRows(const StrokeCoverage::Capsule* capsules,
+                                                      const int* list, int count, float x0, float y0,
+                                                      Nearest& n) {
     Lanes qx;
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
     const float left = x0, right = x0 + StrokeCoverage::kTileSize;
@@ -111,8 +114,8 @@ __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
             // Rows of the tile the piece cannot touch keep what they have.
             if (yb < c.y0 || ya > c.y1 || right < c.x0 || left > c.x1) continue;
             const Lanes px = qx - c.ax, pxAlong = px * c.abx;
-            if (!a.deep && ya >= c.y0 && ya <= c.y1) Consider(c, px, pxAlong, ya - c.ay, a);
-            if (!b.deep && yb >= c.y0 && yb <= c.y1) Consider(c, px, pxAlong, yb - c.ay, b);
+            if (!a.deep && ya >= c.y0 && ya <= c.y1) Consider<Along>(c, px, pxAlong, ya - c.ay, a);
+            if (!b.deep && yb >= c.y0 && yb <= c.y1) Consider<Along>(c, px, pxAlong, yb - c.ay, b);
             // A pixel a pixel or more inside a piece is covered whatever the rest: once both rows
             // are, the rest need not be looked at.
             if (k % 4 == 3) {
@@ -124,6 +127,16 @@ __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
         StoreRow(a, row * StrokeCoverage::kTileSize, n);
         StoreRow(b, (row + 1) * StrokeCoverage::kTileSize, n);
     }
+}
+
+// Where along the stroke each pixel is matters only to strokes whose colour changes along them.
+__attribute__((target_clones("avx2", "default"))) void NearestCapsules(
+    const StrokeCoverage::Capsule* capsules, const int* list, int count, float x0, float y0, bool along,
+    Nearest& n) {
+    if (along)
+        NearestCapsuleRows<true>(capsules, list, count, x0, y0, n);
+    else
+        NearestCapsuleRows<false>(capsules, list, count, x0, y0, n);
 }
 
 __attribute__((target_clones("avx2", "default"))) void NearestWedges(const StrokeCoverage::Wedge* wedges,
@@ -455,7 +468,7 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
     const float x0 = static_cast<float>((tileX0_ + index % tilesWide_) * kTileSize);
     const float y0 = static_cast<float>((tileY0_ + index / tilesWide_) * kTileSize);
     NearestCapsules(capsules_.data(), capsuleList_.data() + capsuleStart_[i],
-                    capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, nearest);
+                    capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, !uniform_, nearest);
     NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0,
                   y0, nearest);
     std::memcpy(out.along.data(), nearest.along, sizeof nearest.along);
