@@ -156,18 +156,6 @@ struct TextureShader {
     }
     void Span(std::uint32_t* row, int x0, int x1, int offset, const std::uint8_t* coverage) const {
         std::int64_t uu = su.At(offset), vv = sv.At(offset);
-        if constexpr (F == FilterMode::Bilinear && T == Tint::None) {
-            const BilinearSpan span{texture->texels.data(),
-                                    texture->width,
-                                    texture->height,
-                                    W == WrapMode::Repeat,
-                                    uu,
-                                    vv,
-                                    su.dx,
-                                    sv.dx};
-            BlendBilinearSpan(row + x0, coverage, x1 - x0, span);
-            return;
-        }
         ColorPlanes::Cursor c{};
         if constexpr (T == Tint::Varying) c = colors.At(offset);
         for (int x = x0; x < x1; ++x) {
@@ -540,7 +528,9 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
     const Plane u = texture ? fit(a.u, b.u, c.u) : Plane{}, v = texture ? fit(a.v, b.v, c.v) : Plane{};
     if constexpr (N == 4) {
         // Two triangles draw as one quad only where the first one's gradients also meet the fourth
-        // corner, as along a stroke of even width: then the pixels come out the same.
+        // corner, as along a stroke of even width or on a turned image: then the pixels come out the
+        // same. Corners snapped to the subpixel grid bend a parallelogram's texture by a few
+        // thousandths of a texel, which is allowed.
         const Prepared& d = *corners[3];
         const double x = coordinate(d, false), y = coordinate(d, true);
         const auto off = [x, y](const Plane& plane, double value, double tolerance) {
@@ -550,7 +540,7 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
             if (off(colors.channel[i], static_cast<double>((d.color >> (8 * i)) & 0xFF), 1.0 / 64))
                 return false;
         }
-        if (texture && (off(u, d.u, 1.0 / 1024) || off(v, d.v, 1.0 / 1024))) return false;
+        if (texture && (off(u, d.u, 1.0 / 64) || off(v, d.v, 1.0 / 64))) return false;
     }
 
     const auto draw = [&](auto& shader) {

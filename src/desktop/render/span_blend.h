@@ -10,19 +10,3 @@ namespace desktop {
 void BlendSolidSpan(std::uint32_t* pixels, const std::uint8_t* coverage, int count, std::uint32_t color);
 
 }  // namespace desktop
-
-namespace desktop {
-
-// A bilinearly filtered texture over `count` pixels, weighed by a coverage each. The texels are
-// premultiplied 16-bit lanes (TextureImage); u and v are 16.16 texel coordinates at the first
-// pixel's centre and step by du, dv per pixel; repeat wraps them, otherwise they clamp to the edge.
-struct BilinearSpan {
-    const std::uint64_t* texels;
-    int width, height;
-    bool repeat;
-    std::int64_t u, v, du, dv;
-};
-void BlendBilinearSpan(std::uint32_t* pixels, const std::uint8_t* coverage, int count,
-                       const BilinearSpan& span);
-
-}  // namespace desktop
