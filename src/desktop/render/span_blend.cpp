@@ -24,8 +24,6 @@ typedef std::uint16_t Words __attribute__((vector_size(32)));
 __attribute__((target_clones("avx2", "default"))) void BlendSolidSpan(std::uint32_t* pixels,
                                                                       const std::uint8_t* coverage, int count,
                                                                       std::uint32_t color) {
-    Bytes colorBytes;
-    std::memcpy(&colorBytes, &color, 4);
     Words source{};
     for (int i = 0; i < 16; ++i) source[i] = static_cast<std::uint16_t>((color >> (8 * (i % 4))) & 0xFF);
     const bool opaque = (color >> 24) == 255;
