@@ -63,30 +63,44 @@ struct RowNearest {
     bool deep;  // every pixel of the row a pixel or more inside a piece
 };
 
-template <bool Along>
+// With one width for every piece (`radius` > 0), the nearest piece is the one of the nearest axis:
+// the radius drops out until the row is stored.
+template <bool Along, bool OneWidth>
 [[gnu::always_inline]] inline void Consider(const StrokeCoverage::Capsule& c, Lanes px, Lanes pxAlong,
                                             float py, RowNearest& n) {
     const Lanes t = Min(Max((pxAlong + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
     const Lanes dx = px - t * c.abx, dy = py - t * c.aby;
-    const Lanes r = c.ra + t * c.dr;
-    const Lanes key = (dx * dx + dy * dy - r * r) * c.inverseWidth;
+    Lanes key = dx * dx + dy * dy, r;
+    if constexpr (!OneWidth) {
+        r = c.ra + t * c.dr;
+        key = (key - r * r) * c.inverseWidth;
+    }
     const LaneMask closer = key < n.key;
     n.key = closer ? key : n.key;
     n.x = closer ? dx : n.x;
     n.y = closer ? dy : n.y;
-    n.r = closer ? r : n.r;
+    if constexpr (!OneWidth) n.r = closer ? r : n.r;
     if constexpr (Along) n.along = closer ? t + c.along : n.along;
 }
 
-[[gnu::always_inline]] inline bool AllDeep(const RowNearest& n) {
-    const LaneMask deep = (n.x * n.x + n.y * n.y <= (n.r - 1) * (n.r - 1)) & (n.r > 1);
+template <bool OneWidth>
+[[gnu::always_inline]] inline bool AllDeep(const RowNearest& n, float radius) {
+    const Lanes r = OneWidth ? Splat(radius) : n.r;
+    const LaneMask deep = (n.x * n.x + n.y * n.y <= (r - 1) * (r - 1)) & (r > 1) & (n.key < kFar);
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) {
         if (!deep[i]) return false;
     }
     return true;
 }
 
-[[gnu::always_inline]] inline void StoreRow(const RowNearest& row, int at, Nearest& n) {
+template <bool OneWidth>
+[[gnu::always_inline]] inline void StoreRow(RowNearest row, float radius, int at, Nearest& n) {
+    if constexpr (OneWidth) {
+        // Back to the depth the square pieces and the coverage compare.
+        const LaneMask any = row.key < kFar;
+        row.r = any ? Splat(radius) : Splat(-kFar);
+        row.key = any ? (row.key - radius * radius) * (0.5f / radius) : row.key;
+    }
     Store(n.key + at, row.key);
     Store(n.first + at, row.x);
     Store(n.second + at, row.y);
@@ -98,10 +112,10 @@ template <bool Along>
 // Two rows at a time, so the nearest so far stays in registers across all the pieces and each
 // piece is loaded once for both. Round pieces come first and fill in every pixel; square ones then
 // replace it where they are nearer.
-template <bool Along>
+template <bool Along, bool OneWidth>
 [[gnu::always_inline]] inline void NearestCapsuleRows(const StrokeCoverage::Capsule* capsules,
                                                       const int* list, int count, float x0, float y0,
-                                                      Nearest& n) {
+                                                      float radius, Nearest& n) {
     Lanes qx;
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
     const float left = x0, right = x0 + StrokeCoverage::kTileSize;
@@ -114,29 +128,34 @@ template <bool Along>
             // Rows of the tile the piece cannot touch keep what they have.
             if (yb < c.y0 || ya > c.y1 || right < c.x0 || left > c.x1) continue;
             const Lanes px = qx - c.ax, pxAlong = px * c.abx;
-            if (!a.deep && ya >= c.y0 && ya <= c.y1) Consider<Along>(c, px, pxAlong, ya - c.ay, a);
-            if (!b.deep && yb >= c.y0 && yb <= c.y1) Consider<Along>(c, px, pxAlong, yb - c.ay, b);
+            if (!a.deep && ya >= c.y0 && ya <= c.y1) Consider<Along, OneWidth>(c, px, pxAlong, ya - c.ay, a);
+            if (!b.deep && yb >= c.y0 && yb <= c.y1) Consider<Along, OneWidth>(c, px, pxAlong, yb - c.ay, b);
             // A pixel a pixel or more inside a piece is covered whatever the rest: once both rows
             // are, the rest need not be looked at.
             if (k % 4 == 3) {
-                a.deep = a.deep || AllDeep(a);
-                b.deep = b.deep || AllDeep(b);
+                a.deep = a.deep || AllDeep<OneWidth>(a, radius);
+                b.deep = b.deep || AllDeep<OneWidth>(b, radius);
                 if (a.deep && b.deep) break;
             }
         }
-        StoreRow(a, row * StrokeCoverage::kTileSize, n);
-        StoreRow(b, (row + 1) * StrokeCoverage::kTileSize, n);
+        StoreRow<OneWidth>(a, radius, row * StrokeCoverage::kTileSize, n);
+        StoreRow<OneWidth>(b, radius, (row + 1) * StrokeCoverage::kTileSize, n);
     }
 }
 
-// Where along the stroke each pixel is matters only to strokes whose colour changes along them.
+// Where along the stroke each pixel is matters only to strokes whose colour changes along them;
+// `radius` is the one width of all the pieces, 0 when they differ.
 __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
     const StrokeCoverage::Capsule* capsules, const int* list, int count, float x0, float y0, bool along,
-    Nearest& n) {
-    if (along)
-        NearestCapsuleRows<true>(capsules, list, count, x0, y0, n);
+    float radius, Nearest& n) {
+    if (along && radius > 0)
+        NearestCapsuleRows<true, true>(capsules, list, count, x0, y0, radius, n);
+    else if (along)
+        NearestCapsuleRows<true, false>(capsules, list, count, x0, y0, radius, n);
+    else if (radius > 0)
+        NearestCapsuleRows<false, true>(capsules, list, count, x0, y0, radius, n);
     else
-        NearestCapsuleRows<false>(capsules, list, count, x0, y0, n);
+        NearestCapsuleRows<false, false>(capsules, list, count, x0, y0, radius, n);
 }
 
 __attribute__((target_clones("avx2", "default"))) void NearestWedges(const StrokeCoverage::Wedge* wedges,
@@ -395,6 +414,10 @@ void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float alon
 }
 
 void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
+    oneRadius_ = capsules_.empty() ? 0.0f : capsules_.front().ra;
+    for (const Capsule& c : capsules_) {
+        if (c.dr != 0 || c.ra != oneRadius_) oneRadius_ = 0;
+    }
     Box all{kFar, kFar, -kFar, -kFar};
     for (const auto* boxes : {&capsuleBoxes_, &wedgeBoxes_}) {
         for (const Box& b : *boxes) {
@@ -468,7 +491,7 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
     const float x0 = static_cast<float>((tileX0_ + index % tilesWide_) * kTileSize);
     const float y0 = static_cast<float>((tileY0_ + index / tilesWide_) * kTileSize);
     NearestCapsules(capsules_.data(), capsuleList_.data() + capsuleStart_[i],
-                    capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, !uniform_, nearest);
+                    capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, !uniform_, oneRadius_, nearest);
     NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0,
                   y0, nearest);
     std::memcpy(out.along.data(), nearest.along, sizeof nearest.along);

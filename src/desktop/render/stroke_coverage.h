@@ -69,6 +69,7 @@ private:
     };
     std::vector<Box> capsuleBoxes_, wedgeBoxes_;
     bool uniform_ = true;
+    float oneRadius_ = 0;  // the radius of every round piece, when they share one; else 0
     std::vector<std::uint32_t> colors_;
     int tileX0_ = 0, tileY0_ = 0, tilesWide_ = 0, tilesHigh_ = 0;
     // The pieces touching each tile: tile i's are list[start[i]] .. list[start[i + 1] - 1].
