@@ -47,8 +47,14 @@ private:
     std::uint64_t h_;
 };
 
-int Floor(float v) { return static_cast<int>(std::clamp(std::floor(v), -1e9f, 1e9f)); }
-int Ceil(float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e9f, 1e9f)); }
+// Without SSE4.1 in the baseline, std::floor is a library call: this runs for every command of
+// every frame.
+int Floor(float v) {
+    const float held = std::clamp(v, -1e9f, 1e9f);
+    const int truncated = static_cast<int>(held);
+    return truncated - (held < static_cast<float>(truncated) ? 1 : 0);
+}
+int Ceil(float v) { return -Floor(-v); }
 
 }  // namespace
 
