@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "desktop/render/multiversion.h"
 #include "desktop/render/pixel_math.h"
 
 // The vector helpers below are always inlined into the functions built for each processor, so
@@ -21,9 +22,8 @@ typedef std::uint16_t Words __attribute__((vector_size(32)));
 }
 }  // namespace
 
-__attribute__((target_clones("avx2", "default"))) void BlendSolidSpan(std::uint32_t* pixels,
-                                                                      const std::uint8_t* coverage, int count,
-                                                                      std::uint32_t color) {
+LEXIBO_MULTIVERSION void BlendSolidSpan(std::uint32_t* pixels, const std::uint8_t* coverage, int count,
+                                        std::uint32_t color) {
     Words source{};
     for (int i = 0; i < 16; ++i) source[i] = static_cast<std::uint16_t>((color >> (8 * (i % 4))) & 0xFF);
     const bool opaque = (color >> 24) == 255;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "desktop/render/multiversion.h"
 #include "desktop/render/pixel_math.h"
 
 // The vector helpers below are always inlined into the functions built for each processor, so
@@ -145,9 +146,8 @@ template <bool Along, bool OneWidth>
 
 // Where along the stroke each pixel is matters only to strokes whose colour changes along them;
 // `radius` is the one width of all the pieces, 0 when they differ.
-__attribute__((target_clones("avx2", "default"))) void NearestCapsules(
-    const StrokeCoverage::Capsule* capsules, const int* list, int count, float x0, float y0, bool along,
-    float radius, Nearest& n) {
+LEXIBO_MULTIVERSION void NearestCapsules(const StrokeCoverage::Capsule* capsules, const int* list, int count,
+                                         float x0, float y0, bool along, float radius, Nearest& n) {
     if (along && radius > 0)
         NearestCapsuleRows<true, true>(capsules, list, count, x0, y0, radius, n);
     else if (along)
@@ -158,9 +158,8 @@ __attribute__((target_clones("avx2", "default"))) void NearestCapsules(
         NearestCapsuleRows<false, false>(capsules, list, count, x0, y0, radius, n);
 }
 
-__attribute__((target_clones("avx2", "default"))) void NearestWedges(const StrokeCoverage::Wedge* wedges,
-                                                                     const int* list, int count, float x0,
-                                                                     float y0, Nearest& n) {
+LEXIBO_MULTIVERSION void NearestWedges(const StrokeCoverage::Wedge* wedges, const int* list, int count,
+                                       float x0, float y0, Nearest& n) {
     Lanes qx;
     for (int i = 0; i < StrokeCoverage::kTileSize; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
     for (int row = 0; row < StrokeCoverage::kTileSize; ++row) {
@@ -203,7 +202,7 @@ constexpr std::uint8_t kEdgePixel = 1;
 
 // The pixels a pixel or more inside their nearest piece are covered, those a pixel or more
 // outside (or near none) are not: only the rest, marked kEdgePixel, need the area worked out.
-__attribute__((target_clones("avx2", "default"))) void Classify(const Nearest& n, std::uint8_t* coverage) {
+LEXIBO_MULTIVERSION void Classify(const Nearest& n, std::uint8_t* coverage) {
     for (int at = 0; at < kPixels; at += StrokeCoverage::kTileSize) {
         const Lanes x = Load(n.first + at), y = Load(n.second + at), third = Load(n.third + at);
         const LaneMask round = Load(n.round + at) != 0, none = Load(n.key + at) >= kFar;
