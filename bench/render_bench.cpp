@@ -1,5 +1,6 @@
-// An offscreen portrait frame as the app's busiest screens draw it: 200 textured sprites, 200
-// strokes of 100 points and 50 short texts.
+// The renderer on an offscreen portrait frame: the app's busiest screen (200 images, 50 texts, 200
+// strokes), the strokes alone, and the colouring book's big picture while a child keeps drawing.
+// Every case that keeps geometry between frames also has its frame right after a change.
 
 #include <benchmark/benchmark.h>
 
@@ -7,56 +8,44 @@
 #include <random>
 #include <string>
 
-#include "desktop/render/sdl_draw_target.h"
-#include "engine/render/render_pipeline.h"
-#include "engine/world.h"
-#include "platform/render.h"
+#include "render_bench_world.h"
 
 namespace {
 
 using namespace engine;
 
-class RenderScene {
+std::shared_ptr<Sprite> TileSprite() {
+    auto texture = std::make_shared<Texture>(64, 64, "tile");
+    for (int py = 0; py < 64; ++py) {
+        for (int px = 0; px < 64; ++px)
+            texture->SetPixel(px, py, Color(px / 63.0f, py / 63.0f, 0.5f, (px + py) % 7 ? 1 : 0.5f));
+    }
+    return Sprite::Create(texture, 100);
+}
+
+// 200 images of 64x64 pixels; turned and scaled when `turned`, so their edges are anti-aliased too.
+void AddImages(bool turned) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(-3.4f, 3.4f), y(-6.2f, 6.2f), turn(0, 360), size(0.6f, 1.4f);
+    const auto sprite = TileSprite();
+    for (int i = 0; i < 200; ++i) {
+        auto* object = GameObject::Create("Sprite");
+        object->transform()->SetPosition({x(random), y(random), 0});
+        if (turned) {
+            object->transform()->SetRotation(Quaternion::Euler(0, 0, turn(random)));
+            const float s = size(random);
+            object->transform()->SetLocalScale({s, s, 1});
+        }
+        object->AddComponent<SpriteRenderer>()->sprite = sprite;
+    }
+}
+
+class FullScene : public bench::BenchWorld {
 public:
-    RenderScene() : world_(WorldOptions{}) {
-        Console::Instance().SetEcho(false);
-        desktop::InstallDefaultFont();
-        world_.SetBuildList({{"Bench", [] {}}});
-        world_.LoadSceneNow(0);
-        target_ = desktop::SdlDrawTarget::CreateOffscreen(720, 1280);
-
-        auto* cameraObject = GameObject::Create("Camera");
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<Camera>()->orthographicSize = 6.4f;  // 100 pixels per unit
-
-        std::mt19937 random(7);
-        std::uniform_real_distribution<float> x(-3.4f, 3.4f), y(-6.2f, 6.2f), step(-0.05f, 0.05f), hue(0, 1);
-        auto texture = std::make_shared<Texture>(64, 64, "tile");
-        for (int py = 0; py < 64; ++py) {
-            for (int px = 0; px < 64; ++px) texture->SetPixel(px, py, Color(px / 63.0f, py / 63.0f, 0.5f, (px + py) % 7 ? 1 : 0.5f));
-        }
-        auto sprite = Sprite::Create(texture, 100);
-        for (int i = 0; i < 200; ++i) {
-            auto* object = GameObject::Create("Sprite");
-            object->transform()->SetPosition({x(random), y(random), 0});
-            object->AddComponent<SpriteRenderer>()->sprite = sprite;
-        }
-        for (int i = 0; i < 200; ++i) {
-            auto* line = GameObject::Create("Stroke")->AddComponent<LineRenderer>();
-            std::vector<Vector3> points;
-            Vector3 at{x(random), y(random), 0};
-            for (int p = 0; p < 100; ++p) {
-                at += Vector3(step(random), step(random), 0);
-                points.push_back(at);
-            }
-            line->SetPositions(std::move(points));
-            line->startWidth = line->endWidth = 0.08f;
-            line->numCapVertices = 4;
-            line->numCornerVertices = 2;
-            line->SetColors(Color(hue(random), hue(random), hue(random)), Color(hue(random), hue(random), hue(random)));
-            strokes_.push_back(line);
-        }
-        world_.Extension<RenderPipeline>().AddOverlayPass(0, [](DrawTarget& target) {
+    FullScene() {
+        AddImages(false);
+        for (const bench::Polyline& line : bench::RandomWalks(200, 100, 7)) AddStroke(line);
+        pipeline().AddOverlayPass(0, [](DrawTarget& target) {
             const auto font = Font::Default();
             for (int i = 0; i < 50; ++i) {
                 const Rect area(20.0f + (i % 2) * 350, 20.0f + (i / 2) * 50, 330, 40);
@@ -65,35 +54,84 @@ public:
             }
         });
     }
-
-    void Frame() { world_.Extension<RenderPipeline>().Render(*target_); }
-    LineRenderer* stroke(int i) { return strokes_[static_cast<std::size_t>(i)]; }
-
-private:
-    World world_;
-    std::unique_ptr<desktop::SdlDrawTarget> target_;
-    std::vector<LineRenderer*> strokes_;
 };
 
-void BM_OffscreenFrame(benchmark::State& state) {
-    RenderScene scene;
-    scene.Frame();
-    for (auto _ : state) scene.Frame();
+void BM_FullFrame(benchmark::State& state) {
+    FullScene scene;
+    scene.FullFrame();
+    for (auto _ : state) scene.FullFrame();
 }
-BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The colouring book's case: the child keeps drawing, so one stroke changes every frame.
-void BM_OffscreenFrameAfterOneStrokeChanged(benchmark::State& state) {
-    RenderScene scene;
-    scene.Frame();
+// Images turned and scaled: every edge anti-aliased, every pixel filtered from the texture.
+void BM_TurnedImages(benchmark::State& state) {
+    bench::BenchWorld world;
+    AddImages(true);
+    world.FullFrame();
+    for (auto _ : state) world.FullFrame();
+}
+BENCHMARK(BM_TurnedImages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The strokes with their geometry kept from the frame before.
+void BM_StrokesAlone(benchmark::State& state) {
+    bench::StrokeWorld world(bench::RandomWalks(200, 100, 7));
+    world.FullFrame();
+    for (auto _ : state) world.FullFrame();
+}
+BENCHMARK(BM_StrokesAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The strokes right after every one of them changed: their geometry is built again from the points.
+void BM_StrokesAloneAfterAllChanged(benchmark::State& state) {
+    bench::StrokeWorld world(bench::RandomWalks(200, 100, 7));
+    world.FullFrame();
     float wobble = 0;
     for (auto _ : state) {
-        wobble += 0.01f;
-        LineRenderer* line = scene.stroke(0);
-        line->SetPosition(99, line->GetPosition(98) + Vector3(wobble, 0, 0));
-        scene.Frame();
+        wobble = wobble > 0 ? 0.0f : 0.001f;
+        for (LineRenderer* line : world.strokes())
+            line->SetPosition(0, line->GetPosition(1) + Vector3(wobble, 0, 0));
+        world.FullFrame();
     }
 }
-BENCHMARK(BM_OffscreenFrameAfterOneStrokeChanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StrokesAloneAfterAllChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The colouring book's picture: 300 finished strokes of 300 points, and a child still drawing.
+class Picture : public bench::StrokeWorld {
+public:
+    Picture() : StrokeWorld(bench::RandomWalks(300, 300, 13)) {}
+    // Moves the tip of the last stroke on by one point, as a drag does.
+    void AddPoint() {
+        LineRenderer* line = strokes().back();
+        const Vector3 tip = line->GetPosition(line->positionCount() - 1);
+        step_ = -step_;
+        line->SetPositionCount(line->positionCount() + 1);
+        line->SetPosition(line->positionCount() - 1, tip + Vector3(0.03f, step_, 0));
+    }
+
+private:
+    float step_ = 0.02f;
+};
+
+void BM_PictureAddPoint(benchmark::State& state) {
+    Picture picture;
+    picture.Frame();
+    for (auto _ : state) {
+        picture.AddPoint();
+        picture.Frame();
+    }
+}
+BENCHMARK(BM_PictureAddPoint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PictureNothingChanged(benchmark::State& state) {
+    Picture picture;
+    picture.Frame();
+    for (auto _ : state) picture.Frame();
+}
+BENCHMARK(BM_PictureNothingChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

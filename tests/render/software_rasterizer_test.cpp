@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop/render/software_rasterizer.h"
+#include "render/exact_coverage.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ std::string Hex(std::uint32_t p) {
 // Channels within `tolerance` steps of each other.
 ::testing::AssertionResult Close(std::uint32_t actual, std::uint32_t expected, int tolerance = 1) {
     for (int shift = 0; shift < 32; shift += 8) {
-        const int a = static_cast<int>((actual >> shift) & 0xFF), e = static_cast<int>((expected >> shift) & 0xFF);
+        const int a = static_cast<int>((actual >> shift) & 0xFF),
+                  e = static_cast<int>((expected >> shift) & 0xFF);
         if (std::abs(a - e) > tolerance) {
-            return ::testing::AssertionFailure() << "got 0x" << Hex(actual) << ", expected 0x" << Hex(expected);
+            return ::testing::AssertionFailure()
+                   << "got 0x" << Hex(actual) << ", expected 0x" << Hex(expected);
         }
     }
     return ::testing::AssertionSuccess();
@@ -47,10 +50,8 @@ std::string Hex(std::uint32_t p) {
 
 // Cases print as their names in failure messages.
 template <class Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct Mesh {
     std::vector<Vertex2D> vertices;
@@ -58,7 +59,10 @@ struct Mesh {
 };
 
 Mesh Quad(float x0, float y0, float x1, float y1, Color color = Color::white()) {
-    return {{{{x0, y0}, color, {0, 0}}, {{x1, y0}, color, {1, 0}}, {{x1, y1}, color, {1, 1}}, {{x0, y1}, color, {0, 1}}},
+    return {{{{x0, y0}, color, {0, 0}},
+             {{x1, y0}, color, {1, 0}},
+             {{x1, y1}, color, {1, 1}},
+             {{x0, y1}, color, {0, 1}}},
             {0, 1, 2, 0, 2, 3}};
 }
 
@@ -76,7 +80,8 @@ Mesh QuadAsTriangles(float x0, float y0, float x1, float y1, Color color = Color
 TextureImage Image(int width, int height, const std::vector<Color>& rowsBottomUp) {
     engine::Texture texture(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) texture.SetPixel(x, y, rowsBottomUp[static_cast<std::size_t>(y * width + x)]);
+        for (int x = 0; x < width; ++x)
+            texture.SetPixel(x, y, rowsBottomUp[static_cast<std::size_t>(y * width + x)]);
     }
     TextureImage image;
     image.Assign(texture);
@@ -153,10 +158,13 @@ TilingCase Rotated() {
     std::vector<Vector2> corners;
     for (const Vector2& c : {Vector2(-9, -5), Vector2(9, -5), Vector2(9, 5), Vector2(-9, 5)}) {
         const float a = 0.5236f;  // 30°
-        corners.push_back(Vector2(16, 16) + Vector2(c.x * std::cos(a) - c.y * std::sin(a), c.x * std::sin(a) + c.y * std::cos(a)));
+        corners.push_back(Vector2(16, 16) + Vector2(c.x * std::cos(a) - c.y * std::sin(a),
+                                                    c.x * std::sin(a) + c.y * std::cos(a)));
     }
     const Color half(1, 1, 1, 0.5f);
-    Mesh mesh{{{corners[0], half, {}}, {corners[1], half, {}}, {corners[2], half, {}}, {corners[3], half, {}}}, {0, 1, 2, 0, 2, 3}};
+    Mesh mesh{
+        {{corners[0], half, {}}, {corners[1], half, {}}, {corners[2], half, {}}, {corners[3], half, {}}},
+        {0, 1, 2, 0, 2, 3}};
     return {"RotatedQuad", corners, mesh};
 }
 
@@ -165,7 +173,9 @@ const std::vector<Vector2> kHalfPixelSquare{{2.5f, 2.5f}, {20.5f, 2.5f}, {20.5f,
 std::vector<TilingCase> TilingCases() {
     const Color half(1, 1, 1, 0.5f);
     return {
-        {"AxisAlignedQuad", {{3.3f, 4.7f}, {27.6f, 4.7f}, {27.6f, 21.2f}, {3.3f, 21.2f}}, Quad(3.3f, 4.7f, 27.6f, 21.2f, half)},
+        {"AxisAlignedQuad",
+         {{3.3f, 4.7f}, {27.6f, 4.7f}, {27.6f, 21.2f}, {3.3f, 21.2f}},
+         Quad(3.3f, 4.7f, 27.6f, 21.2f, half)},
         // Edges through pixel centres, the diagonal too: each centre on it belongs to one side.
         {"HalfPixelSquare", kHalfPixelSquare, QuadAsTriangles(2.5f, 2.5f, 20.5f, 20.5f, half)},
         Rotated(),
@@ -177,34 +187,22 @@ std::vector<TilingCase> TilingCases() {
 
 class SharedEdges : public RasterizerTest, public ::testing::WithParamInterface<TilingCase> {};
 
-// Signed distance of a point from the outline's boundary, positive inside.
-float Inside(const std::vector<Vector2>& outline, Vector2 p) {
-    float nearest = std::numeric_limits<float>::max();
-    float winding = 0;
-    const std::size_t n = outline.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 a = outline[i], b = outline[(i + 1) % n];
-        winding += (b.x - a.x) * (b.y + a.y);
-    }
-    const float sign = winding < 0 ? 1.0f : -1.0f;  // counter-clockwise: inside is to the left
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 a = outline[i], b = outline[(i + 1) % n];
-        const Vector2 d = (b - a).normalized();
-        nearest = std::min(nearest, sign * (d.x * (p.y - a.y) - d.y * (p.x - a.x)));
-    }
-    return nearest;
+render_testing::Polygon ToPolygon(const std::vector<Vector2>& outline) {
+    render_testing::Polygon polygon;
+    for (const Vector2& p : outline) polygon.push_back({p.x, p.y});
+    return polygon;
 }
 
+// A mesh fills as one shape: inside, every pixel is covered once (no seam where triangles meet);
+// along the outline, by the share of it the outline covers.
 TEST_P(SharedEdges, HalfTransparentTrianglesCoverEachPixelOnce) {
     ASSERT_TRUE(Draw(GetParam().mesh));
-    const std::uint32_t once = Rgba(128, 128, 128);
+    const render_testing::Polygon outline = ToPolygon(GetParam().outline);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const std::uint32_t p = buffer_.At(x, y);
-            const float inside = Inside(GetParam().outline, Vector2(x + 0.5f, y + 0.5f));
-            if (inside > 0.01f) EXPECT_EQ(Hex(p), Hex(once)) << "inside, at " << x << ", " << y;
-            else if (inside < -0.01f) EXPECT_EQ(Hex(p), Hex(kBlack)) << "outside, at " << x << ", " << y;
-            else EXPECT_TRUE(p == once || p == kBlack) << "on the outline, at " << x << ", " << y << ": " << Hex(p);
+            const auto grey =
+                static_cast<std::uint32_t>(std::lround(128 * render_testing::ExactCoverage(outline, x, y)));
+            EXPECT_TRUE(Close(buffer_.At(x, y), Rgba(grey, grey, grey), 2)) << x << ", " << y;
         }
     }
 }
@@ -217,25 +215,26 @@ struct PathCase {
     std::function<Mesh(float, float, float, float)> build;
 };
 
-class TopLeftRule : public RasterizerTest, public ::testing::WithParamInterface<PathCase> {};
+class EdgesThroughCentres : public RasterizerTest, public ::testing::WithParamInterface<PathCase> {};
 
-TEST_P(TopLeftRule, LeftAndTopEdgesOwnTheCentresOnThem) {
-    // Edges through pixel centres: x = 0.5 (left) and y = 4.5 (top) are in, x = 4.5 and y = 0.5 out.
+TEST_P(EdgesThroughCentres, CoverHalfThePixelsTheyCross) {
     ASSERT_TRUE(Draw(GetParam().build(0.5f, 0.5f, 4.5f, 4.5f)));
+    const render_testing::Polygon square{{0.5, 0.5}, {4.5, 0.5}, {4.5, 4.5}, {0.5, 4.5}};
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 6; ++x) {
-            const bool covered = x <= 3 && y >= 1 && y <= 4;
-            EXPECT_EQ(buffer_.At(x, y) != kBlack, covered) << x << ", " << y;
+            const auto level =
+                static_cast<std::uint32_t>(std::lround(255 * render_testing::ExactCoverage(square, x, y)));
+            EXPECT_TRUE(Close(buffer_.At(x, y), Rgba(level, level, level))) << x << ", " << y;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, TopLeftRule,
-                         ::testing::Values(PathCase{"Blit", [](float a, float b, float c, float d) { return Quad(a, b, c, d); }},
-                                           PathCase{"Triangles", [](float a, float b, float c, float d) {
-                                                        return QuadAsTriangles(a, b, c, d);
-                                                    }}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, EdgesThroughCentres,
+    ::testing::Values(PathCase{"Blit", [](float a, float b, float c, float d) { return Quad(a, b, c, d); }},
+                      PathCase{"Triangles", [](float a, float b, float c,
+                                               float d) { return QuadAsTriangles(a, b, c, d); }}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- Clipping --------------------------------------------------------------------------------
 
@@ -254,8 +253,10 @@ TEST_P(Clipping, NothingLandsOutsideTheClip) {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const bool within = x >= 8 && x < 18 && y >= 4 && y < 24;
-            if (within) inside += buffer_.At(x, y) != kBlack;
-            else EXPECT_EQ(Hex(buffer_.At(x, y)), Hex(kBlack)) << x << ", " << y;
+            if (within)
+                inside += buffer_.At(x, y) != kBlack;
+            else
+                EXPECT_EQ(Hex(buffer_.At(x, y)), Hex(kBlack)) << x << ", " << y;
         }
     }
     EXPECT_EQ(inside, 10 * 20) << "the whole clip is drawn";
@@ -264,16 +265,20 @@ TEST_P(Clipping, NothingLandsOutsideTheClip) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, Clipping,
     ::testing::Values(ClipCase{"Clear", [](SoftwareRasterizer& r) { r.Clear(Color::red()); }},
-                      ClipCase{"Blit", [](SoftwareRasterizer& r) {
+                      ClipCase{"Blit",
+                               [](SoftwareRasterizer& r) {
                                    const Mesh m = Quad(-5, -5, 40, 40, Color::red());
                                    r.DrawTriangles(nullptr, {}, m.vertices, m.indices);
                                }},
-                      ClipCase{"GradientTriangle", [](SoftwareRasterizer& r) {
-                                   const std::vector<Vertex2D> v{{{-40, -40}, Color::red(), {}}, {{90, -40}, Color::green(), {}},
+                      ClipCase{"GradientTriangle",
+                               [](SoftwareRasterizer& r) {
+                                   const std::vector<Vertex2D> v{{{-40, -40}, Color::red(), {}},
+                                                                 {{90, -40}, Color::green(), {}},
                                                                  {{-40, 90}, Color::blue(), {}}};
                                    r.DrawTriangles(nullptr, {}, v, std::vector<int>{0, 1, 2});
                                }},
-                      ClipCase{"Mask", [](SoftwareRasterizer& r) {
+                      ClipCase{"Mask",
+                               [](SoftwareRasterizer& r) {
                                    const std::vector<std::uint8_t> mask(40 * 40, 255);
                                    r.DrawMask(mask.data(), 40, 40, 40, -4, -4, Color::white());
                                }}),
@@ -338,16 +343,18 @@ TEST_P(Wrapping, TextureCoordinatesOutsideZeroToOne) {
     EXPECT_EQ(seen, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Wrapping,
-                         ::testing::Values(WrapCase{"RepeatThreeTimes", WrapMode::Repeat, 0, 3, "RRBBRRBBRRBB"},
-                                           WrapCase{"RepeatBelowZero", WrapMode::Repeat, -1, 2, "RRBBRRBBRRBB"},
-                                           WrapCase{"ClampThreeTimes", WrapMode::Clamp, 0, 3, "RRBBBBBBBBBB"},
-                                           WrapCase{"ClampBelowZero", WrapMode::Clamp, -1, 2, "RRRRRRBBBBBB"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Wrapping,
+    ::testing::Values(WrapCase{"RepeatThreeTimes", WrapMode::Repeat, 0, 3, "RRBBRRBBRRBB"},
+                      WrapCase{"RepeatBelowZero", WrapMode::Repeat, -1, 2, "RRBBRRBBRRBB"},
+                      WrapCase{"ClampThreeTimes", WrapMode::Clamp, 0, 3, "RRBBBBBBBBBB"},
+                      WrapCase{"ClampBelowZero", WrapMode::Clamp, -1, 2, "RRRRRRBBBBBB"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RasterizerTest, TheBlitMatchesTheTrianglePath) {
     std::vector<Color> texels;
-    for (int i = 0; i < 16; ++i) texels.push_back(Color(i / 15.0f, 1 - i / 15.0f, (i % 3) / 2.0f, i % 4 ? 1 : 0.5f));
+    for (int i = 0; i < 16; ++i)
+        texels.push_back(Color(i / 15.0f, 1 - i / 15.0f, (i % 3) / 2.0f, i % 4 ? 1 : 0.5f));
     const TextureImage image = Image(4, 4, texels);
     const Color tint(1, 0.8f, 0.6f, 0.9f);
     for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
@@ -357,7 +364,8 @@ TEST_F(RasterizerTest, TheBlitMatchesTheTrianglePath) {
         raster_.Clear(Color::black());
         ASSERT_TRUE(Draw(QuadAsTriangles(3.3f, 2.7f, 27.1f, 19.4f, tint), &image, {filter, WrapMode::Clamp}));
         for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) ASSERT_TRUE(Close(buffer_.At(x, y), blit.At(x, y))) << x << ", " << y;
+            for (int x = 0; x < kSize; ++x)
+                ASSERT_TRUE(Close(buffer_.At(x, y), blit.At(x, y))) << x << ", " << y;
         }
     }
 }
@@ -395,7 +403,8 @@ TEST_P(Strips, SharedVerticesDrawTheSameAsSeparateTriangles) {
         const int l = 2 * i, r = 2 * i + 1, nl = 2 * i + 2, nr = 2 * i + 3;
         strip.indices.insert(strip.indices.end(), {l, r, nr, l, nr, nl});
     }
-    const TextureImage image = Image(2, 2, {Color::white(), Color(1, 1, 1, 0.5f), Color::green(), Color::white()});
+    const TextureImage image =
+        Image(2, 2, {Color::white(), Color(1, 1, 1, 0.5f), Color::green(), Color::white()});
     for (const TextureImage* texture : {static_cast<const TextureImage*>(nullptr), &image}) {
         const Sampling sampling{FilterMode::Bilinear, WrapMode::Repeat};
         raster_.Clear(Color::black());
@@ -404,7 +413,9 @@ TEST_P(Strips, SharedVerticesDrawTheSameAsSeparateTriangles) {
         raster_.Clear(Color::black());
         ASSERT_TRUE(Draw(strip, texture, sampling));
         for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) ASSERT_TRUE(Close(buffer_.At(x, y), apart.At(x, y))) << x << ", " << y;
+            // Cut into other polygons, an edge pixel's coverage sums other rounded parts.
+            for (int x = 0; x < kSize; ++x)
+                ASSERT_TRUE(Close(buffer_.At(x, y), apart.At(x, y), 2)) << x << ", " << y;
         }
     }
 }
@@ -437,16 +448,18 @@ TEST_P(Blending, SourceOverWithStraightAlpha) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, Blending,
-    ::testing::Values(BlendCase{"HalfWhiteOverBlack", Color::black(), Color(1, 1, 1, 0.5f), Rgba(128, 128, 128)},
-                      BlendCase{"QuarterRedOverBlue", Color::blue(), Color(1, 0, 0, 0.25f), Rgba(64, 0, 191)},
-                      BlendCase{"OpaqueReplaces", Color::blue(), Color(0.2f, 0.4f, 0.6f), Rgba(51, 102, 153)},
-                      BlendCase{"InvisibleLeavesAlone", Color::blue(), Color(1, 0, 0, 0), Rgba(0, 0, 255)},
-                      BlendCase{"HalfRedOverNothing", Color::clear(), Color(1, 0, 0, 0.5f), Rgba(128, 0, 0, 128)},
-                      BlendCase{"HalfOverHalf", Color(0, 0, 1, 0.5f), Color(1, 0, 0, 0.5f), Rgba(128, 0, 128, 191)}),
+    ::testing::Values(
+        BlendCase{"HalfWhiteOverBlack", Color::black(), Color(1, 1, 1, 0.5f), Rgba(128, 128, 128)},
+        BlendCase{"QuarterRedOverBlue", Color::blue(), Color(1, 0, 0, 0.25f), Rgba(64, 0, 191)},
+        BlendCase{"OpaqueReplaces", Color::blue(), Color(0.2f, 0.4f, 0.6f), Rgba(51, 102, 153)},
+        BlendCase{"InvisibleLeavesAlone", Color::blue(), Color(1, 0, 0, 0), Rgba(0, 0, 255)},
+        BlendCase{"HalfRedOverNothing", Color::clear(), Color(1, 0, 0, 0.5f), Rgba(128, 0, 0, 128)},
+        BlendCase{"HalfOverHalf", Color(0, 0, 1, 0.5f), Color(1, 0, 0, 0.5f), Rgba(128, 0, 128, 191)}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RasterizerTest, VertexColoursInterpolateAcrossATriangle) {
-    const std::vector<Vertex2D> v{{{0, 0}, Color::red(), {}}, {{30, 0}, Color::green(), {}}, {{0, 30}, Color::blue(), {}}};
+    const std::vector<Vertex2D> v{
+        {{0, 0}, Color::red(), {}}, {{30, 0}, Color::green(), {}}, {{0, 30}, Color::blue(), {}}};
     ASSERT_TRUE(raster_.DrawTriangles(nullptr, {}, v, std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(Close(buffer_.At(0, 0), Rgba(247, 4, 4), 1));
     EXPECT_TRUE(Close(buffer_.At(14, 0), Rgba(128, 123, 4), 1));  // centre (14.5, 0.5): 29/60 green
@@ -454,8 +467,8 @@ TEST_F(RasterizerTest, VertexColoursInterpolateAcrossATriangle) {
 }
 
 TEST_F(RasterizerTest, MasksBlendTheColourByCoverage) {
-    const std::uint8_t mask[] = {255, 0, 128, 0,  // top row
-                                 0, 255, 0, 0};
+    const std::uint8_t mask[] = {255, 0,   128, 0,  // top row
+                                 0,   255, 0,   0};
     raster_.DrawMask(mask, 3, 2, 4, 5, 10, Color(1, 0, 0, 1));
     EXPECT_EQ(Hex(buffer_.At(5, 11)), Hex(Rgba(255, 0, 0)));
     EXPECT_EQ(Hex(buffer_.At(6, 11)), Hex(kBlack));
@@ -491,14 +504,23 @@ INSTANTIATE_TEST_SUITE_P(
     Triangles, HarmlessInput,
     ::testing::Values(HarmlessCase{"Collinear", {At(1, 1), At(10, 10), At(20, 20)}, {0, 1, 2}},
                       HarmlessCase{"OnePoint", {At(5, 5), At(5, 5), At(5, 5)}, {0, 1, 2}},
-                      HarmlessCase{"BetweenPixelCentres", {At(5.6f, 5.6f), At(6.4f, 5.6f), At(6, 6.4f)}, {0, 1, 2}},
                       HarmlessCase{"LeftOfTheBuffer", {At(-20, 0), At(-2, 0), At(-10, 30)}, {0, 1, 2}},
                       HarmlessCase{"FarAbove", {At(0, 1e9f), At(30, 1e9f), At(15, 2e9f)}, {0, 1, 2}},
-                      HarmlessCase{"FarOffOnBothSides", {At(-1e9f, -1e9f), At(-1e9f, 1e9f), At(-2e9f, 0)}, {0, 1, 2}},
+                      HarmlessCase{
+                          "FarOffOnBothSides", {At(-1e9f, -1e9f), At(-1e9f, 1e9f), At(-2e9f, 0)}, {0, 1, 2}},
                       HarmlessCase{"NotANumber", {At(kNaN, 0), At(30, 0), At(0, 30)}, {0, 1, 2}},
                       HarmlessCase{"Infinite", {At(-kInfinity, 0), At(30, kInfinity), At(0, 30)}, {0, 1, 2}},
                       HarmlessCase{"IncompleteTriangle", {At(0, 0), At(30, 0)}, {0, 1}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(RasterizerTest, ASliverBetweenPixelCentresShowsAsMuchAsItCovers) {
+    ASSERT_TRUE(Draw({{At(5.6f, 5.6f), At(6.4f, 5.6f), At(6, 6.4f)}, {0, 1, 2}}));
+    int total = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) total += static_cast<int>(buffer_.At(x, y) & 0xFF);
+    }
+    EXPECT_NEAR(total / 255.0, 0.8 * 0.8 / 2, 2.0 / 255);
+}
 
 TEST_F(RasterizerTest, AnIndexOutsideTheVerticesRejectsTheWholeCall) {
     const Mesh quad = Quad(0, 0, 30, 30);
@@ -521,15 +543,18 @@ TEST_P(VeryLargeTriangles, AreClippedAndStillShareTheirEdge) {
     const float e = GetParam().extent;
     const Color half(1, 1, 1, 0.5f);
     // Two halves of a huge square, split along a diagonal that crosses the buffer.
-    const std::vector<Vertex2D> v{{{-e, -e * 0.7f}, half, {}}, {{e, -e}, half, {}}, {{e * 0.9f, e}, half, {}}, {{-e, e}, half, {}}};
+    const std::vector<Vertex2D> v{
+        {{-e, -e * 0.7f}, half, {}}, {{e, -e}, half, {}}, {{e * 0.9f, e}, half, {}}, {{-e, e}, half, {}}};
     ASSERT_TRUE(raster_.DrawTriangles(nullptr, {}, v, std::vector<int>{0, 1, 2, 0, 2, 3}));
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) ASSERT_EQ(Hex(buffer_.At(x, y)), Hex(Rgba(128, 128, 128))) << x << ", " << y;
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(Hex(buffer_.At(x, y)), Hex(Rgba(128, 128, 128))) << x << ", " << y;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Extents, VeryLargeTriangles,
-                         ::testing::Values(LargeCase{"InsideTheGuardBand", 1e5f}, LargeCase{"BeyondTheGuardBand", 1e8f}),
+                         ::testing::Values(LargeCase{"InsideTheGuardBand", 1e5f},
+                                           LargeCase{"BeyondTheGuardBand", 1e8f}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <unordered_map>
 
 #include "desktop/render/pixel_buffer.h"
 #include "desktop/render/software_rasterizer.h"
+#include "desktop/render/stroke_coverage.h"
 #include "desktop/render/texture_image.h"
 #include "platform/console.h"
 
@@ -29,6 +31,9 @@ namespace {
 constexpr std::uint64_t kTextureIdleFrames = 600;
 constexpr std::uint64_t kTextIdleFrames = 120;
 constexpr std::size_t kMaxTexts = 1024;
+// A stroke nobody drew for this many frames drops its coverage (the picture being drawn leaves one
+// behind every frame).
+constexpr std::uint64_t kStrokeIdleFrames = 30;
 
 struct CachedTexture {
     std::weak_ptr<const engine::Texture> owner;
@@ -47,6 +52,13 @@ struct CachedText {
     std::uint64_t lastUse = 0;
 };
 
+// A stroke's coverage, kept while the stroke keeps its content.
+struct CachedStroke {
+    std::unique_ptr<StrokeCoverage> coverage;
+    int bufferWidth = 0, bufferHeight = 0;
+    std::uint64_t lastFrame = 0;
+};
+
 }  // namespace
 
 struct SdlDrawTarget::Impl {
@@ -59,10 +71,16 @@ struct SdlDrawTarget::Impl {
     bool ttfStarted = false;
     std::uint64_t frame = 0;
     std::uint64_t uses = 0;
+    bool inFrame = false;
+    bool pixelsKept = false;  // since the last frame ended, nothing resized or drew
+    void Touch() {
+        if (!inFrame) pixelsKept = false;
+    }
     std::unordered_map<const engine::Texture*, CachedTexture> textures;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> failedFonts;
     std::unordered_map<std::string, CachedText> texts;
+    std::unordered_map<std::uint64_t, CachedStroke> strokes;
 
     ~Impl() {
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
@@ -100,7 +118,8 @@ struct SdlDrawTarget::Impl {
             font = fallback.get();
         }
         if (!font) {
-            if (failedFonts.insert("").second) LogError("Cannot draw text: no font given and no default font installed");
+            if (failedFonts.insert("").second)
+                LogError("Cannot draw text: no font given and no default font installed");
             return nullptr;
         }
         const int size = std::max(pixelSize, 1);
@@ -125,18 +144,97 @@ struct SdlDrawTarget::Impl {
         for (std::size_t i = 0; i < byAge.size() / 2; ++i) texts.erase(byAge[i].second);
     }
 
+    struct PlacedText {
+        const CachedText* text = nullptr;
+        int left = 0, bottom = 0;  // target pixels of the mask's lower-left corner
+    };
+    // The text's glyph coverage, rendered once and kept, and where it lands in the area.
+    PlacedText PlaceText(const engine::Font* font, int pixelSize, std::string_view text,
+                         const engine::Rect& area, engine::TextAnchor alignment) {
+        TTF_Font* ttf = FontFor(font, pixelSize);
+        if (!ttf) return {};
+        const int index = static_cast<int>(alignment);
+        const int column = index % 3, row = index / 3;
+        const int wrap = std::max(0, static_cast<int>(std::floor(area.width)));
+        std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' +
+                          std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) + '\x1f' +
+                          std::to_string(column) + '\x1f';
+        key.append(text);
+        auto found = texts.find(key);
+        if (found == texts.end()) {
+            if (texts.size() >= kMaxTexts) EvictOldestTexts();
+            auto rendered = Render(ttf, text, wrap, column);
+            if (!rendered) return {};
+            found = texts.emplace(std::move(key), std::move(*rendered)).first;
+        }
+        CachedText& entry = found->second;
+        entry.lastFrame = frame;
+        entry.lastUse = ++uses;
+
+        // Laid out with y running down from the area's top, then turned into the target's y-up pixels.
+        const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+        const float top = static_cast<float>(buffer.height()) - (area.y + area.height);
+        const float x = column == 0   ? area.x
+                        : column == 1 ? area.x + (area.width - w) / 2
+                                      : area.x + area.width - w;
+        const float y = row == 0 ? top : row == 1 ? top + (area.height - h) / 2 : top + area.height - h;
+        const int left = static_cast<int>(std::round(x));
+        const int bottom = buffer.height() - (static_cast<int>(std::round(y)) + entry.height);
+        return {&entry, left, bottom};
+    }
+
+    std::optional<CachedText> Render(TTF_Font* ttf, std::string_view text, int wrap, int column) {
+        static const int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                          TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(ttf, kWrapAlign[column]);
+        const std::string utf8(text);
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(
+            ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        if (!rendered) {
+            LogError("Cannot render the text \"" + utf8 + "\": " + TTF_GetError());
+            return std::nullopt;
+        }
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
+        if (!argb) {
+            LogError("Cannot read the text \"" + utf8 + "\": " + SDL_GetError());
+            return std::nullopt;
+        }
+        // White glyphs: the alpha channel is all there is to keep.
+        CachedText entry;
+        entry.width = argb->w;
+        entry.height = argb->h;
+        entry.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* from =
+                static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
+            std::uint8_t* to = entry.coverage.data() + static_cast<std::ptrdiff_t>(y) * argb->w;
+            for (int x = 0; x < argb->w; ++x) {
+                Uint32 pixel;
+                std::memcpy(&pixel, from + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+                to[x] = static_cast<std::uint8_t>(pixel >> 24);
+            }
+        }
+        SDL_UnlockSurface(argb);
+        SDL_FreeSurface(argb);
+        return entry;
+    }
+
     // The frame as an SDL surface over the buffer's memory; null with SDL's error.
     SDL_Surface* WrapBuffer() {
-        return SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), buffer.width(), buffer.height(), 32, buffer.pitch(),
-                                                  SDL_PIXELFORMAT_RGBA32);
+        return SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), buffer.width(), buffer.height(), 32,
+                                                  buffer.pitch(), SDL_PIXELFORMAT_RGBA32);
     }
 };
 
 // ---- Creation ---------------------------------------------------------------------------------
 
 SdlDrawTarget::SdlDrawTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    if (TTF_Init() == 0) impl_->ttfStarted = true;
-    else LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+    if (TTF_Init() == 0)
+        impl_->ttfStarted = true;
+    else
+        LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 SdlDrawTarget::~SdlDrawTarget() = default;
@@ -168,83 +266,68 @@ std::unique_ptr<SdlDrawTarget> SdlDrawTarget::CreateForWindow(SDL_Window* window
 // ---- Drawing ----------------------------------------------------------------------------------
 
 int SdlDrawTarget::width() const { return impl_->window ? impl_->OutputSize().first : impl_->buffer.width(); }
-int SdlDrawTarget::height() const { return impl_->window ? impl_->OutputSize().second : impl_->buffer.height(); }
+int SdlDrawTarget::height() const {
+    return impl_->window ? impl_->OutputSize().second : impl_->buffer.height();
+}
 
-void SdlDrawTarget::Clear(const Color& color) { impl_->rasterizer.Clear(color); }
+void SdlDrawTarget::Clear(const Color& color) {
+    impl_->Touch();
+    impl_->rasterizer.Clear(color);
+}
 
-void SdlDrawTarget::DrawGeometry(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
+void SdlDrawTarget::DrawGeometry(const engine::Texture* texture,
+                                 const std::vector<engine::Vertex2D>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    impl_->Touch();
     const TextureImage* image = texture ? &impl_->Convert(*texture) : nullptr;
     const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
     if (impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices)) return;
     const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
         return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
     });
-    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " + std::to_string(vertices.size()) +
-             " vertices");
+    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
+             std::to_string(vertices.size()) + " vertices");
 }
 
-void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text, const engine::Rect& area,
-                             engine::TextAnchor alignment, const Color& color) {
+void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text,
+                             const engine::Rect& area, engine::TextAnchor alignment, const Color& color) {
     if (text.empty() || color.a <= 0) return;
-    TTF_Font* ttf = impl_->FontFor(font, pixelSize);
-    if (!ttf) return;
-    const int index = static_cast<int>(alignment);
-    const int column = index % 3, row = index / 3;
-    const int wrap = std::max(0, static_cast<int>(std::floor(area.width)));
-    std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' + std::to_string(pixelSize) + '\x1f' +
-                      std::to_string(wrap) + '\x1f' + std::to_string(column) + '\x1f';
-    key.append(text);
-    auto found = impl_->texts.find(key);
-    if (found == impl_->texts.end()) {
-        if (impl_->texts.size() >= kMaxTexts) impl_->EvictOldestTexts();
-        static const int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-        TTF_SetFontWrappedAlign(ttf, kWrapAlign[column]);
-        const std::string utf8(text);
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                               static_cast<Uint32>(wrap));
-        if (!rendered) {
-            LogError("Cannot render the text \"" + utf8 + "\": " + TTF_GetError());
-            return;
-        }
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        if (!argb) {
-            LogError("Cannot read the text \"" + utf8 + "\": " + SDL_GetError());
-            return;
-        }
-        // White glyphs: the alpha channel is all there is to keep.
-        CachedText entry;
-        entry.width = argb->w;
-        entry.height = argb->h;
-        entry.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* from = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
-            std::uint8_t* to = entry.coverage.data() + static_cast<std::ptrdiff_t>(y) * argb->w;
-            for (int x = 0; x < argb->w; ++x) {
-                Uint32 pixel;
-                std::memcpy(&pixel, from + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
-                to[x] = static_cast<std::uint8_t>(pixel >> 24);
-            }
-        }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
-        found = impl_->texts.emplace(std::move(key), std::move(entry)).first;
-    }
-    CachedText& entry = found->second;
-    entry.lastFrame = impl_->frame;
-    entry.lastUse = ++impl_->uses;
+    impl_->Touch();
+    const Impl::PlacedText placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
+    if (!placed.text) return;
+    const CachedText& entry = *placed.text;
+    impl_->rasterizer.DrawMask(entry.coverage.data(), entry.width, entry.height, entry.width, placed.left,
+                               placed.bottom, color);
+}
 
-    // Laid out with y running down from the area's top, then turned into the target's y-up pixels.
-    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-    const float top = static_cast<float>(impl_->buffer.height()) - (area.y + area.height);
-    const float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - w) / 2 : area.x + area.width - w;
-    const float y = row == 0 ? top : row == 1 ? top + (area.height - h) / 2 : top + area.height - h;
-    const int left = static_cast<int>(std::round(x));
-    const int bottom = impl_->buffer.height() - (static_cast<int>(std::round(y)) + entry.height);
-    impl_->rasterizer.DrawMask(entry.coverage.data(), entry.width, entry.height, entry.width, left, bottom, color);
+engine::Rect SdlDrawTarget::TextBounds(const engine::Font* font, int pixelSize, std::string_view text,
+                                       const engine::Rect& area, engine::TextAnchor alignment) {
+    if (text.empty()) return {};
+    const Impl::PlacedText placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
+    if (!placed.text) return {};
+    return {static_cast<float>(placed.left), static_cast<float>(placed.bottom),
+            static_cast<float>(placed.text->width), static_cast<float>(placed.text->height)};
+}
+
+void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
+    if (stroke.points.empty()) return;
+    impl_->Touch();
+    if (stroke.id == 0) {
+        StrokeCoverage coverage(stroke, impl_->buffer.width(), impl_->buffer.height());
+        impl_->rasterizer.DrawStroke(coverage);
+        return;
+    }
+    CachedStroke& entry = impl_->strokes[stroke.id];
+    entry.lastFrame = impl_->frame;
+    if (!entry.coverage || entry.bufferWidth != impl_->buffer.width() ||
+        entry.bufferHeight != impl_->buffer.height()) {
+        entry.coverage =
+            std::make_unique<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height());
+        entry.bufferWidth = impl_->buffer.width();
+        entry.bufferHeight = impl_->buffer.height();
+    }
+    impl_->rasterizer.DrawStroke(*entry.coverage);
 }
 
 engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSize, std::string_view text) {
@@ -263,8 +346,12 @@ void SdlDrawTarget::BeginFrame() {
     const std::uint64_t frame = impl_->frame;
     if (impl_->window) {
         const auto [w, h] = impl_->OutputSize();
-        if (w > 0 && h > 0 && (w != impl_->buffer.width() || h != impl_->buffer.height())) impl_->buffer.Resize(w, h);
+        if (w > 0 && h > 0 && (w != impl_->buffer.width() || h != impl_->buffer.height())) {
+            impl_->buffer.Resize(w, h);
+            impl_->pixelsKept = false;
+        }
     }
+    impl_->inFrame = true;
     std::erase_if(impl_->textures, [frame](const auto& item) {
         const CachedTexture& entry = item.second;
         const bool dead = entry.owned && entry.owner.expired();
@@ -272,8 +359,18 @@ void SdlDrawTarget::BeginFrame() {
         const bool untracked = !entry.owned && entry.lastFrame + 1 < frame;
         return dead || untracked || entry.lastFrame + kTextureIdleFrames < frame;
     });
-    std::erase_if(impl_->texts, [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
+    std::erase_if(impl_->texts,
+                  [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
+    std::erase_if(impl_->strokes,
+                  [frame](const auto& item) { return item.second.lastFrame + kStrokeIdleFrames < frame; });
 }
+
+void SdlDrawTarget::EndFrame() {
+    impl_->inFrame = false;
+    impl_->pixelsKept = true;
+}
+
+bool SdlDrawTarget::PixelsKept() const { return impl_->pixelsKept; }
 
 void SdlDrawTarget::Present() {
     Impl& impl = *impl_;
@@ -281,7 +378,8 @@ void SdlDrawTarget::Present() {
     const int w = impl.buffer.width(), h = impl.buffer.height();
     if (!impl.shown || impl.shownWidth != w || impl.shownHeight != h) {
         if (impl.shown) SDL_DestroyTexture(impl.shown);
-        impl.shown = SDL_CreateTexture(impl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        impl.shown =
+            SDL_CreateTexture(impl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         impl.shownWidth = w;
         impl.shownHeight = h;
         if (!impl.shown) {
@@ -348,7 +446,8 @@ std::shared_ptr<engine::Texture> LoadWithSdlImage(const std::string& path) {
         LogError("Cannot convert the image " + path + ": " + SDL_GetError());
         return nullptr;
     }
-    auto texture = std::make_shared<engine::Texture>(rgba->w, rgba->h, std::filesystem::path(path).stem().string());
+    auto texture =
+        std::make_shared<engine::Texture>(rgba->w, rgba->h, std::filesystem::path(path).stem().string());
     SDL_LockSurface(rgba);
     auto& pixels = texture->mutablePixels();
     const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);

@@ -46,8 +46,13 @@ public:
     void DrawText(const engine::Font* font, int pixelSize, std::string_view text, const engine::Rect& area,
                   engine::TextAnchor alignment, const engine::Color& color) override;
     engine::Vector2 MeasureText(const engine::Font* font, int pixelSize, std::string_view text) override;
+    engine::Rect TextBounds(const engine::Font* font, int pixelSize, std::string_view text,
+                            const engine::Rect& area, engine::TextAnchor alignment) override;
+    void DrawStroke(const engine::StrokeGeometry& stroke) override;
     void SetClip(std::optional<engine::Rect> area) override;
     void BeginFrame() override;
+    void EndFrame() override;
+    bool PixelsKept() const override;
 
     // Shows the frame on the window; nothing for an offscreen target.
     void Present();

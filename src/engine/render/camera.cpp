@@ -37,20 +37,21 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Basis b = BasisOf(*this);
     const Vector3 rel = world - b.position;
     const float viewHeight = 2 * orthographicSize;
-    return {Vector3::Dot(rel, b.right) / (viewHeight * aspect()) + 0.5f, Vector3::Dot(rel, b.up) / viewHeight + 0.5f,
-            Vector3::Dot(rel, b.forward)};
+    return {Vector3::Dot(rel, b.right) / (viewHeight * aspect()) + 0.5f,
+            Vector3::Dot(rel, b.up) / viewHeight + 0.5f, Vector3::Dot(rel, b.forward)};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const Basis b = BasisOf(*this);
     const float viewHeight = 2 * orthographicSize;
-    return b.position + b.right * ((viewport.x - 0.5f) * viewHeight * aspect()) + b.up * ((viewport.y - 0.5f) * viewHeight) +
-           b.forward * viewport.z;
+    return b.position + b.right * ((viewport.x - 0.5f) * viewHeight * aspect()) +
+           b.up * ((viewport.y - 0.5f) * viewHeight) + b.forward * viewport.z;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const Rect r = pixelRect();
-    return {r.width != 0 ? (screen.x - r.x) / r.width : 0, r.height != 0 ? (screen.y - r.y) / r.height : 0, screen.z};
+    return {r.width != 0 ? (screen.x - r.x) / r.width : 0, r.height != 0 ? (screen.y - r.y) / r.height : 0,
+            screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
@@ -59,11 +60,27 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+void Camera::FreezeProjection(bool frozen) {
+    frozen_.reset();
+    if (frozen) frozen_ = projection();
+}
 
 ScreenProjection Camera::projection() const {
-    const Vector2 origin(WorldToScreenPoint(Vector3::zero()));
-    return {origin, Vector2(WorldToScreenPoint(Vector3::right())) - origin, Vector2(WorldToScreenPoint(Vector3::up())) - origin};
+    if (frozen_) return *frozen_;
+    // WorldToScreenPoint of the origin and the two axes, with the camera's basis worked out once:
+    // every renderer asks for this every frame.
+    const Basis b = BasisOf(*this);
+    const Rect r = pixelRect();
+    const float viewHeight = 2 * orthographicSize;
+    const float sx = r.width / (viewHeight * aspect()), sy = r.height / viewHeight;
+    const Vector3 rel = Vector3::zero() - b.position;
+    const Vector2 origin(r.x + (Vector3::Dot(rel, b.right) / (viewHeight * aspect()) + 0.5f) * r.width,
+                         r.y + (Vector3::Dot(rel, b.up) / viewHeight + 0.5f) * r.height);
+    return {origin, Vector2(b.right.x * sx, b.up.x * sy), Vector2(b.right.y * sx, b.up.y * sy)};
 }
 
 bool Camera::SeesBounds(const Bounds& bounds) const {

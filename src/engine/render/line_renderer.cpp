@@ -11,8 +11,7 @@ namespace engine {
 
 namespace {
 
-// Past this ratio of tip distance to half width a mitre turns into a bevel (turns over 120°).
-constexpr float kMitreLimit = 2.0f;
+constexpr float kMitreLimit = kStrokeMitreLimit;
 constexpr float kCoincident = 1e-6f;
 
 Vector2 Rotate(Vector2 v, float radians) {
@@ -37,7 +36,8 @@ public:
         const Vertex2D c = mesh_.vertices[static_cast<std::size_t>(center)];
         int previous = first;
         for (int j = 1; j <= steps; ++j) {
-            const Vector2 offset = Rotate(from, sweep * static_cast<float>(j) / static_cast<float>(steps + 1));
+            const Vector2 offset =
+                Rotate(from, sweep * static_cast<float>(j) / static_cast<float>(steps + 1));
             const int next = Add(c.position + offset * radius, c.color, c.uv.x, c.uv.y);
             Triangle(center, previous, next);
             previous = next;
@@ -51,7 +51,7 @@ private:
 
 struct Point {
     Vector2 position;
-    float u;          // texture coordinate along the line
+    float u;  // texture coordinate along the line
     float halfWidth;
     Color color;
 };
@@ -74,7 +74,8 @@ void BuildDot(MeshBuilder& out, const Point& p, int caps) {
     for (int i = 1; i < sides; ++i) {
         const float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(sides);
         const Vector2 offset(std::cos(angle), std::sin(angle));
-        const int next = out.Add(p.position + offset * r, p.color, 0.5f + 0.5f * offset.x, 0.5f + 0.5f * offset.y);
+        const int next =
+            out.Add(p.position + offset * r, p.color, 0.5f + 0.5f * offset.x, 0.5f + 0.5f * offset.y);
         out.Triangle(center, previous, next);
         previous = next;
     }
@@ -111,7 +112,7 @@ void BuildStrip(MeshBuilder& out, const std::vector<Point>& points, int caps, in
         const float cross = in.direction.x * outgoing.direction.y - in.direction.y * outgoing.direction.x;
         const float dot = Vector2::Dot(in.direction, outgoing.direction);
         if (std::fabs(cross) < 1e-6f && dot > 0) continue;  // straight on: the ends meet exactly
-        const float turn = std::atan2(cross, dot);           // left turns positive
+        const float turn = std::atan2(cross, dot);          // left turns positive
         const bool left = turn >= 0;
         const Vector2 outer0 = left ? -in.normal : in.normal;
         const Vector2 outer1 = left ? -outgoing.normal : outgoing.normal;
@@ -126,7 +127,8 @@ void BuildStrip(MeshBuilder& out, const std::vector<Point>& points, int caps, in
         const Vector2 tipDirection = (outer0 + outer1).normalized();
         const float cosHalf = Vector2::Dot(tipDirection, outer1);
         if (cosHalf > 1 / kMitreLimit) {
-            const int tip = out.Add(p.position + tipDirection * (p.halfWidth / cosHalf), p.color, p.u, left ? 0.0f : 1.0f);
+            const int tip = out.Add(p.position + tipDirection * (p.halfWidth / cosHalf), p.color, p.u,
+                                    left ? 0.0f : 1.0f);
             out.Triangle(center, from, tip);
             out.Triangle(center, tip, to);
         } else {
@@ -164,7 +166,9 @@ bool LineRenderer::Shape::operator==(const Shape& o) const {
 }
 
 void LineRenderer::SetPositionCount(int count) {
-    positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
+    const auto size = static_cast<std::size_t>(std::max(count, 0));
+    firstChanged_ = std::min({firstChanged_, size, positions_.size()});
+    positions_.resize(size);
     ++positionsRevision_;
 }
 
@@ -175,6 +179,7 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
         return;
     }
     positions_[static_cast<std::size_t>(index)] = position;
+    firstChanged_ = std::min(firstChanged_, static_cast<std::size_t>(index));
     ++positionsRevision_;
 }
 
@@ -184,6 +189,8 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 void LineRenderer::SetPositions(std::vector<Vector3> positions) {
+    const auto same = std::mismatch(positions_.begin(), positions_.end(), positions.begin(), positions.end());
+    firstChanged_ = std::min(firstChanged_, static_cast<std::size_t>(same.first - positions_.begin()));
     positions_ = std::move(positions);
     ++positionsRevision_;
 }
@@ -193,9 +200,18 @@ void LineRenderer::SetColors(const Color& start, const Color& end) {
 }
 
 LineRenderer::Shape LineRenderer::CurrentShape() const {
-    Shape shape{startWidth * widthMultiplier, endWidth * widthMultiplier, numCapVertices, numCornerVertices,
-                textureMode, useWorldSpace, {0, 0}, {1, 0}, {0, 1}, colorGradient.colorKeys(),
-                colorGradient.alphaKeys(), colorGradient.mode};
+    Shape shape{startWidth * widthMultiplier,
+                endWidth * widthMultiplier,
+                numCapVertices,
+                numCornerVertices,
+                textureMode,
+                useWorldSpace,
+                {0, 0},
+                {1, 0},
+                {0, 1},
+                colorGradient.colorKeys(),
+                colorGradient.alphaKeys(),
+                colorGradient.mode};
     if (!useWorldSpace && transform()) {
         const Affine2D placement = Affine2D::Of(*transform());
         shape.origin = placement.origin;
@@ -226,7 +242,8 @@ const LineRenderer::Mesh& LineRenderer::WorldMesh() {
     }
     if (!kept.empty()) {
         std::vector<float> along(kept.size(), 0.0f);
-        for (std::size_t i = 1; i < kept.size(); ++i) along[i] = along[i - 1] + Vector2::Distance(kept[i - 1], kept[i]);
+        for (std::size_t i = 1; i < kept.size(); ++i)
+            along[i] = along[i - 1] + Vector2::Distance(kept[i - 1], kept[i]);
         const float length = along.back();
         const float tileWidth = std::fabs(shape.startWidth) > 1e-6f ? std::fabs(shape.startWidth) : 1.0f;
         const float lastIndex = static_cast<float>(std::max<std::size_t>(count - 1, 1));
@@ -235,46 +252,182 @@ const LineRenderer::Mesh& LineRenderer::WorldMesh() {
             const float t = length > 0 ? along[i] / length : 0.0f;
             float u = t;
             switch (shape.mode) {
-                case LineTextureMode::Stretch: break;
-                case LineTextureMode::Tile: u = along[i] / tileWidth; break;
-                case LineTextureMode::DistributePerSegment: u = static_cast<float>(keptIndex[i]) / lastIndex; break;
-                case LineTextureMode::RepeatPerSegment: u = static_cast<float>(keptIndex[i]); break;
+                case LineTextureMode::Stretch:
+                    break;
+                case LineTextureMode::Tile:
+                    u = along[i] / tileWidth;
+                    break;
+                case LineTextureMode::DistributePerSegment:
+                    u = static_cast<float>(keptIndex[i]) / lastIndex;
+                    break;
+                case LineTextureMode::RepeatPerSegment:
+                    u = static_cast<float>(keptIndex[i]);
+                    break;
             }
-            points[i] = {kept[i], u, 0.5f * std::fabs(Mathf::LerpUnclamped(shape.startWidth, shape.endWidth, t)),
+            points[i] = {kept[i], u,
+                         0.5f * std::fabs(Mathf::LerpUnclamped(shape.startWidth, shape.endWidth, t)),
                          colorGradient.Evaluate(t)};
         }
-        if (points.size() == 1) BuildDot(out, points.front(), shape.caps);
-        else BuildStrip(out, points, shape.caps, shape.corners);
+        if (points.size() == 1)
+            BuildDot(out, points.front(), shape.caps);
+        else
+            BuildStrip(out, points, shape.caps, shape.corners);
     }
     meshShape_ = std::move(shape);
     return mesh_;
 }
 
 Bounds LineRenderer::bounds() const {
-    const float z = transform() ? transform()->position().z : 0.0f;
-    if (positions_.empty()) return {{0, 0, z}, Vector3::zero()};
-    const Affine2D placement = useWorldSpace || !transform() ? Affine2D{} : Affine2D::Of(*transform());
-    Vector2 lo(Mathf::Infinity, Mathf::Infinity), hi(-Mathf::Infinity, -Mathf::Infinity);
-    for (const Vector3& p : positions_) {
-        const Vector2 world = placement.Apply(Vector2(p));
-        lo = Vector2::Min(lo, world);
-        hi = Vector2::Max(hi, world);
+    const Transform* t = transform();
+    const bool local = !useWorldSpace && t;
+    const Vector3 origin = !t ? Vector3::zero() : local ? t->TransformPoint(Vector3::zero()) : t->position();
+    const BoundsFrom from{positionsRevision_,
+                          !local,
+                          origin,
+                          local ? t->TransformPoint(Vector3::right()) - origin : Vector3::zero(),
+                          local ? t->TransformPoint(Vector3::up()) - origin : Vector3::zero(),
+                          startWidth,
+                          endWidth,
+                          widthMultiplier};
+    if (bounds_ && bounds_->first == from) return bounds_->second;
+    const float z = t ? (local ? t->position().z : origin.z) : 0.0f;
+    Bounds result{{0, 0, z}, Vector3::zero()};
+    if (!positions_.empty()) {
+        const Affine2D placement =
+            local ? Affine2D{Vector2(origin), Vector2(from.xAxis), Vector2(from.yAxis)} : Affine2D{};
+        Vector2 lo(Mathf::Infinity, Mathf::Infinity), hi(-Mathf::Infinity, -Mathf::Infinity);
+        for (const Vector3& p : positions_) {
+            const Vector2 world = placement.Apply(Vector2(p));
+            lo = Vector2::Min(lo, world);
+            hi = Vector2::Max(hi, world);
+        }
+        const float pad =
+            0.5f * std::max(std::fabs(startWidth), std::fabs(endWidth)) * std::fabs(widthMultiplier);
+        result = Bounds::FromMinMax({lo.x - pad, lo.y - pad, z}, {hi.x + pad, hi.y + pad, z});
     }
-    const float pad = 0.5f * std::max(std::fabs(startWidth), std::fabs(endWidth)) * std::fabs(widthMultiplier);
-    return Bounds::FromMinMax({lo.x - pad, lo.y - pad, z}, {hi.x + pad, hi.y + pad, z});
+    bounds_.emplace(from, result);
+    return result;
+}
+
+bool LineRenderer::HasShape(const Shape& shape) const {
+    if (shape.startWidth != startWidth * widthMultiplier || shape.endWidth != endWidth * widthMultiplier ||
+        shape.caps != numCapVertices || shape.corners != numCornerVertices || shape.mode != textureMode ||
+        shape.worldSpace != useWorldSpace || shape.gradientMode != colorGradient.mode ||
+        !SameKeys(shape.colorKeys, colorGradient.colorKeys()) ||
+        !SameKeys(shape.alphaKeys, colorGradient.alphaKeys())) {
+        return false;
+    }
+    if (useWorldSpace || !transform()) return true;
+    const Affine2D placement = Affine2D::Of(*transform());
+    return shape.origin == placement.origin && shape.xAxis == placement.xAxis &&
+           shape.yAxis == placement.yAxis;
+}
+
+const StrokeGeometry& LineRenderer::ScreenStroke(const ScreenProjection& projection, const Color& tint) {
+    const bool sameView = strokeProjection_.origin == projection.origin &&
+                          strokeProjection_.xAxis == projection.xAxis &&
+                          strokeProjection_.yAxis == projection.yAxis && strokeTint_ == tint;
+    // Checked without copying the shape: this runs for every line in every frame.
+    if (sameView && strokeRevision_ == positionsRevision_ && strokeShape_ && HasShape(*strokeShape_))
+        return stroke_;
+    Shape shape = CurrentShape();
+    const bool sameLook = strokeShape_ && *strokeShape_ == shape && sameView;
+
+    // A line of one colour and width whose first points stayed changes only around the rest.
+    const auto& colors = shape.colorKeys;
+    const auto& alphas = shape.alphaKeys;
+    const bool oneColor = std::all_of(colors.begin(), colors.end(),
+                                      [&](const auto& k) { return k.color == colors.front().color; }) &&
+                          std::all_of(alphas.begin(), alphas.end(),
+                                      [&](const auto& k) { return k.alpha == alphas.front().alpha; });
+    const bool tailOnly = sameLook && oneColor && shape.startWidth == shape.endWidth && stroke_.id != 0;
+    const auto tailBounds = [this](Rect& out, bool& any) {
+        // From the last point before the first that changed.
+        std::size_t from = 0;
+        while (from < strokeIndex_.size() && static_cast<std::size_t>(strokeIndex_[from]) < firstChanged_)
+            ++from;
+        for (std::size_t i = from > 0 ? from - 1 : 0; i < stroke_.points.size(); ++i) {
+            const Vector2 p = stroke_.points[i].position;
+            out = any ? Rect::MinMaxRect(std::fmin(out.xMin(), p.x), std::fmin(out.yMin(), p.y),
+                                         std::fmax(out.xMax(), p.x), std::fmax(out.yMax(), p.y))
+                      : Rect(p.x, p.y, 0, 0);
+            any = true;
+        }
+    };
+    Rect changed;
+    bool anyChanged = false;
+    if (tailOnly) tailBounds(changed, anyChanged);
+    const std::uint64_t previousId = stroke_.id;
+
+    static std::uint64_t nextId = 0;
+    stroke_.id = ++nextId;
+    stroke_.points.clear();
+    strokeIndex_.clear();
+    stroke_.roundCaps = shape.caps > 0;
+    stroke_.roundJoins = shape.corners > 0;
+    const Affine2D placement{shape.origin, shape.xAxis, shape.yAxis};
+    const float scale = std::sqrt(
+        std::fabs(projection.xAxis.x * projection.yAxis.y - projection.xAxis.y * projection.yAxis.x));
+    std::vector<Vector2> kept;
+    kept.reserve(positions_.size());
+    for (std::size_t i = 0; i < positions_.size(); ++i) {
+        const Vector2 p = placement.Apply(Vector2(positions_[i]));
+        if (!kept.empty() && (p - kept.back()).sqrMagnitude() <= kCoincident * kCoincident) continue;
+        kept.push_back(p);
+        strokeIndex_.push_back(static_cast<int>(i));
+    }
+    float length = 0;
+    for (std::size_t i = 1; i < kept.size(); ++i) length += Vector2::Distance(kept[i - 1], kept[i]);
+    float along = 0;
+    float reach = 0;
+    Rect bounds;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0) along += Vector2::Distance(kept[i - 1], kept[i]);
+        const float t = length > 0 ? along / length : 0.0f;
+        const float halfWidth =
+            0.5f * std::fabs(Mathf::LerpUnclamped(shape.startWidth, shape.endWidth, t)) * scale;
+        const Vector2 at = projection.Apply(kept[i]);
+        stroke_.points.push_back({at, halfWidth, colorGradient.Evaluate(t) * tint});
+        bounds = i == 0 ? Rect(at.x, at.y, 0, 0)
+                        : Rect::MinMaxRect(std::fmin(bounds.xMin(), at.x), std::fmin(bounds.yMin(), at.y),
+                                           std::fmax(bounds.xMax(), at.x), std::fmax(bounds.yMax(), at.y));
+        reach = std::max(reach, halfWidth);
+    }
+    // Mitre tips reach past the half width; a pixel is touched from a pixel away.
+    reach = reach * (stroke_.roundJoins ? 1.0f : kStrokeMitreLimit) + 1;
+    const auto grow = [reach](const Rect& r) {
+        return Rect(r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach);
+    };
+    stroke_.bounds = grow(bounds);
+    if (tailOnly) tailBounds(changed, anyChanged);
+    stroke_.previousId = tailOnly ? previousId : 0;
+    stroke_.changedBounds = anyChanged ? grow(changed) : Rect{};
+
+    firstChanged_ = positions_.size();
+    strokeRevision_ = positionsRevision_;
+    strokeShape_ = std::move(shape);
+    strokeProjection_ = projection;
+    strokeTint_ = tint;
+    return stroke_;
 }
 
 void LineRenderer::Draw(DrawTarget& target, const Camera& camera) {
-    const Mesh& mesh = WorldMesh();
-    if (mesh.indices.empty()) return;
-    const ScreenProjection screen = camera.projection();
     const Color tint = ResolveColor(Color::white());
-    projected_.resize(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const Vertex2D& v = mesh.vertices[i];
-        projected_[i] = {screen.Apply(v.position), v.color * tint, v.uv};
+    if (const Texture* texture = ResolveTexture(nullptr)) {
+        // A textured line keeps its mesh: the texture runs along it and across it.
+        const Mesh& mesh = WorldMesh();
+        if (mesh.indices.empty()) return;
+        const ScreenProjection screen = camera.projection();
+        projected_.resize(mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Vertex2D& v = mesh.vertices[i];
+            projected_[i] = {screen.Apply(v.position), v.color * tint, v.uv};
+        }
+        target.DrawGeometry(texture, projected_, mesh.indices);
+        return;
     }
-    target.DrawGeometry(ResolveTexture(nullptr), projected_, mesh.indices);
+    const StrokeGeometry& stroke = ScreenStroke(camera.projection(), tint);
+    if (!stroke.points.empty()) target.DrawStroke(stroke);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // with z the distance in front of the camera. The camera looks along its transform's forward;
 // its scale plays no part. Drawing is 2D: depth decides nothing, so the clip planes cull nothing.
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "platform/math.h"
 
@@ -23,7 +25,7 @@ public:
     float depth = 0;             // cameras draw from low to high depth
     int cullingMask = ~0;        // layers this camera draws
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
-    bool clearColor = true;      // false: draw over what earlier cameras drew
+    bool clearColor = true;  // false: draw over what earlier cameras drew
     Rect viewportRect{0, 0, 1, 1};
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
@@ -41,9 +43,15 @@ public:
     bool SeesBounds(const Renderer& renderer) const;
     bool SeesBounds(const Bounds& bounds) const;
     ScreenProjection projection() const;
+    // While frozen, projection() keeps what it was when frozen: the render pipeline freezes a
+    // camera while its renderers draw, each asking for the projection.
+    void FreezeProjection(bool frozen);
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
+
+private:
+    std::optional<ScreenProjection> frozen_;
 };
 
 }  // namespace engine

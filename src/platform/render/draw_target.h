@@ -8,6 +8,7 @@
 
 #include "platform/math.h"
 #include "platform/render/font.h"
+#include "platform/render/stroke_geometry.h"
 #include "platform/render/texture.h"
 
 namespace engine {
@@ -35,11 +36,22 @@ public:
                           TextAnchor alignment, const Color& color) = 0;
     // Pixel size of a text at a size, without wrapping; for layout.
     virtual Vector2 MeasureText(const Font* font, int pixelSize, std::string_view text) = 0;
+    // The pixels DrawText with the same arguments may touch; the whole target when unknown.
+    virtual Rect TextBounds(const Font* font, int pixelSize, std::string_view text, const Rect& area,
+                            TextAnchor alignment) {
+        (void)font, (void)pixelSize, (void)text, (void)area, (void)alignment;
+        return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+    }
+    // A stroke filled as one shape. Targets without their own stroke filler draw nothing.
+    virtual void DrawStroke(const StrokeGeometry& stroke) { (void)stroke; }
     // Restricts drawing to a rectangle (scroll views); nullopt for the whole target.
     virtual void SetClip(std::optional<Rect> area) = 0;
     // Brackets one frame, so the binding can drop cached uploads nobody drew for a while.
     virtual void BeginFrame() {}
     virtual void EndFrame() {}
+    // After BeginFrame: whether the pixels the last frame left are all still there (nothing was
+    // resized or drawn between frames), so the frame may draw only what changed.
+    virtual bool PixelsKept() const { return false; }
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/render/draw_target.h"
 #include "platform/render/renderer.h"
 
@@ -37,7 +38,7 @@ public:
     bool useWorldSpace = true;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    void SetPositionCount(int count);  // new points start at the origin
+    void SetPositionCount(int count);                      // new points start at the origin
     void SetPosition(int index, const Vector3& position);  // out-of-range indices log an error
     Vector3 GetPosition(int index) const;                  // zero for out-of-range indices
     void SetPositions(std::vector<Vector3> positions);
@@ -59,6 +60,11 @@ public:
     };
     const Mesh& WorldMesh();
 
+    // The line as one shape in target pixels, as the camera projects it, tinted; rebuilt only when
+    // the line, the projection or the tint changed since the last call. Lines with a texture draw
+    // their mesh instead.
+    const StrokeGeometry& ScreenStroke(const ScreenProjection& projection, const Color& tint);
+
 private:
     struct Shape {
         float startWidth, endWidth;
@@ -72,6 +78,7 @@ private:
         bool operator==(const Shape& other) const;
     };
     Shape CurrentShape() const;
+    bool HasShape(const Shape& shape) const;  // CurrentShape() == shape, without the copy
 
     std::vector<Vector3> positions_;
     std::uint64_t positionsRevision_ = 1;
@@ -79,6 +86,25 @@ private:
     std::optional<Shape> meshShape_;
     Mesh mesh_;
     std::vector<Vertex2D> projected_;
+
+    // The last bounds worked out, and what they were worked out from.
+    struct BoundsFrom {
+        std::uint64_t revision;
+        bool worldSpace;
+        Vector3 origin, xAxis, yAxis;
+        float startWidth, endWidth, widthMultiplier;
+        bool operator==(const BoundsFrom&) const = default;
+    };
+    mutable std::optional<std::pair<BoundsFrom, Bounds>> bounds_;
+
+    // Positions from this index on changed since the screen stroke was made.
+    std::size_t firstChanged_ = 0;
+    StrokeGeometry stroke_;
+    std::vector<int> strokeIndex_;  // each stroke point's index in positions_
+    std::uint64_t strokeRevision_ = 0;
+    std::optional<Shape> strokeShape_;
+    ScreenProjection strokeProjection_;
+    Color strokeTint_;
 };
 
 }  // namespace engine

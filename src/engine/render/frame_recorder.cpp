@@ -1,0 +1,271 @@
+#include "engine/render/frame_recorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/texture.h"
+
+namespace engine {
+
+namespace {
+
+// Enough for telling contents apart from frame to frame; not for anything adversarial.
+class Hasher {
+public:
+    explicit Hasher(std::uint64_t seed) : h_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    void Word(std::uint64_t w) {
+        h_ = (h_ ^ w) * 0x100000001B3ull * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
+    }
+    void Bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            Word(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p + i, size - i);
+        Word(tail ^ (static_cast<std::uint64_t>(size) << 56));
+    }
+    void Float(float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        Word(bits);
+    }
+    void Color4(const Color& c) { Float(c.r), Float(c.g), Float(c.b), Float(c.a); }
+    void Area(const Rect& r) { Float(r.x), Float(r.y), Float(r.width), Float(r.height); }
+    void Clip(const std::optional<Rect>& clip) {
+        Word(clip ? 1 : 0);
+        if (clip) Area(*clip);
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_;
+};
+
+// Without SSE4.1 in the baseline, std::floor is a library call: this runs for every command of
+// every frame.
+int Floor(float v) {
+    const float held = std::clamp(v, -1e9f, 1e9f);
+    const int truncated = static_cast<int>(held);
+    return truncated - (held < static_cast<float>(truncated) ? 1 : 0);
+}
+int Ceil(float v) { return -Floor(-v); }
+
+}  // namespace
+
+PixelBox PixelBox::Intersect(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelBox PixelBox::Around(const Rect& area) {
+    if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.width) ||
+        !std::isfinite(area.height)) {
+        return {-1000000000, -1000000000, 1000000000, 1000000000};
+    }
+    return {Floor(area.xMin()), Floor(area.yMin()), Ceil(area.xMax()), Ceil(area.yMax())};
+}
+
+void FrameRecorder::Reset() {
+    clip_.reset();
+    commands_.clear();
+    summaries_.clear();
+    vertices_.clear();
+    indices_.clear();
+    chars_.clear();
+    coversTarget_ = false;
+}
+
+PixelBox FrameRecorder::ClipBox() const {
+    const PixelBox whole{0, 0, width(), height()};
+    return clip_ ? whole.Intersect(clipBox_) : whole;
+}
+
+void FrameRecorder::Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey,
+                        PixelBox changed) {
+    command.clip = clip_;
+    const PixelBox clip = ClipBox();
+    summaries_.push_back(
+        {key, box.Intersect(clip), previousKey, previousKey ? changed.Intersect(clip) : PixelBox{}});
+    commands_.push_back(std::move(command));
+}
+
+void FrameRecorder::Clear(const Color& color) {
+    Hasher h(1);
+    h.Color4(color);
+    h.Clip(clip_);
+    const PixelBox box = ClipBox();
+    if (box.x0 <= 0 && box.y0 <= 0 && box.x1 >= width() && box.y1 >= height()) coversTarget_ = true;
+    Command command{};
+    command.kind = Kind::Clear;
+    command.color = color;
+    Add(std::move(command), h.value(), box);
+}
+
+void FrameRecorder::DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                                 const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    Hasher h(2);
+    h.Clip(clip_);
+    if (texture) {
+        h.Word(texture->serial());
+        h.Word(texture->revision());
+        h.Word(static_cast<std::uint64_t>(texture->filterMode) * 2 +
+               static_cast<std::uint64_t>(texture->wrapMode));
+    } else {
+        h.Word(0);
+    }
+    static_assert(sizeof(Vertex2D) == 8 * sizeof(float), "vertices hash as their bytes");
+    h.Bytes(vertices.data(), vertices.size() * sizeof(Vertex2D));
+    h.Bytes(indices.data(), indices.size() * sizeof(int));
+    Rect bounds = Rect::MinMaxRect(vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+                                   vertices[0].position.y);
+    for (const Vertex2D& v : vertices) {
+        bounds =
+            Rect::MinMaxRect(std::fmin(bounds.xMin(), v.position.x), std::fmin(bounds.yMin(), v.position.y),
+                             std::fmax(bounds.xMax(), v.position.x), std::fmax(bounds.yMax(), v.position.y));
+    }
+    PixelBox box = PixelBox::Around(bounds);
+    box = {box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
+    Command command{};
+    command.kind = Kind::Geometry;
+    command.texture = texture;
+    command.firstVertex = vertices_.size();
+    command.vertexCount = vertices.size();
+    command.firstIndex = indices_.size();
+    command.indexCount = indices.size();
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    Add(std::move(command), h.value(), box);
+}
+
+void FrameRecorder::DrawText(const Font* font, int pixelSize, std::string_view text, const Rect& area,
+                             TextAnchor alignment, const Color& color) {
+    if (text.empty() || color.a <= 0) return;
+    Hasher h(3);
+    h.Clip(clip_);
+    if (font)
+        h.Bytes(font->path().data(), font->path().size());
+    else
+        h.Word(0);
+    h.Word(static_cast<std::uint64_t>(pixelSize));
+    h.Bytes(text.data(), text.size());
+    h.Area(area);
+    h.Word(static_cast<std::uint64_t>(alignment));
+    h.Color4(color);
+    PixelBox box = PixelBox::Around(measure_.TextBounds(font, pixelSize, text, area, alignment));
+    box = {box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
+    Command command{};
+    command.kind = Kind::Text;
+    command.color = color;
+    command.hasFont = font != nullptr;
+    if (font) command.font = font->path();
+    command.pixelSize = pixelSize;
+    command.firstChar = chars_.size();
+    command.charCount = text.size();
+    chars_.append(text);
+    command.area = area;
+    command.alignment = alignment;
+    Add(std::move(command), h.value(), box);
+}
+
+Vector2 FrameRecorder::MeasureText(const Font* font, int pixelSize, std::string_view text) {
+    return measure_.MeasureText(font, pixelSize, text);
+}
+
+Rect FrameRecorder::TextBounds(const Font* font, int pixelSize, std::string_view text, const Rect& area,
+                               TextAnchor alignment) {
+    return measure_.TextBounds(font, pixelSize, text, area, alignment);
+}
+
+void FrameRecorder::DrawStroke(const StrokeGeometry& stroke) {
+    if (stroke.points.empty()) return;
+    Hasher h(4);
+    h.Clip(clip_);
+    std::uint64_t previous = 0;
+    if (stroke.id != 0) {
+        h.Word(stroke.id);
+        if (stroke.previousId != 0) {
+            Hasher p(4);
+            p.Clip(clip_);
+            p.Word(stroke.previousId);
+            previous = p.value();
+        }
+    } else {
+        // Without an id, the content itself.
+        h.Word(stroke.roundCaps * 2 + stroke.roundJoins);
+        for (const StrokePoint& point : stroke.points) {
+            h.Float(point.position.x), h.Float(point.position.y), h.Float(point.halfWidth);
+            h.Color4(point.color);
+        }
+    }
+    Command command{};
+    command.kind = Kind::Stroke;
+    command.stroke = &stroke;
+    Add(std::move(command), h.value(), PixelBox::Around(stroke.bounds), previous,
+        previous ? PixelBox::Around(stroke.changedBounds) : PixelBox{});
+}
+
+void FrameRecorder::SetClip(std::optional<Rect> area) {
+    clip_ = area;
+    if (area) clipBox_ = PixelBox::Around(*area);
+}
+
+void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& area) {
+    const Rect areaRect = area ? Rect::MinMaxRect(static_cast<float>(area->x0), static_cast<float>(area->y0),
+                                                  static_cast<float>(area->x1), static_cast<float>(area->y1))
+                               : Rect{};
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        std::optional<Rect> clip = c.clip;
+        if (area) {
+            if (!summaries_[i].box.Overlaps(*area)) continue;
+            if (!clip) {
+                clip = areaRect;
+            } else {
+                const PixelBox both = PixelBox::Around(*clip).Intersect(*area);
+                if (both.empty()) continue;
+                // The pixels the command's own clip touches, cut to the area: whole pixels, as
+                // the target turns a clip into pixels.
+                clip = Rect::MinMaxRect(
+                    std::fmax(clip->xMin(), areaRect.xMin()), std::fmax(clip->yMin(), areaRect.yMin()),
+                    std::fmin(clip->xMax(), areaRect.xMax()), std::fmin(clip->yMax(), areaRect.yMax()));
+            }
+        }
+        target.SetClip(clip);
+        switch (c.kind) {
+            case Kind::Clear:
+                target.Clear(c.color);
+                break;
+            case Kind::Geometry:
+                scratchVertices_.assign(
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(c.firstVertex),
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(c.firstVertex + c.vertexCount));
+                scratchIndices_.assign(
+                    indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex),
+                    indices_.begin() + static_cast<std::ptrdiff_t>(c.firstIndex + c.indexCount));
+                target.DrawGeometry(c.texture, scratchVertices_, scratchIndices_);
+                break;
+            case Kind::Text: {
+                const std::string_view text(chars_.data() + c.firstChar, c.charCount);
+                if (c.hasFont) {
+                    const Font font(c.font);
+                    target.DrawText(&font, c.pixelSize, text, c.area, c.alignment, c.color);
+                } else {
+                    target.DrawText(nullptr, c.pixelSize, text, c.area, c.alignment, c.color);
+                }
+                break;
+            }
+            case Kind::Stroke:
+                target.DrawStroke(*c.stroke);
+                break;
+        }
+    }
+    target.SetClip(std::nullopt);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Takes down what a frame draws instead of drawing it, each command with a key that names its
+// content and the pixels it may touch, so the frame can be compared with the one before and only
+// the parts that changed drawn into the real target.
+//
+//   FrameRecorder recorder(target);
+//   renderer->Draw(recorder, camera);
+//   recorder.Replay(target, std::nullopt);  // everything, as drawing straight would have
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/draw_target.h"
+
+namespace engine {
+
+// Pixel columns and rows of the target (y up), max exclusive.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool Overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    PixelBox Intersect(const PixelBox& o) const;
+    // The pixels a rectangle touches.
+    static PixelBox Around(const Rect& area);
+};
+
+class FrameRecorder : public DrawTarget {
+public:
+    explicit FrameRecorder(DrawTarget& measure) : measure_(measure) {}
+
+    void Reset();
+
+    int width() const override { return measure_.width(); }
+    int height() const override { return measure_.height(); }
+    void Clear(const Color& color) override;
+    void DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                      const std::vector<int>& indices) override;
+    void DrawText(const Font* font, int pixelSize, std::string_view text, const Rect& area,
+                  TextAnchor alignment, const Color& color) override;
+    Vector2 MeasureText(const Font* font, int pixelSize, std::string_view text) override;
+    Rect TextBounds(const Font* font, int pixelSize, std::string_view text, const Rect& area,
+                    TextAnchor alignment) override;
+    // The stroke is kept by reference: it must live until the frame is replayed.
+    void DrawStroke(const StrokeGeometry& stroke) override;
+    void SetClip(std::optional<Rect> area) override;
+
+    struct Summary {
+        std::uint64_t key;
+        PixelBox box;
+        // Strokes only: the content this one follows, and where they differ.
+        std::uint64_t previousKey;
+        PixelBox changed;
+    };
+    const std::vector<Summary>& summaries() const { return summaries_; }
+    // Whether some command replaces every pixel of the target, so the frame owes nothing to the
+    // pixels that were there before.
+    bool coversTarget() const { return coversTarget_; }
+
+    // Draws the commands into `target`, only inside `area` when given.
+    void Replay(DrawTarget& target, const std::optional<PixelBox>& area);
+
+private:
+    enum class Kind { Clear, Geometry, Text, Stroke };
+    struct Command {
+        Kind kind;
+        std::optional<Rect> clip;
+        Color color;
+        const Texture* texture = nullptr;
+        std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        std::string font;  // path; empty for the default font
+        bool hasFont = false;
+        int pixelSize = 0;
+        std::size_t firstChar = 0, charCount = 0;
+        Rect area;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        const StrokeGeometry* stroke = nullptr;
+    };
+    void Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey = 0,
+             PixelBox changed = {});
+    PixelBox ClipBox() const;
+
+    DrawTarget& measure_;
+    std::optional<Rect> clip_;
+    PixelBox clipBox_;
+    std::vector<Command> commands_;
+    std::vector<Summary> summaries_;
+    std::vector<Vertex2D> vertices_;
+    std::vector<int> indices_;
+    std::string chars_;
+    bool coversTarget_ = false;
+    std::vector<Vertex2D> scratchVertices_;
+    std::vector<int> scratchIndices_;
+};
+
+}  // namespace engine
