@@ -19,6 +19,10 @@ struct Vertex2D {
     Vector2 uv;
 };
 
+// A stroke as plain triangles: a quad per segment and a disc at every round end or join. For
+// targets without a stroke filler of their own; where pieces overlap they blend twice.
+void TriangulateStroke(const StrokeGeometry& stroke, std::vector<Vertex2D>& vertices, std::vector<int>& indices);
+
 class DrawTarget {
 public:
     virtual ~DrawTarget() = default;
@@ -42,8 +46,13 @@ public:
         (void)font, (void)pixelSize, (void)text, (void)area, (void)alignment;
         return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
     }
-    // A stroke filled as one shape. Targets without their own stroke filler draw nothing.
-    virtual void DrawStroke(const StrokeGeometry& stroke) { (void)stroke; }
+    // A stroke filled as one shape. Targets without their own stroke filler draw its triangles.
+    virtual void DrawStroke(const StrokeGeometry& stroke) {
+        std::vector<Vertex2D> vertices;
+        std::vector<int> indices;
+        TriangulateStroke(stroke, vertices, indices);
+        if (!indices.empty()) DrawGeometry(nullptr, vertices, indices);
+    }
     // Restricts drawing to a rectangle (scroll views); nullopt for the whole target.
     virtual void SetClip(std::optional<Rect> area) = 0;
     // Brackets one frame, so the binding can drop cached uploads nobody drew for a while.
