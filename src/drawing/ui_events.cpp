@@ -13,7 +13,7 @@
 #include "drawing/thickness_size.h"
 #include "drawing/tool.h"
 #include "drawing/tool_content.h"
-#include "drawing/ui_events_gate.h"
+#include "ads/ad_gate.h"
 #include "drawing/web_print.h"
 #include "frame/audio/audio_manager.h"
 

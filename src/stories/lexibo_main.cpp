@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "frame/singleton/gloabal_virable.h"
-#include "stories/ad_gate.h"
+#include "ads/ad_gate.h"
 #include "stories/store_links.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "analytics/analytics_manager.h"
 #include "frame/singleton/gloabal_virable.h"
 #include "frame/ui/ui_manager.h"
-#include "stories/ad_gate.h"
+#include "ads/ad_gate.h"
 #include "stories/popup_level.h"
 #include "stories/store_links.h"
 

@@ -1,9 +1,7 @@
-#include "drawing/ui_events_gate.h"
+#include "ads/ad_gate.h"
 
 #include "ads/ads_manager.h"
 #include "platform/engine.h"
-
-namespace Quillon::Pictura::Logic {
 
 void PassAdGate(std::function<void()> actionDone, const std::string& position) {
     if (!AdsManager::instance) {
@@ -13,5 +11,3 @@ void PassAdGate(std::function<void()> actionDone, const std::string& position) {
     }
     AdsManager::instance->ShowAdUnit(std::move(actionDone), position, {}, false);
 }
-
-}  // namespace Quillon::Pictura::Logic

@@ -1,5 +1,6 @@
 #pragma once
-// The story side's way through the ad service's interstitial gate.
+// The app's way through the ad service's interstitial gate, for callers without an ad of their own
+// to wait for.
 
 #include <functional>
 #include <string>
