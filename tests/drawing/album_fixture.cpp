@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "drawing/drawing_fixture.h"
 #include "drawing/group.h"
+#include "drawing/scene_steps.h"
 #include "frame/audio/audio_manager.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
@@ -116,21 +117,10 @@ void AlbumTest::OpenAlbum(AlbumLayout layout) {
 }
 
 bool AlbumTest::StepUntilScene(const std::string& name, float seconds) {
-    for (float waited = 0; waited < seconds; waited += testing_world::TestWorld::kFrame) {
-        if (world.ActiveSceneName() == name) return true;
-        world.Step();
-    }
-    return world.ActiveSceneName() == name;
+    return drawing_steps::StepUntilScene(world, name, seconds);
 }
 
-void AlbumTest::Tap(const std::string& name) {
-    auto* object = world.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    auto* button = object->GetComponent<Button>();
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->IsInteractable()) << name;
-    button->onClick.Invoke();
-}
+void AlbumTest::Tap(const std::string& name) { drawing_steps::Tap(world, name); }
 
 std::vector<std::string> AlbumTest::Names(const std::vector<Ref<GameObject>>& objects) {
     std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include "drawing/camera_zoom.h"
 #include "drawing/drawing_contents.h"
 #include "drawing/game_manager.h"
+#include "drawing/scene_steps.h"
 #include "drawing/shapes_manager.h"
 #include "drawing/tool.h"
 #include "drawing/web_print.h"
@@ -156,21 +157,10 @@ void DrawingTest::OpenGame() {
 }
 
 bool DrawingTest::StepUntilScene(const std::string& name, float seconds) {
-    for (float waited = 0; waited < seconds; waited += testing_world::TestWorld::kFrame) {
-        if (world.ActiveSceneName() == name) return true;
-        world.Step();
-    }
-    return world.ActiveSceneName() == name;
+    return drawing_steps::StepUntilScene(world, name, seconds);
 }
 
-void DrawingTest::Tap(const std::string& name) {
-    auto* object = world.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    auto* button = object->GetComponent<Button>();
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->IsInteractable()) << name;
-    button->onClick.Invoke();
-}
+void DrawingTest::Tap(const std::string& name) { drawing_steps::Tap(world, name); }
 
 void DrawingTest::Press(Vector2 screen) {
     InputFeed::MoveMouse(screen);
