@@ -6,8 +6,9 @@
 namespace fuzz {
 
 Target TargetNamed(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Target>, 4> kTargets{{
+    static constexpr std::array<std::pair<std::string_view, Target>, 5> kTargets{{
         {"content_pack", ContentPack},
+        {"colouring_pack", ColouringPack},
         {"settings_file", SettingsFile},
         {"script", Script},
         {"remote_values", RemoteValues},

@@ -13,6 +13,9 @@ namespace fuzz {
 // A pack file: the first byte picks which one (pack.json, catalogue.json, sounds.json,
 // notifications.json, pools.json), the rest is its text; the whole pack is then loaded.
 void ContentPack(const std::uint8_t* data, std::size_t size);
+// A colouring book file: the first byte picks the index (even) or a picture's file (odd), the
+// rest is its text; the whole book is then loaded.
+void ColouringPack(const std::uint8_t* data, std::size_t size);
 // A settings file, read as the user's and as a pack's.
 void SettingsFile(const std::uint8_t* data, std::size_t size);
 // A driver script, parsed and, when it parses, run on a host that only counts.

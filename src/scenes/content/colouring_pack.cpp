@@ -42,12 +42,12 @@ ColouringPart LoadPart(const std::filesystem::path& packRoot, const nlohmann::js
     const int height = part.mask->texture()->height();
     const int outlineWidth = outline.texture()->width();
     const int outlineHeight = outline.texture()->height();
-    if (left < 0 || left + width > outlineWidth) {
+    if (left < 0 || left > outlineWidth - width) {
         throw ContentError(
             file, field + ".left",
             "the mask does not fit on the outline's " + std::to_string(outlineWidth) + " pixels across");
     }
-    if (top < 0 || top + height > outlineHeight) {
+    if (top < 0 || top > outlineHeight - height) {
         throw ContentError(
             file, field + ".top",
             "the mask does not fit on the outline's " + std::to_string(outlineHeight) + " pixels down");
