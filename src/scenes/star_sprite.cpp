@@ -17,16 +17,32 @@ std::shared_ptr<engine::Sprite> MakeStarSprite(engine::Color color, int size) {
         corners.push_back({centre + radius * static_cast<float>(std::cos(angle)),
                            centre + radius * static_cast<float>(std::sin(angle))});
     }
+    const auto inside = [&corners](float px, float py) {
+        bool in = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const auto& a = corners[i];
+            const auto& b = corners[j];
+            if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        return in;
+    };
+    // Each pixel takes the share of a 4x4 grid of samples that falls inside, so the star's edges
+    // are smooth at any size.
+    constexpr int kSamples = 4;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            bool inside = false;
-            for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-                const auto& a = corners[i];
-                const auto& b = corners[j];
-                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            int covered = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples;
+                    const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
+                    if (inside(px, py)) ++covered;
+                }
             }
-            if (inside) texture->SetPixel(x, y, color);
+            if (covered == 0) continue;
+            engine::Color pixel = color;
+            pixel.a *= static_cast<float>(covered) / (kSamples * kSamples);
+            texture->SetPixel(x, y, pixel);
         }
     }
     texture->Apply();

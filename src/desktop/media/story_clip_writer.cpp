@@ -228,13 +228,15 @@ Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, i
         for (int x = 0; x < width; ++x) {
             const double dx = std::max({radius - x, x - (width - 1 - radius), 0.0});
             const double dy = std::max({radius - y, y - (height - 1 - radius), 0.0});
-            if (dx * dx + dy * dy > radius * radius) continue;
+            // The share of the pixel inside the rounded corner, so the card's edge is smooth.
+            const double coverage = std::clamp(radius + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+            if (coverage <= 0) continue;
             auto* px = &picture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             const double shade = 1 - 0.15 * y / height;
             px[0] = static_cast<std::uint8_t>(card.r * shade);
             px[1] = static_cast<std::uint8_t>(card.g * shade);
             px[2] = static_cast<std::uint8_t>(card.b * shade);
-            px[3] = 255;
+            px[3] = static_cast<std::uint8_t>(std::lround(255 * coverage));
         }
     }
     const Picture glyphs = Fonts().Fit(fontPath, text, width * 4 / 5, height * 3 / 4, height * 3 / 5);
