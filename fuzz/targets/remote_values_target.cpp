@@ -20,7 +20,7 @@ void RemoteValues(const std::uint8_t* data, std::size_t size) {
     {
         engine::World world;
         world.SetBuildList({{"Fuzz", [] {
-                                 auto* object = engine::GameObject::Create("FirebaseServices");
+                                 auto* object = engine::GameObject::Create("AnalyticsServices");
                                  object->AddComponent<AnalyticsSetupManager>();
                                  object->AddComponent<RemoteConfigControl>();
                              }}});
