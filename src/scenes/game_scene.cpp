@@ -424,6 +424,16 @@ void AddHoldCommand(GameObject* parent, const std::string& name, Vector2 positio
     trigger->AddListener(EventTriggerType::PointerExit, std::move(up));
 }
 
+// The shape-order label takes the selected colour, which can be as dark as the bar behind it
+// (blue, purple, black): a light outline keeps the number readable in every colour.
+void OutlineLabel(GameObject* label) {
+    for (const Vector2 offset : {Vector2{2, 2}, Vector2{-2, 2}, Vector2{2, -2}, Vector2{-2, -2}}) {
+        auto* outline = label->AddComponent<Shadow>();
+        outline->effectColor = Color::white();
+        outline->effectDistance = offset;
+    }
+}
+
 void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     auto* bar = GameObject::CreateUI("CommandBar", canvas->transform());
     Place(bar, {0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1});
@@ -436,6 +446,7 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     auto* order = GameObject::CreateUI("ShapeOrder", bar->transform());
     At(order, {0.5f, 1}, {10, -60}, {124, 80});
     AddLabel(order, "", 34, Color::white());
+    OutlineLabel(order);
     AddCommand(bar, "NextButtonClickEvent", {116, -60}, kButton, "\u25B6",
                [commands] { commands->NextButtonClickEvent(); });
     AddCommand(
