@@ -456,7 +456,10 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
         bar, "ShowTrashConfirmDialog", {300, -60}, kTrash, "",
         [commands] { commands->ShowTrashConfirmDialog(); }, game_icons::CommandIcon(Command::Trash));
 
-    AddCommand(bar, "UndoButton", {-300, -168}, kUndo, "\u21B6", [commands] { commands->UndoClickEvent(); });
+    auto* undo = AddCommand(bar, "UndoButton", {-300, -168}, kUndo, "\u21B6",
+                            [commands] { commands->UndoClickEvent(); });
+    // With nothing to undo the button fades into the bar, so it does not pass for a pressed one.
+    undo->colors.disabledColor = Color(1, 1, 1, 0.3f);
     AddCommand(bar, "RedoClickEvent", {-196, -168}, kUndo, "\u21B7",
                [commands] { commands->RedoClickEvent(); });
     Ref<CameraZoom> zoomer = zoom;
