@@ -138,6 +138,29 @@ void AddPage() {
     page->transform()->SetPosition({0, kPictureLift, 0});
 }
 
+// What is drawn past the page's edge is hidden under the backdrop's colour, as the album's
+// pages clip it: four wide bands around the page, above every stroke, stamp and fill.
+void AddPageSurround() {
+    constexpr float kBand = 40;
+    const float half = (kPictureSide + 0.25f) / 2;
+    const struct {
+        Vector2 centre, size;
+    } bands[] = {{{-half - kBand / 2, 0}, {kBand, 2 * kBand}},
+                 {{half + kBand / 2, 0}, {kBand, 2 * kBand}},
+                 {{0, half + kBand / 2}, {2 * kBand, kBand}},
+                 {{0, -half - kBand / 2}, {2 * kBand, kBand}}};
+    for (const auto& band : bands) {
+        auto* object = GameObject::Create("PageSurround");
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = game_icons::Page();
+        renderer->color = kBackdrop;
+        renderer->sortingOrder = 30000;
+        const Vector2 sprite = renderer->sprite->worldSize();
+        object->transform()->SetLocalScale({band.size.x / sprite.x, band.size.y / sprite.y, 1});
+        object->transform()->SetPosition({band.centre.x, band.centre.y + kPictureLift, 0});
+    }
+}
+
 GameObject* AddCursor(int layer) {
     auto* cursor = GameObject::Create("Cursor");
     cursor->layer = layer;
@@ -594,6 +617,7 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     AddShapeCatalogue(packRoot);
     const Cameras cameras = AddCameras();
     AddPage();
+    AddPageSurround();
     Transform* drawingArea = AddPersistentCanvases(cameras.draw);
     auto* cursor = AddCursor(cameras.cursorLayer);
     AddAudioSources();
