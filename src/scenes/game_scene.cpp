@@ -138,6 +138,29 @@ void AddPage() {
     page->transform()->SetPosition({0, kPictureLift, 0});
 }
 
+// What is drawn past the page's edge is hidden under the backdrop's colour, as the album's
+// pages clip it: four wide bands around the page, above every stroke, stamp and fill.
+void AddPageSurround() {
+    constexpr float kBand = 40;
+    const float half = (kPictureSide + 0.25f) / 2;
+    const struct {
+        Vector2 centre, size;
+    } bands[] = {{{-half - kBand / 2, 0}, {kBand, 2 * kBand}},
+                 {{half + kBand / 2, 0}, {kBand, 2 * kBand}},
+                 {{0, half + kBand / 2}, {2 * kBand, kBand}},
+                 {{0, -half - kBand / 2}, {2 * kBand, kBand}}};
+    for (const auto& band : bands) {
+        auto* object = GameObject::Create("PageSurround");
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = game_icons::Page();
+        renderer->color = kBackdrop;
+        renderer->sortingOrder = 30000;
+        const Vector2 sprite = renderer->sprite->worldSize();
+        object->transform()->SetLocalScale({band.size.x / sprite.x, band.size.y / sprite.y, 1});
+        object->transform()->SetPosition({band.centre.x, band.centre.y + kPictureLift, 0});
+    }
+}
+
 GameObject* AddCursor(int layer) {
     auto* cursor = GameObject::Create("Cursor");
     cursor->layer = layer;
@@ -424,6 +447,16 @@ void AddHoldCommand(GameObject* parent, const std::string& name, Vector2 positio
     trigger->AddListener(EventTriggerType::PointerExit, std::move(up));
 }
 
+// The shape-order label takes the selected colour, which can be as dark as the bar behind it
+// (blue, purple, black): a light outline keeps the number readable in every colour.
+void OutlineLabel(GameObject* label) {
+    for (const Vector2 offset : {Vector2{2, 2}, Vector2{-2, 2}, Vector2{2, -2}, Vector2{-2, -2}}) {
+        auto* outline = label->AddComponent<Shadow>();
+        outline->effectColor = Color::white();
+        outline->effectDistance = offset;
+    }
+}
+
 void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     auto* bar = GameObject::CreateUI("CommandBar", canvas->transform());
     Place(bar, {0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1});
@@ -436,6 +469,7 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     auto* order = GameObject::CreateUI("ShapeOrder", bar->transform());
     At(order, {0.5f, 1}, {10, -60}, {124, 80});
     AddLabel(order, "", 34, Color::white());
+    OutlineLabel(order);
     AddCommand(bar, "NextButtonClickEvent", {116, -60}, kButton, "\u25B6",
                [commands] { commands->NextButtonClickEvent(); });
     AddCommand(
@@ -445,7 +479,10 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
         bar, "ShowTrashConfirmDialog", {300, -60}, kTrash, "",
         [commands] { commands->ShowTrashConfirmDialog(); }, game_icons::CommandIcon(Command::Trash));
 
-    AddCommand(bar, "UndoButton", {-300, -168}, kUndo, "\u21B6", [commands] { commands->UndoClickEvent(); });
+    auto* undo = AddCommand(bar, "UndoButton", {-300, -168}, kUndo, "\u21B6",
+                            [commands] { commands->UndoClickEvent(); });
+    // With nothing to undo the button fades into the bar, so it does not pass for a pressed one.
+    undo->colors.disabledColor = Color(1, 1, 1, 0.3f);
     AddCommand(bar, "RedoClickEvent", {-196, -168}, kUndo, "\u21B7",
                [commands] { commands->RedoClickEvent(); });
     Ref<CameraZoom> zoomer = zoom;
@@ -580,6 +617,7 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     AddShapeCatalogue(packRoot);
     const Cameras cameras = AddCameras();
     AddPage();
+    AddPageSurround();
     Transform* drawingArea = AddPersistentCanvases(cameras.draw);
     auto* cursor = AddCursor(cameras.cursorLayer);
     AddAudioSources();

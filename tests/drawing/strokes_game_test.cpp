@@ -1,7 +1,9 @@
 // Strokes, stamps and fills on the "Game" scene itself, through its tools and its undo and redo
 // buttons.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "drawing/drawing_contents.h"
 #include "drawing/game_manager.h"
@@ -106,6 +108,37 @@ TEST_F(StrokesGameTest, AFillAndAStampAreUndoneInTurn) {
     EXPECT_FALSE(UndoEnabled());
     Tap("RedoClickEvent");
     EXPECT_EQ(Part("Left").targetColor, red);
+}
+
+TEST_F(StrokesGameTest, WhatIsDrawnPastThePagesEdgeLiesUnderItsSurround) {
+    Tap("Bucket");
+    Click(ScreenOfPart("Left"));
+    Tap("Pencil");
+    Drag(ScreenOfPart("Left"), ScreenOfPart("Right"));
+    Tap("StampTool");
+    Click(ScreenOfPart("Right"));
+    world.Step();
+    std::vector<SpriteRenderer*> bands;
+    for (auto* renderer : FindObjectsOfType<SpriteRenderer>())
+        if (renderer->gameObject()->name == "PageSurround") bands.push_back(renderer);
+    ASSERT_EQ(bands.size(), 4u);
+    const auto covered = [&bands](Vector3 point) {
+        for (auto* band : bands)
+            if (band->bounds().Contains({point.x, point.y, band->bounds().center.z})) return true;
+        return false;
+    };
+    const Bounds page = world.Find("Page")->GetComponent<SpriteRenderer>()->bounds();
+    const Vector3 lo = page.min(), hi = page.max(), centre = page.center;
+    for (const Vector3 outside : {Vector3{lo.x - 0.05f, centre.y, 0}, Vector3{hi.x + 0.05f, centre.y, 0},
+                                  Vector3{centre.x, lo.y - 0.05f, 0}, Vector3{centre.x, hi.y + 0.05f, 0}})
+        EXPECT_TRUE(covered(outside)) << outside.x << ", " << outside.y;
+    EXPECT_FALSE(covered(centre));
+    EXPECT_FALSE(covered({lo.x + 0.3f, hi.y - 0.3f, 0}));
+
+    int highestDrawn = Part("Left").GetComponent<SpriteRenderer>()->sortingOrder;
+    for (auto* renderer : Contents(1)->gameObject()->GetComponentsInChildren<Renderer>())
+        highestDrawn = std::max(highestDrawn, renderer->sortingOrder);
+    for (auto* band : bands) EXPECT_GT(band->sortingOrder, highestDrawn);
 }
 
 }  // namespace
