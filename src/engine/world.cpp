@@ -405,12 +405,15 @@ void World::RunFixedSteps() {
 void World::RunFrame(float realDelta) {
     AdvanceClock(realDelta);
     if (isPaused()) {
-        // In the background nothing runs; under a panel only what serves the panel.
-        if (!covered_ || background_) return;
-        for (const FramePhase phase : {FramePhase::BeforeUpdate, FramePhase::AfterUpdate, FramePhase::Render,
-                                       FramePhase::EndOfFrame}) {
-            RunSystems(phase, true);
+        // In the background nothing runs; under a panel only what serves the panel. A quit asked
+        // for meanwhile (the window closed) still ends the app.
+        if (covered_ && !background_) {
+            for (const FramePhase phase : {FramePhase::BeforeUpdate, FramePhase::AfterUpdate, FramePhase::Render,
+                                           FramePhase::EndOfFrame}) {
+                RunSystems(phase, true);
+            }
         }
+        if (quitRequested_) QuitNow();
         return;
     }
     dispatcher_.Drain();

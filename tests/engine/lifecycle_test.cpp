@@ -239,4 +239,23 @@ TEST_F(LifecycleTest, ACoveringPanelPausesTheAppAndOnlyItsSystemsRun) {
     EXPECT_EQ(p->pauses, (std::vector<bool>{true, false}));
 }
 
+// Closing the window while the app is in the background or under an ad's panel still ends it.
+void ExpectAQuitEndsTheApp(TestWorld& world) {
+    auto* p = GameObject::Create("p")->AddComponent<Pauser>();
+    Application::Quit();
+    world.Step();
+    EXPECT_EQ(p->quits, 1);
+    EXPECT_TRUE(world.world().quitDone());
+}
+
+TEST_F(LifecycleTest, AQuitAskedForInTheBackgroundEndsTheApp) {
+    world.world().Pause(true);
+    ExpectAQuitEndsTheApp(world);
+}
+
+TEST_F(LifecycleTest, AQuitAskedForUnderACoveringPanelEndsTheApp) {
+    world.world().Cover(true);
+    ExpectAQuitEndsTheApp(world);
+}
+
 }  // namespace
