@@ -1,6 +1,5 @@
 #include "desktop/media/story_clip_writer.h"
 #include "desktop/render/sdl_draw_target.h"
-#include "engine/world.h"
 #include "fuzz_files.h"
 #include "fuzz_targets.h"
 #include "scenes/content/colouring_pack.h"
@@ -24,31 +23,20 @@ const std::filesystem::path& Book() {
     return root;
 }
 
-void WriteText(const std::string& file, const std::string& text) {
-    WriteBytes(Book() / file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
 void WriteDefaults() {
-    WriteText("colouring.json", R"({"pictures": ["colouring/Cat/picture.json", "colouring/FreeArea/picture.json"]})");
-    WriteText("colouring/Cat/picture.json", R"({"name": "Cat", "outline": "colouring/Cat/outline.png", "parts": [
+    WriteText(Book() / "colouring.json", R"({"pictures": ["colouring/Cat/picture.json", "colouring/FreeArea/picture.json"]})");
+    WriteText(Book() / "colouring/Cat/picture.json", R"({"name": "Cat", "outline": "colouring/Cat/outline.png", "parts": [
         {"name": "Part-01", "mask": "colouring/Cat/part-01.png", "left": 0, "top": 0, "sortingOrder": 0},
         {"name": "Part-02", "mask": "colouring/Cat/part-01.png", "left": 4, "top": 4, "sortingOrder": 1}]})");
-    WriteText("colouring/FreeArea/picture.json",
+    WriteText(Book() / "colouring/FreeArea/picture.json",
               R"({"name": "FreeArea", "outline": "colouring/FreeArea/outline.png", "parts": []})");
 }
 
-engine::World& FuzzWorld() {
-    static engine::World* world = [] {
-        QuietConsole();
-        return new engine::World();
-    }();
-    return *world;
-}
 }  // namespace
 
 void ColouringPack(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return;
-    FuzzWorld();
+    LoaderWorld();
     WriteDefaults();
     const char* file = data[0] % 2 == 0 ? "colouring.json" : "colouring/Cat/picture.json";
     WriteBytes(Book() / file, data + 1, size - 1);

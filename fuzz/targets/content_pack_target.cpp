@@ -4,7 +4,6 @@
 #include "desktop/media/story_clip_writer.h"
 #include "desktop/media/test_clip_writer.h"
 #include "desktop/render/sdl_draw_target.h"
-#include "engine/world.h"
 #include "fuzz_files.h"
 #include "fuzz_targets.h"
 #include "scenes/content/content_error.h"
@@ -33,37 +32,25 @@ const std::filesystem::path& Pack() {
     return root;
 }
 
-void WriteText(const std::string& file, const std::string& text) {
-    WriteBytes(Pack() / file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
 void WriteDefaults() {
-    WriteText("pack.json", R"({"catalogue": "catalogue.json", "defaultEntry": 0, "menuRows": 0,
+    WriteText(Pack() / "pack.json", R"({"catalogue": "catalogue.json", "defaultEntry": 0, "menuRows": 0,
         "splash": "pictures/a.png", "letters": ["pictures/a.png"], "songs": ["sounds/click.wav"],
         "sounds": "sounds.json", "notifications": "notifications.json"})");
-    WriteText("catalogue.json", R"({"dataList": [{"index": 0, "gameMode": "abc_vantu",
+    WriteText(Pack() / "catalogue.json", R"({"dataList": [{"index": 0, "gameMode": "abc_vantu",
         "coverImage": "pictures/a.png", "imgTitle": "pictures/a.png", "videoTitle": ["A"],
         "LexaboClips": ["clip.mp4"]}]})");
-    WriteText("sounds.json",
+    WriteText(Pack() / "sounds.json",
               R"({"audioDataSet": [{"audioType": "Click", "audioClip": "sounds/click.wav"}]})");
-    WriteText("notifications.json", R"({"contents": ["Hi"], "dataList": [{"notiType": "DAILY_12_AM",
+    WriteText(Pack() / "notifications.json", R"({"contents": ["Hi"], "dataList": [{"notiType": "DAILY_12_AM",
         "channelID": "daily", "channelName": "Daily", "channelDes": "Daily"}]})");
-    WriteText("pools.json", R"({"poolDataList": [{"poolType": "SmokeFx", "template": "SmokeFx"}]})");
+    WriteText(Pack() / "pools.json", R"({"poolDataList": [{"poolType": "SmokeFx", "template": "SmokeFx"}]})");
 }
 
-// Kept for the process's life: the loaders log through the running world.
-engine::World& FuzzWorld() {
-    static engine::World* world = [] {
-        QuietConsole();
-        return new engine::World();
-    }();
-    return *world;
-}
 }  // namespace
 
 void ContentPack(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return;
-    FuzzWorld();
+    LoaderWorld();
     const auto& root = Pack();
     WriteDefaults();
     const char* file = kFiles[data[0] % kFiles.size()];

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/world.h"
 #include "platform/console.h"
 
 namespace fuzz {
@@ -31,10 +32,22 @@ void WriteBytes(const std::filesystem::path& path, const std::uint8_t* data, std
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    WriteBytes(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
 void QuietConsole() {
     auto& console = engine::Console::Instance();
     console.SetEcho(false);
     console.SetCapture(false);
+}
+
+engine::World& LoaderWorld() {
+    static engine::World* world = [] {
+        QuietConsole();
+        return new engine::World();
+    }();
+    return *world;
 }
 
 }  // namespace fuzz

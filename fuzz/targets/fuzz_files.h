@@ -6,13 +6,21 @@
 #include <filesystem>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace fuzz {
 
 // The process's scratch folder, made on first use and removed at exit.
 const std::filesystem::path& ScratchFolder();
 // Writes the bytes to `path`, replacing what was there.
 void WriteBytes(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size);
+void WriteText(const std::filesystem::path& path, const std::string& text);
 // Keeps the console from printing every line a target logs (fuzzing runs millions of inputs).
 void QuietConsole();
+// The quiet world the loader targets share, kept for the process's life: loaders log through
+// the running world.
+engine::World& LoaderWorld();
 
 }  // namespace fuzz
