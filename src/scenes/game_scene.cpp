@@ -294,14 +294,14 @@ Transform* MakeContentTemplate(const std::string& name, std::shared_ptr<Sprite> 
     return content->transform();
 }
 
-struct ToolSpec {
+struct ToolButton {
     std::string name;
     Tool::ToolFeature feature;
     std::shared_ptr<Sprite> icon;
 };
 
-Tool* AddTool(GameObject* row, const ToolSpec& spec, int index, int count, UIEvents* commands) {
-    auto* object = GameObject::CreateUI(spec.name, row->transform());
+Tool* AddTool(GameObject* row, const ToolButton& button, int index, int count, UIEvents* commands) {
+    auto* object = GameObject::CreateUI(button.name, row->transform());
     const float cell = 720.0f / static_cast<float>(count);
     Place(object, {0, 0.5f}, {0, 0.5f}, {cell * (static_cast<float>(index) + 0.5f), 4},
           {cell - 8, kToolRow - 22});
@@ -309,11 +309,11 @@ Tool* AddTool(GameObject* row, const ToolSpec& spec, int index, int count, UIEve
     backdrop->preserveAspect = false;
     auto* icon = GameObject::CreateUI("Icon", object->transform());
     Place(icon, {0, 0}, {1, 1}, {0, 0}, {-10, -10});
-    auto* iconImage = AddPanel(icon, Color::white(), spec.icon);
+    auto* iconImage = AddPanel(icon, Color::white(), button.icon);
     iconImage->raycastTarget = false;
     auto* tool = object->AddComponent<Tool>();
     tool->toolImage = iconImage;
-    tool->feature = spec.feature;
+    tool->feature = button.feature;
     Ref<Tool> bound = tool;
     object->AddComponent<Button>()->onClick.AddListener([commands, bound] {
         if (bound) commands->ToolClickEvent(bound.get());
@@ -337,7 +337,7 @@ void AddPaintContents(Tool& tool, LineTool kind) {
     tool.cursorRotation = 135;
 }
 
-struct LineToolSpec {
+struct LineToolDesign {
     const char* name;
     LineTool kind;
     float thicknessFactor;
@@ -349,7 +349,7 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     auto* row = GameObject::CreateUI("Tools", canvas->transform());
     Place(row, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
     AddPanel(row, kBar);
-    const std::vector<LineToolSpec> lines{
+    const std::vector<LineToolDesign> lines{
         {"Pencil", LineTool::Pencil, 1},          {"Crayon", LineTool::Crayon, 1.6f},
         {"Marker", LineTool::Marker, 2.2f},       {"Brush", LineTool::Brush, 2.8f},
         {"DripBrush", LineTool::DripBrush, 2.8f}, {"PatternBrush", LineTool::PatternBrush, 3.4f}};
@@ -357,18 +357,18 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     const Color firstPaint = Paints().front().color;
     Tool* first = nullptr;
     int index = 0;
-    for (const auto& spec : lines) {
+    for (const auto& design : lines) {
         Tool* tool = AddTool(
-            row, {spec.name, Tool::ToolFeature::Line, game_icons::LineToolIcon(spec.kind, firstPaint)},
+            row, {design.name, Tool::ToolFeature::Line, game_icons::LineToolIcon(design.kind, firstPaint)},
             index++, count, commands);
         tool->drawMaterial = PlainMaterial();
-        tool->lineThicknessFactor = spec.thicknessFactor;
-        tool->createPaintLines = spec.kind == LineTool::DripBrush;
-        tool->repeatedTexture = spec.kind == LineTool::PatternBrush;
-        tool->roundedEdges = spec.kind != LineTool::PatternBrush;
+        tool->lineThicknessFactor = design.thicknessFactor;
+        tool->createPaintLines = design.kind == LineTool::DripBrush;
+        tool->repeatedTexture = design.kind == LineTool::PatternBrush;
+        tool->roundedEdges = design.kind != LineTool::PatternBrush;
         tool->lineTextureMode =
-            spec.kind == LineTool::PatternBrush ? LineTextureMode::Tile : LineTextureMode::Stretch;
-        AddPaintContents(*tool, spec.kind);
+            design.kind == LineTool::PatternBrush ? LineTextureMode::Tile : LineTextureMode::Stretch;
+        AddPaintContents(*tool, design.kind);
         if (!first) first = tool;
     }
 
