@@ -5,7 +5,6 @@
 #include "ads/ads_manager.h"
 #include "drawing/drawing_fixture.h"
 #include "drawing/group.h"
-#include "drawing/scene_steps.h"
 #include "frame/audio/audio_manager.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
@@ -117,10 +116,10 @@ void AlbumTest::OpenAlbum(AlbumLayout layout) {
 }
 
 bool AlbumTest::StepUntilScene(const std::string& name, float seconds) {
-    return drawing_steps::StepUntilScene(world, name, seconds);
+    return world.StepUntilScene(name, seconds);
 }
 
-void AlbumTest::Tap(const std::string& name) { drawing_steps::Tap(world, name); }
+void AlbumTest::Tap(const std::string& name) { world.Tap(name); }
 
 std::vector<std::string> AlbumTest::Names(const std::vector<Ref<GameObject>>& objects) {
     std::vector<std::string> names;

@@ -9,7 +9,6 @@
 #include "drawing/camera_zoom.h"
 #include "drawing/drawing_contents.h"
 #include "drawing/game_manager.h"
-#include "drawing/scene_steps.h"
 #include "drawing/shapes_manager.h"
 #include "drawing/tool.h"
 #include "drawing/web_print.h"
@@ -157,10 +156,10 @@ void DrawingTest::OpenGame() {
 }
 
 bool DrawingTest::StepUntilScene(const std::string& name, float seconds) {
-    return drawing_steps::StepUntilScene(world, name, seconds);
+    return world.StepUntilScene(name, seconds);
 }
 
-void DrawingTest::Tap(const std::string& name) { drawing_steps::Tap(world, name); }
+void DrawingTest::Tap(const std::string& name) { world.Tap(name); }
 
 void DrawingTest::Press(Vector2 screen) {
     InputFeed::MoveMouse(screen);

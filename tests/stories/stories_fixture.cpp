@@ -136,11 +136,7 @@ StoriesTest::~StoriesTest() {
 }
 
 bool StoriesTest::StepUntilScene(const std::string& name, float seconds) {
-    for (float waited = 0; waited < seconds; waited += testing_world::TestWorld::kFrame) {
-        if (world.ActiveSceneName() == name) return true;
-        world.Step();
-    }
-    return world.ActiveSceneName() == name;
+    return world.StepUntilScene(name, seconds);
 }
 
 void StoriesTest::LaunchToMenu() {
@@ -149,14 +145,7 @@ void StoriesTest::LaunchToMenu() {
     world.Step(2);
 }
 
-void StoriesTest::Tap(const std::string& name) {
-    auto* object = world.Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    auto* button = object->GetComponent<engine::Button>();
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->IsInteractable()) << name;
-    button->onClick.Invoke();
-}
+void StoriesTest::Tap(const std::string& name) { world.Tap(name); }
 
 void StoriesTest::OpenEntry(int index) {
     Tap("VideoItem-" + std::to_string(index));

@@ -1,5 +1,7 @@
 #include "support/test_world.h"
 
+#include "platform/ui/button.h"
+
 namespace testing_world {
 
 TestWorld::TestWorld(std::vector<engine::BuildListEntry> scenes, std::uint32_t seed) {
@@ -54,6 +56,23 @@ bool TestWorld::Logged(engine::LogType type, const std::string& message) const {
 
 int TestWorld::CountLogged(engine::LogType type, const std::string& message) const {
     return console().CountLines(type, message);
+}
+
+bool TestWorld::StepUntilScene(const std::string& name, float seconds) {
+    for (float waited = 0; waited < seconds; waited += kFrame) {
+        if (ActiveSceneName() == name) return true;
+        Step();
+    }
+    return ActiveSceneName() == name;
+}
+
+void TestWorld::Tap(const std::string& name) {
+    auto* object = Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    auto* button = object->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->IsInteractable()) << name;
+    button->onClick.Invoke();
 }
 
 }  // namespace testing_world

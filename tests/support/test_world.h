@@ -31,6 +31,10 @@ public:
     void StepSeconds(float seconds, float dt = kFrame);
 
     engine::GameObject* Find(const std::string& nameOrPath) const { return engine::GameObject::Find(nameOrPath); }
+    // Steps frames until the named scene is active, for at most `seconds`; whether it became so.
+    bool StepUntilScene(const std::string& name, float seconds);
+    // Presses the button on the named active object, which must be there and interactable.
+    void Tap(const std::string& name);
     std::string ActiveSceneName() const;
 
     const engine::Console& console() const { return engine::Console::Instance(); }
