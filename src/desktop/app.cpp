@@ -14,6 +14,7 @@
 #include "desktop/monkey.h"
 #include "desktop/process_memory.h"
 #include "desktop/render/sdl_draw_target.h"
+#include "desktop/screenshot_name.h"
 #include "desktop/script/script_parser.h"
 #include "desktop/script/script_runner.h"
 #include "desktop/sdl_input.h"
@@ -61,7 +62,7 @@ std::string App::ReadSettings(const std::string& contentDir) {
     if (!options_.settingsFile.empty()) {
         if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
     }
-    return {};
+    return CheckLinkSettings();
 }
 
 std::string App::OpenPreferences(const std::filesystem::path& dataFolder,
@@ -224,8 +225,13 @@ int App::RunScript() {
                      error->message.c_str());
         return 2;
     }
-    AppScriptHost host(*this, options_.fixedDt.value_or(kScriptFrame));
     const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    if (auto error = CheckScreenshotNames(commands)) {
+        std::fprintf(stderr, "lexibo: script %s, line %d: %s\n", options_.script.c_str(), error->line,
+                     error->message.c_str());
+        return 2;
+    }
+    AppScriptHost host(*this, options_.fixedDt.value_or(kScriptFrame));
     if (auto failure = ScriptRunner(host).Run(commands)) {
         std::fprintf(stderr, "lexibo: script %s, line %d: %s\n", options_.script.c_str(), failure->line,
                      failure->message.c_str());
@@ -233,6 +239,18 @@ int App::RunScript() {
     }
     engine::Debug::Log("Script " + options_.script + " passed (" + std::to_string(commands.size()) + " commands).");
     return 0;
+}
+
+// Every screenshot name is checked before the run starts, as a line that does not parse is: a
+// script must not learn halfway that its screenshots would have gone outside their folder.
+std::optional<ScriptError> App::CheckScreenshotNames(const std::vector<ScriptCommand>& commands) const {
+    for (const auto& command : commands) {
+        if (command.name != "screenshot") continue;
+        std::string problem;
+        if (ScreenshotPath(options_.screenshotDir, command.args[0], problem).empty())
+            return ScriptError{command.line, command.name + ": " + problem};
+    }
+    return std::nullopt;
 }
 
 int App::RunMonkey() {

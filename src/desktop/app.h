@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/command_line.h"
 #include "desktop/data_folder.h"
+#include "desktop/script/script_command.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/world.h"
 
@@ -53,6 +55,7 @@ private:
     void PumpEvents();
     void FollowScreenSize();
     int RunScript();
+    std::optional<ScriptError> CheckScreenshotNames(const std::vector<ScriptCommand>& commands) const;
     int RunMonkey();
     int RunInteractive();
     int RunHeadless();
