@@ -35,6 +35,7 @@ bool HasDisplay() {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 // The monkey's frames are longer: its soak covers hours of game time.
 constexpr float kMonkeyFrame = 1.0f / 30.0f;
+constexpr double kWriteRetrySeconds = 30;
 }  // namespace
 
 App::App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices)
@@ -179,9 +180,19 @@ void App::FollowScreenSize() {
 }
 
 // What a frame changed is on disk before the next one starts: a crash or a kill loses at most
-// one frame's changes. A frame that changed nothing does no disk work.
+// one frame's changes. A frame that changed nothing does no disk work. While the file cannot be
+// written (a full disk, a read-only folder), writing is tried again every 30 seconds; the engine
+// also tries at pause and at quit.
 void App::CommitPreferences() {
-    if (prefs_ && prefs_->Database()) prefs_->Save();
+    if (!prefs_) return;
+    if (prefs_->Database()) {
+        prefs_->Save();
+        return;
+    }
+    const double now = world_->clock().realtime;
+    if (!prefs_->savesHeldBack() || now - lastWriteTry_ < kWriteRetrySeconds) return;
+    lastWriteTry_ = now;
+    prefs_->Save();
 }
 
 void App::Frame(float dt) {

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<DataFolderLock> dataFolderLock_;
     std::unique_ptr<engine::World> world_;
     engine::SqlitePreferenceStore* prefs_ = nullptr;  // owned by the world
+    double lastWriteTry_ = 0;                         // real seconds, while saves are held back
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;
     std::unique_ptr<AudioOutput> audio_;

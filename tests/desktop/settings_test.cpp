@@ -163,7 +163,9 @@ TEST_P(LinkSettingsTest, OnlyListedSchemesPass) {
     const auto pack = (dir / "pack.json").string();
     std::ofstream(pack) << R"({"store": {"more_apps_link": ")" << c.packLink << R"("}})";
     ASSERT_EQ(desktop::LoadPackSettingsFile(pack), "");
-    if (*c.userFile) ASSERT_EQ(desktop::LoadSettingsFile(Write(c.userFile)), "");
+    if (*c.userFile) {
+        ASSERT_EQ(desktop::LoadSettingsFile(Write(c.userFile)), "");
+    }
     const std::string error = desktop::CheckLinkSettings();
     if (!*c.refusedBy) {
         EXPECT_EQ(error, "");

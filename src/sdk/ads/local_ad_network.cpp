@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/data_file.h"
 #include "engine/world.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -838,12 +839,12 @@ void LocalAdNetwork::LogRequest(const Record& record) {
     engine::Debug::Log(std::string("Ad request: ") + KindName(record.kind) + ", " + tag);
     const std::string folder = engine::Application::persistentDataPath();
     if (folder.empty()) return;
-    std::ofstream file(folder + "/ad_requests.jsonl", std::ios::app);
-    file << nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump()
-         << '\n';
-    if (!file && !requestFileFailed_) {
+    const std::string line =
+        nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump() + '\n';
+    std::string problem;
+    if (!engine::DataFile::Append(folder + "/ad_requests.jsonl", line, problem) && !requestFileFailed_) {
         requestFileFailed_ = true;
-        engine::Debug::LogError("Ad network stand-in: cannot append to " + folder + "/ad_requests.jsonl");
+        engine::Debug::LogError("Ad network stand-in: " + problem);
     }
 }
 
