@@ -720,6 +720,12 @@ INSTANTIATE_TEST_SUITE_P(Prefs, PrefsSqliteUnopenable,
                                                           fs::create_directories(dir / "prefs.db");
                                                           return dir / "prefs.db";
                                                       }},
+                                           Unopenable{"PathIsALink",
+                                                      [](const fs::path& dir) {
+                                                          WriteFile(dir / "elsewhere.db", "");
+                                                          fs::create_symlink(dir / "elsewhere.db", dir / "prefs.db");
+                                                          return dir / "prefs.db";
+                                                      }},
                                            Unopenable{"ParentIsAFile",
                                                       [](const fs::path& dir) {
                                                           WriteFile(dir / "not-a-folder", "x");

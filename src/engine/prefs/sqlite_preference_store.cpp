@@ -165,7 +165,8 @@ std::string SqlitePreferenceStore::FaultReason() const {
     const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
     if (DataFile::IsReadOnlyFolder(folder)) return "the folder is read-only";
     const int primary = failureCode_ & 0xff;
-    if (primary == SQLITE_FULL) return "the disk is full";
+    // SQLite reports a full disk as an I/O error when it cannot set up its shared memory.
+    if (primary == SQLITE_FULL || DataFile::IsFull(folder)) return "the disk is full";
     if (primary == SQLITE_READONLY) return "the file is read-only";
     return openProblem_;
 }
@@ -174,7 +175,7 @@ void SqlitePreferenceStore::HoldSavesBack() {
     savesHeldBack_ = true;
     const bool read = ReadWithoutWriting();
     Debug::LogError("Preferences: '" + fileName_ + "' cannot be written (" + FaultReason() + "); " +
-                    (read ? std::to_string(values_.Size()) + " stored values were read, but nothing"
+                    (read ? std::to_string(values_.Size()) + (values_.Size() == 1 ? " stored value was" : " stored values were") + " read, but nothing"
                           : std::string("nothing stored could be read, and nothing")) +
                     " will be saved until it can be written again (tried again every 30 s, at pause and at quit)");
 }

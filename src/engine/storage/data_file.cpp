@@ -159,4 +159,11 @@ bool IsReadOnlyFolder(const fs::path& folder) {
     return ::access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
 }
 
+bool IsFull(const fs::path& folder) {
+    constexpr unsigned long long kRoom = 64 * 1024;
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) return false;
+    return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize < kRoom;
+}
+
 }  // namespace engine::DataFile

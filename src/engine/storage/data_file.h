@@ -33,6 +33,9 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view text, s
 // the folder is not writable for us.
 bool IsReadOnlyFolder(const std::filesystem::path& folder);
 
+// Whether the file system of `folder` has no room left for even a small file.
+bool IsFull(const std::filesystem::path& folder);
+
 // errno as a reason a person understands ("the disk is full", "the folder is read-only", ...).
 std::string Reason(int error);
 
