@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/ad_support.h"
+#include "ads/ad_wait_shield.h"
 #include "ads/main_thread_relay.h"
 #include "platform/engine.h"
 #include "platform/mediation.h"
@@ -144,6 +145,7 @@ private:
 
     MainThreadRelay<AdsManager> relay_;
     AdWatchdog watchdog_;
+    AdWaitShield waitShield_;
     bool configured_ = false;
     // The banner stays hidden while the medium rectangle is up; the two never show together.
     bool mrecShowing_ = false;

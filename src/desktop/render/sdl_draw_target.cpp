@@ -1,5 +1,7 @@
 #include "desktop/render/sdl_draw_target.h"
 
+#include "desktop/picture/picture_file.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -434,30 +436,23 @@ std::size_t SdlDrawTarget::cachedTextCount() const { return impl_->texts.size();
 // ---- Loaders ----------------------------------------------------------------------------------
 
 namespace {
-std::shared_ptr<engine::Texture> LoadWithSdlImage(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        LogError("Cannot load the image " + path + ": " + IMG_GetError());
+std::shared_ptr<engine::Texture> LoadPictureTexture(const std::string& path, std::uint64_t maxPixels) {
+    Picture picture;
+    try {
+        picture = LoadPictureFile(path, PictureLimits{engine::Texture::kMaxSide, maxPixels});
+    } catch (const PictureError& error) {
+        LogError(std::string("Cannot load the image ") + error.what());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        LogError("Cannot convert the image " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
-    auto texture =
-        std::make_shared<engine::Texture>(rgba->w, rgba->h, std::filesystem::path(path).stem().string());
-    SDL_LockSurface(rgba);
+    auto texture = std::make_shared<engine::Texture>(picture.width, picture.height,
+                                                     std::filesystem::path(path).stem().string());
     auto& pixels = texture->mutablePixels();
-    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::memcpy(pixels.data() + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->w, row,
-                    static_cast<std::size_t>(rgba->w) * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    // Texture rows run from the bottom, picture rows from the top.
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::ptrdiff_t>(picture.height - 1 - y) * picture.width,
+                    picture.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     texture->Apply();
     return texture;
 }
@@ -465,7 +460,7 @@ std::shared_ptr<engine::Texture> LoadWithSdlImage(const std::string& path) {
 
 void InstallImageLoader() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    engine::Texture::SetLoader(&LoadWithSdlImage);
+    engine::Texture::SetLoader(&LoadPictureTexture);
 }
 
 bool InstallDefaultFont(const std::string& path) {
