@@ -23,6 +23,9 @@ void Script(const std::uint8_t* data, std::size_t size);
 // The remote configuration server's file, fetched, activated and applied by the app.
 void RemoteValues(const std::uint8_t* data, std::size_t size);
 
+// A picture file's bytes, straight into the picture loader (header, limits, decoding).
+void Picture(const std::uint8_t* data, std::size_t size);
+
 using Target = void (*)(const std::uint8_t*, std::size_t);
 
 // The target of that name (the corpus folder's name), or null.

@@ -58,6 +58,16 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A JPEG frame header whose segment runs past the end, then an SVG drawing of the same size: a
+// decoder that guesses the format from the content would draw the SVG.
+std::vector<std::uint8_t> JpegHeaderThenSvg() {
+    std::vector<std::uint8_t> bytes{0xff, 0xd8, 0xff, 0xc0, 0x01, 0x00, 8, 0, 8, 0, 16, 1, 1, 0x11, 0};
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8"><rect width="16" height="8"/></svg>)";
+    bytes.insert(bytes.end(), svg.begin(), svg.end());
+    return bytes;
+}
+
 class PictureFileTest : public ::testing::Test {
 protected:
     PictureFileTest() {
@@ -156,6 +166,7 @@ TEST_F(PictureFileTest, OtherFormatsAndBrokenFilesAreNamed) {
         {{'B', 'M', 0, 0, 0, 0}, "not a PNG or JPEG picture"},
         {{0xff, 0xd8, 0xff, 0xda, 0, 2}, "not a PNG or JPEG picture"},  // image data before any frame
         {PngHeader(16, 16), "cannot be decoded as a picture"},            // a header and nothing more
+        {JpegHeaderThenSvg(), "cannot be decoded as a picture"},          // decoded as what its header says
     };
     for (const auto& [bytes, problem] : cases) {
         try {

@@ -93,8 +93,10 @@ void CheckPictureLimits(const PictureHeader& header, const PictureLimits& limits
 Picture DecodePicture(std::span<const std::uint8_t> bytes, const PictureHeader& header, const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) throw PictureError(name + ": cannot be read (" + SDL_GetError() + ")");
-    const char* type = header.format == PictureHeader::Format::Png ? "PNG" : "JPG";
-    Surface loaded(IMG_LoadTyped_RW(stream, 1, type));
+    // The format's own decoder: IMG_LoadTyped_RW would still guess from the content (bytes with
+    // "<svg" in them go to the SVG rasteriser, whose size no header here has checked).
+    Surface loaded(header.format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
     if (!loaded) throw PictureError(name + ": cannot be decoded as a picture (" + IMG_GetError() + ")");
     if (loaded->w != header.width || loaded->h != header.height) {
         throw PictureError(name + ": decoded as " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
