@@ -58,12 +58,12 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A JPEG frame header whose segment runs past the end, then an SVG drawing of the same size: a
-// decoder that guesses the format from the content would draw the SVG.
+// A JPEG frame header of 264 x 264 whose segment runs past the end (and holds no zero byte), then
+// an SVG drawing of the same size: a decoder that guesses the format from the content draws it.
 std::vector<std::uint8_t> JpegHeaderThenSvg() {
-    std::vector<std::uint8_t> bytes{0xff, 0xd8, 0xff, 0xc0, 0x01, 0x00, 8, 0, 8, 0, 16, 1, 1, 0x11, 0};
+    std::vector<std::uint8_t> bytes{0xff, 0xd8, 0xff, 0xc0, 0x01, 0x01, 8, 1, 8, 1, 8, 1, 1, 0x11, 1};
     const std::string svg =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8"><rect width="16" height="8"/></svg>)";
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="264" height="264"><rect width="264" height="264"/></svg>)";
     bytes.insert(bytes.end(), svg.begin(), svg.end());
     return bytes;
 }
