@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     Names, ScreenshotNames,
     ::testing::Values(NameCase{"start.png", "start.png", true}, NameCase{"a/b/c.png", "a/b/c.png", true},
                       NameCase{"./start.png", "./start.png", true},
-                      NameCase{"in/kept.png", "in/kept.png", true},
-                      NameCase{"../../x.png", "\"..\"", false}, NameCase{"a/../../x.png", "\"..\"", false},
-                      NameCase{"a/..", "\"..\"", false}, NameCase{"/tmp/x.png", "absolute", false},
+                      NameCase{"in/kept.png", "in/kept.png", true}, NameCase{"../../x.png", "\"..\"", false},
+                      NameCase{"a/../../x.png", "\"..\"", false}, NameCase{"a/..", "\"..\"", false},
+                      NameCase{"/tmp/x.png", "absolute", false},
                       NameCase{"out/x.png", "outside the screenshot folder", false},
                       NameCase{"out", "outside the screenshot folder", false},
                       NameCase{"", "names no file", false}, NameCase{"dir/", "names no file", false}));
@@ -61,7 +61,8 @@ TEST(ScreenshotFolder, MayBeALinkItself) {
     fs::create_directories(dir.File("real"));
     fs::create_directory_symlink(dir.File("real"), dir.File("shots"));
     std::string problem;
-    EXPECT_EQ(desktop::ScreenshotPath(dir.File("shots"), "x.png", problem), fs::path(dir.File("shots")) / "x.png")
+    EXPECT_EQ(desktop::ScreenshotPath(dir.File("shots"), "x.png", problem),
+              fs::path(dir.File("shots")) / "x.png")
         << problem;
 }
 

@@ -137,7 +137,8 @@ TEST_F(StorageFault, AFullDiskKeepsTheProgressAndSavesItOnceThereIsRoom) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_GE(*saved, 31) << "saved at the retry 30 s after the first try";
     app.Frame(1);
-    EXPECT_EQ(StoredFrames(data() / "prefs.db"), engine::PlayerPrefs::GetInt("frames")) << "and every frame after";
+    EXPECT_EQ(StoredFrames(data() / "prefs.db"), engine::PlayerPrefs::GetInt("frames"))
+        << "and every frame after";
 }
 
 TEST_F(StorageFault, AFullDiskIsTriedAgainAtPause) {

@@ -56,21 +56,27 @@ TEST_P(ThroughALink, IsRefusedAndTheTargetIsUntouched) {
     EXPECT_TRUE(fs::is_symlink(planted)) << "the link itself is left for a person to look at";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accesses, ThroughALink,
-    ::testing::Values(
-        Access{"Append", [](const fs::path& p, std::string& problem) { return DataFile::Append(p, "x\n", problem); }},
-        Access{"WriteAtomically",
-               [](const fs::path& p, std::string& problem) { return DataFile::WriteAtomically(p, "{}", problem); }},
-        Access{"Read",
-               [](const fs::path& p, std::string& problem) { return DataFile::Read(p, 1024, problem).has_value(); }},
-        Access{"OpenNoFollow",
-               [](const fs::path& p, std::string& problem) {
-                   const int fd = DataFile::OpenNoFollow(p, O_RDONLY, problem);
-                   if (fd >= 0) ::close(fd);
-                   return fd >= 0;
-               }}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Accesses, ThroughALink,
+                         ::testing::Values(Access{"Append",
+                                                  [](const fs::path& p, std::string& problem) {
+                                                      return DataFile::Append(p, "x\n", problem);
+                                                  }},
+                                           Access{"WriteAtomically",
+                                                  [](const fs::path& p, std::string& problem) {
+                                                      return DataFile::WriteAtomically(p, "{}", problem);
+                                                  }},
+                                           Access{"Read",
+                                                  [](const fs::path& p, std::string& problem) {
+                                                      return DataFile::Read(p, 1024, problem).has_value();
+                                                  }},
+                                           Access{"OpenNoFollow",
+                                                  [](const fs::path& p, std::string& problem) {
+                                                      const int fd =
+                                                          DataFile::OpenNoFollow(p, O_RDONLY, problem);
+                                                      if (fd >= 0) ::close(fd);
+                                                      return fd >= 0;
+                                                  }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DataFileTest, WritesReplaceAndAppendAndReadBack) {
     const fs::path file = dir / "remote_config_active.json";

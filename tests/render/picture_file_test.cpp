@@ -47,7 +47,8 @@ std::vector<std::uint8_t> JpegHeader(int width, int height) {
 }
 
 desktop::Picture Pattern(int width, int height) {
-    desktop::Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    desktop::Picture picture{width, height,
+                             std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     for (std::size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<std::uint8_t>(i * 7);
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
     return picture;
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "the picture is 4097x4097 pixels, more than 4096 pixels a side"},
         LimitCase{"tall", PngHeader(1, 4097), engine::Texture::kMaxPixels,
                   "the picture is 1x4097 pixels, more than 4096 pixels a side"},
-        LimitCase{"empty", PngHeader(0, 16), engine::Texture::kMaxPixels, "the picture is 0x16 pixels, which is empty"},
+        LimitCase{"empty", PngHeader(0, 16), engine::Texture::kMaxPixels,
+                  "the picture is 0x16 pixels, which is empty"},
         LimitCase{"largest", PngHeader(4096, 4096), engine::Texture::kMaxPixels, ""},
         LimitCase{"over_the_budget", PngHeader(100, 100), 9999,
                   "the picture is 100x100 pixels, more than the 9999 pixels left of the budget for pictures"},
@@ -137,8 +139,8 @@ TEST_F(PictureFileTest, APngAndAJpegDecodeToTheirHeadersSize) {
 
     const auto jpeg = dir / "pattern.jpg";
     auto source = Pattern(16, 8);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(source.rgba.data(), 16, 8, 32, 16 * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(source.rgba.data(), 16, 8, 32, 16 * 4, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(IMG_SaveJPG(surface, jpeg.c_str(), 90), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
@@ -165,8 +167,8 @@ TEST_F(PictureFileTest, OtherFormatsAndBrokenFilesAreNamed) {
         {{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "not a PNG or JPEG picture"},
         {{'B', 'M', 0, 0, 0, 0}, "not a PNG or JPEG picture"},
         {{0xff, 0xd8, 0xff, 0xda, 0, 2}, "not a PNG or JPEG picture"},  // image data before any frame
-        {PngHeader(16, 16), "cannot be decoded as a picture"},            // a header and nothing more
-        {JpegHeaderThenSvg(), "cannot be decoded as a picture"},          // decoded as what its header says
+        {PngHeader(16, 16), "cannot be decoded as a picture"},          // a header and nothing more
+        {JpegHeaderThenSvg(), "cannot be decoded as a picture"},        // decoded as what its header says
     };
     for (const auto& [bytes, problem] : cases) {
         try {

@@ -20,13 +20,16 @@ std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
            static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
 }
-int BigEndian16(std::span<const std::uint8_t> bytes, std::size_t at) { return bytes[at] << 8 | bytes[at + 1]; }
+int BigEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return bytes[at] << 8 | bytes[at + 1];
+}
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 // The signature, then the IHDR chunk, which PNG puts first: length 13, "IHDR", width, height.
 bool ReadPngHeader(std::span<const std::uint8_t> bytes, PictureHeader& header) {
-    if (bytes.size() < 24 || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) return false;
+    if (bytes.size() < 24 || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
+        return false;
     if (BigEndian32(bytes, 8) != 13 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
     const std::uint32_t width = BigEndian32(bytes, 16);
     const std::uint32_t height = BigEndian32(bytes, 20);
@@ -54,7 +57,8 @@ bool ReadJpegHeader(std::span<const std::uint8_t> bytes, PictureHeader& header) 
         if (marker == 0xd9 || marker == 0xda) return false;  // image data or end before any frame
         const int length = BigEndian16(bytes, at + 2);
         if (length < 2) return false;
-        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
             if (length < 7 || at + 9 > bytes.size()) return false;
             header = {PictureHeader::Format::Jpeg, BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5)};
@@ -90,17 +94,19 @@ void CheckPictureLimits(const PictureHeader& header, const PictureLimits& limits
     }
 }
 
-Picture DecodePicture(std::span<const std::uint8_t> bytes, const PictureHeader& header, const std::string& name) {
+Picture DecodePicture(std::span<const std::uint8_t> bytes, const PictureHeader& header,
+                      const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) throw PictureError(name + ": cannot be read (" + SDL_GetError() + ")");
     // The format's own decoder: IMG_LoadTyped_RW would still guess from the content (bytes with
     // "<svg" in them go to the SVG rasteriser, whose size no header here has checked).
-    Surface loaded(header.format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    Surface loaded(header.format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(stream)
+                                                               : IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
     if (!loaded) throw PictureError(name + ": cannot be decoded as a picture (" + IMG_GetError() + ")");
     if (loaded->w != header.width || loaded->h != header.height) {
-        throw PictureError(name + ": decoded as " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
-                           " pixels where its header says " + SizeText(header));
+        throw PictureError(name + ": decoded as " + std::to_string(loaded->w) + "x" +
+                           std::to_string(loaded->h) + " pixels where its header says " + SizeText(header));
     }
     Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) throw PictureError(name + ": cannot be converted (" + SDL_GetError() + ")");
@@ -117,7 +123,8 @@ Picture DecodePicture(std::span<const std::uint8_t> bytes, const PictureHeader& 
     return picture;
 }
 
-Picture LoadPicture(std::span<const std::uint8_t> bytes, const std::string& name, const PictureLimits& limits) {
+Picture LoadPicture(std::span<const std::uint8_t> bytes, const std::string& name,
+                    const PictureLimits& limits) {
     const PictureHeader header = ReadPictureHeader(bytes, name);
     CheckPictureLimits(header, limits, name);
     return DecodePicture(bytes, header, name);

@@ -50,10 +50,12 @@ void CheckPictureLimits(const PictureHeader& header, const PictureLimits& limits
 
 // Decodes the bytes as the header says, as RGBA rows from the top; throws PictureError when they
 // do not decode, or decode to another size than the header gave.
-Picture DecodePicture(std::span<const std::uint8_t> bytes, const PictureHeader& header, const std::string& name);
+Picture DecodePicture(std::span<const std::uint8_t> bytes, const PictureHeader& header,
+                      const std::string& name);
 
 // Header, limits, then decoding, for bytes already in memory and for a file.
-Picture LoadPicture(std::span<const std::uint8_t> bytes, const std::string& name, const PictureLimits& limits = {});
+Picture LoadPicture(std::span<const std::uint8_t> bytes, const std::string& name,
+                    const PictureLimits& limits = {});
 Picture LoadPictureFile(const std::filesystem::path& path, const PictureLimits& limits = {});
 
 }  // namespace desktop

@@ -17,9 +17,8 @@ std::string Lower(std::string text) {
 // RFC 3986: a letter, then letters, digits, '+', '-' or '.'.
 bool IsScheme(const std::string& text) {
     if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
 }
 
 std::string Listed(const std::vector<std::string>& schemes) {
@@ -47,12 +46,12 @@ std::string SchemeProblem(const std::string& link) {
     const std::size_t colon = link.find(':');
     const std::string scheme = colon == std::string::npos ? std::string() : Lower(link.substr(0, colon));
     if (!IsScheme(scheme)) {
-        return "has no scheme; links must start with one of " + Listed(schemes) + " (setting " +
-               kSchemesKey + ")";
+        return "has no scheme; links must start with one of " + Listed(schemes) + " (setting " + kSchemesKey +
+               ")";
     }
     if (std::find(schemes.begin(), schemes.end(), scheme) != schemes.end()) return {};
-    return "has the scheme \"" + scheme + "\", not one of " + Listed(schemes) + " (setting " +
-           kSchemesKey + ")";
+    return "has the scheme \"" + scheme + "\", not one of " + Listed(schemes) + " (setting " + kSchemesKey +
+           ")";
 }
 
 }  // namespace engine::Links

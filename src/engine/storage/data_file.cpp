@@ -49,14 +49,20 @@ private:
 
 std::string Reason(int error) {
     switch (error) {
-        case EROFS: return "the folder is read-only";
+        case EROFS:
+            return "the folder is read-only";
         case ENOSPC:
-        case EDQUOT: return "the disk is full";
+        case EDQUOT:
+            return "the disk is full";
         case EACCES:
-        case EPERM: return "permission denied";
-        case EIO: return "an input/output error";
-        case ELOOP: return "it is a symbolic link, and files of the data folder are never followed";
-        default: return std::strerror(error);
+        case EPERM:
+            return "permission denied";
+        case EIO:
+            return "an input/output error";
+        case ELOOP:
+            return "it is a symbolic link, and files of the data folder are never followed";
+        default:
+            return std::strerror(error);
     }
 }
 

@@ -19,7 +19,8 @@ int OpenNoFollow(const std::filesystem::path& path, int flags, std::string& prob
 
 // The whole of a regular file of at most `maxBytes`; nullopt with `problem` empty when there is
 // no file, with `problem` set when it is a link, not a regular file, too large or unreadable.
-std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& problem);
+std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                std::string& problem);
 
 // Appends `text` to the file, creating it; false with `problem` on failure.
 bool Append(const std::filesystem::path& path, std::string_view text, std::string& problem);
