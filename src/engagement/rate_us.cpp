@@ -1,6 +1,6 @@
 #include "engagement/rate_us.h"
 
-#include "ads/ads_manager.h"
+#include "frame/ad_gate.h"
 #include "frame/audio/audio_manager.h"
 #include "platform/device.h"
 #include "platform/services.h"
@@ -82,5 +82,5 @@ void RateUs::OnCloseClicked() {
 }
 
 void RateUs::HideMRECs() {
-    if (AdsManager::instance) AdsManager::instance->HideMRECs();
+    HideMediumRectangle();
 }

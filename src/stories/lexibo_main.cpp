@@ -1,8 +1,7 @@
 #include "stories/lexibo_main.h"
 
-#include "ads/ads_manager.h"
 #include "frame/singleton/gloabal_virable.h"
-#include "ads/ad_gate.h"
+#include "frame/ad_gate.h"
 #include "stories/store_links.h"
 
 using namespace engine;
@@ -13,10 +12,10 @@ void LexiboMain::Start() {
     if (PlayerPrefs::GetInt("rate", 0) == 1) {
         PlayerPrefs::SetInt("rate", 2);
         if (popupRateUs) popupRateUs->SetActive(true);
-        if (AdsManager::instance) AdsManager::instance->ShowMRECs();
+        ShowMediumRectangle();
     } else {
         if (popupRateUs) popupRateUs->SetActive(false);
-        if (AdsManager::instance) AdsManager::instance->HideMRECs();
+        HideMediumRectangle();
     }
 
     const bool firstVisit = !PlayerPrefs::HasKey("first_app");
