@@ -145,9 +145,11 @@ TEST_F(AlbumAfterDrawingTest, BeforeTheFirstVisitThumbnailsShowTheWhiteParts) {
     OpenAlbum();
     const TableShapePreview* preview = PreviewOf(2);
     ASSERT_NE(preview, nullptr);
-    EXPECT_FALSE(preview->drawing);
+    // The album makes the drawing contents, empty until something is drawn.
+    ASSERT_TRUE(preview->drawing);
+    EXPECT_EQ(preview->drawing->transform()->childCount(), 0);
     const RecordingPainter painter = Paint(*preview);
-    EXPECT_EQ(painter.calls.size(), 2u) << "the two parts";
+    EXPECT_EQ(painter.calls.size(), 3u) << "the paper and the two parts";
     EXPECT_TRUE(painter.AnyVertexColoured(Color::white()));
 }
 
