@@ -4,6 +4,8 @@
 set -u
 lexibo="$1" profile="$2" scripts="$3" work="$4"
 rm -rf "$work" && mkdir -p "$work"
+# Printed pictures stay in the run's folder, out of the user's own pictures.
+export XDG_PICTURES_DIR="$work/pictures"
 for launch in first second; do
     if ! "$lexibo" --headless --settings "$profile" --script "$scripts/families_${launch}_launch.lexi" \
         --data-dir "$work/data" --screenshots "$work/shots" >"$work/$launch.log" 2>&1; then
