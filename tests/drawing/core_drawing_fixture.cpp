@@ -103,7 +103,7 @@ void WriteColouringPack(const fs::path& root, const std::vector<FixturePicture>&
     }
     WriteText(root / "colouring.json", index + "]}");
     WriteText(root / "parental_gate.json",
-              R"({"title": "For grown-ups", "question": "Tap the number {0}", "close": "Back",
+              R"({"title": "For grown-ups", "question": "Tap {0}", "then": "then", "close": "Back",
                   "numbers": ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]})");
 }
 

@@ -103,12 +103,16 @@ TEST_F(PrintTest, WithTheParentalGateOnThePictureIsPrintedOnlyOnceAnAdultAnswers
     EXPECT_TRUE(Printed().empty());
     auto* gate = world.Find("ParentalGate")->GetComponent<ParentalGate>();
     ASSERT_TRUE(gate->isShowing());
-    for (std::size_t i = 0; i < gate->shownNumbers.size(); ++i) {
-        if (gate->shownNumbers[i] != gate->answer) continue;
-        Tap("GateNumber-" + std::to_string(i + 1));
-        break;
+    const std::vector<int> answer = gate->answer;
+    const std::vector<int> keys = gate->shownNumbers;
+    ASSERT_FALSE(answer.empty());
+    for (std::size_t n = 0; n < answer.size(); ++n) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == answer[n]) Tap("GateNumber-" + std::to_string(i + 1));
+        }
+        world.Step();
+        EXPECT_EQ(Printed().size(), n + 1 == answer.size() ? 1u : 0u) << "after digit " << n + 1;
     }
-    world.Step();
     EXPECT_EQ(Printed().size(), 1u);
 }
 
