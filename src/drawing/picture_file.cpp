@@ -37,8 +37,9 @@ public:
         Floats(values, 4);
     }
     void Points(const std::vector<engine::Vector3>& points) {
+        static_assert(sizeof(engine::Vector3) == 3 * sizeof(float) && std::is_trivially_copyable_v<engine::Vector3>);
         Count(points.size());
-        for (const auto& p : points) Vec(p);
+        if (!points.empty()) Floats(&points.front().x, points.size() * 3);
     }
 
 private:
@@ -230,6 +231,9 @@ PictureFile::Drawn GetDrawn(Reader& r) {
 
 std::string EncodePictureFile(const PictureFile& file) {
     std::string out(kMark, sizeof kMark);
+    std::size_t points = 0;
+    for (const auto& drawn : file.drawn) points += drawn.points.size();
+    out.reserve(out.size() + points * 12 + file.drawn.size() * 160 + file.steps.size() * 25 + file.parts.size() * 64);
     Writer w(out);
     w.Put(PictureFile::kVersion);
     w.Count(file.parts.size());

@@ -28,6 +28,22 @@ constexpr float kSmoothingScale = 0.3f;
 // A tap of a round tool is a dot: its point and one just beside it.
 const Vector3 kDotOffset{-0.015f, -0.015f, 0};
 
+// A transform's map of points, worked out once for the many points of a picture.
+struct PointMap {
+    Vector3 origin, x, y, z;
+    static PointMap Into(const Transform& space) {
+        const Vector3 o = space.InverseTransformPoint(Vector3::zero());
+        return {o, space.InverseTransformPoint(Vector3::right()) - o, space.InverseTransformPoint(Vector3::up()) - o,
+                space.InverseTransformPoint(Vector3::forward()) - o};
+    }
+    static PointMap OutOf(const Transform& space) {
+        const Vector3 o = space.TransformPoint(Vector3::zero());
+        return {o, space.TransformPoint(Vector3::right()) - o, space.TransformPoint(Vector3::up()) - o,
+                space.TransformPoint(Vector3::forward()) - o};
+    }
+    Vector3 operator()(const Vector3& p) const { return origin + x * p.x + y * p.y + z * p.z; }
+};
+
 Transform* PartsOf(GameObject* shape) { return shape ? shape->transform()->Find("Parts") : nullptr; }
 
 std::vector<ShapePart*> PartList(GameObject* shape) {
@@ -57,7 +73,7 @@ PictureFile::Look LookOf(LineRenderer& renderer, const std::string& texture) {
     return look;
 }
 
-void TakeDrips(const Transform& line, const Transform& space, PictureFile::Drawn& drawn) {
+void TakeDrips(const Transform& line, const PointMap& toLocal, PictureFile::Drawn& drawn) {
     for (int i = 0; i < line.childCount(); ++i) {
         GameObject* child = line.GetChild(i)->gameObject();
         auto* renderer = child->GetComponent<LineRenderer>();
@@ -75,15 +91,15 @@ void TakeDrips(const Transform& line, const Transform& space, PictureFile::Drawn
             drip.startWidth = renderer->startWidth;
             drip.endWidth = renderer->endWidth;
         }
-        drip.from = space.InverseTransformPoint(drip.from);
-        drip.to = space.InverseTransformPoint(drip.to);
+        drip.from = toLocal(drip.from);
+        drip.to = toLocal(drip.to);
         drip.capVertices = renderer->numCapVertices;
         drip.sortingOrder = renderer->sortingOrder;
         drawn.drips.push_back(drip);
     }
 }
 
-PictureFile::Drawn TakeDrawn(GameObject& object, const Transform& space) {
+PictureFile::Drawn TakeDrawn(GameObject& object, const PointMap& toLocal) {
     PictureFile::Drawn drawn;
     drawn.active = object.activeSelf();
     drawn.layer = object.layer;
@@ -100,10 +116,10 @@ PictureFile::Drawn TakeDrawn(GameObject& object, const Transform& space) {
         const auto* drawing = object.GetComponent<Line>();
         const std::vector<Vector3>& points = drawing ? drawing->points : record ? record->points : renderer->positions();
         drawn.points.reserve(points.size());
-        for (const Vector3& p : points) drawn.points.push_back(space.InverseTransformPoint(p));
+        for (const Vector3& p : points) drawn.points.push_back(toLocal(p));
         drawn.smoothed = drawing ? drawing->useBezier : record ? record->smoothed : false;
         drawn.dot = record && record->dot;
-        TakeDrips(*object.transform(), space, drawn);
+        TakeDrips(*object.transform(), toLocal, drawn);
         return drawn;
     }
     drawn.kind = PictureFile::Drawn::Kind::Stamp;
@@ -163,9 +179,10 @@ DrawnRecord* AddRecord(GameObject& object, const PictureFile::Drawn& drawn) {
 GameObject* ShowLine(const PictureFile::Drawn& drawn, Transform& space) {
     auto* object = GameObject::CreateUI("Line", &space);
     object->layer = drawn.layer;
+    const PointMap toWorld = PointMap::OutOf(space);
     std::vector<Vector3> points;
     points.reserve(drawn.points.size());
-    for (const Vector3& p : drawn.points) points.push_back(space.TransformPoint(p));
+    for (const Vector3& p : drawn.points) points.push_back(toWorld(p));
     auto* renderer = object->AddComponent<LineRenderer>();
     const auto material = MaterialOf(drawn.look);
     ApplyLook(*renderer, drawn.look, material);
@@ -180,7 +197,7 @@ GameObject* ShowLine(const PictureFile::Drawn& drawn, Transform& space) {
         line->sortingOrder = drip.sortingOrder;
         line->startWidth = drip.startWidth;
         line->endWidth = drip.endWidth;
-        line->SetPositions({space.TransformPoint(drip.from), space.TransformPoint(drip.to)});
+        line->SetPositions({toWorld(drip.from), toWorld(drip.to)});
     }
     auto* record = AddRecord(*object, drawn);
     record->picture = drawn.look.texture;
@@ -236,12 +253,13 @@ PictureFile TakePicture(DrawingContents& contents, GameObject* shape) {
         if (step->type == History::Element::EType::Object && step->transform) drawnIndex[step->transform.get()] = -1;
     }
     Transform* space = contents.transform();
+    const PointMap toLocal = PointMap::Into(*space);
     for (int i = 0; i < space->childCount(); ++i) {
         Transform* child = space->GetChild(i);
         const auto found = drawnIndex.find(child);
         if (found == drawnIndex.end() || child->gameObject()->isMarkedForDestroy()) continue;
         found->second = static_cast<int>(file.drawn.size());
-        file.drawn.push_back(TakeDrawn(*child->gameObject(), *space));
+        file.drawn.push_back(TakeDrawn(*child->gameObject(), toLocal));
     }
     file.pointer = history->pointer;
     for (int i = 0; i < history->GetPoolSize(); ++i) {
