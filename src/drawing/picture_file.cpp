@@ -15,6 +15,9 @@ namespace {
 constexpr char kMark[8] = {'L', 'X', 'P', 'I', 'C', 'T', 'R', '\n'};
 // Far above any picture a child draws, far below what would exhaust memory on a bad count.
 constexpr std::uint32_t kMostItems = 1u << 24;
+// Positions and widths in world units: a picture is about 5 across; far past that is no drawing.
+constexpr float kFarthest = 10000;
+constexpr float kWidest = 100;
 
 class Writer {
 public:
@@ -71,6 +74,12 @@ public:
         if (!std::isfinite(value)) throw Bad(std::string(what) + " is not a number");
         return value;
     }
+    float Between(const char* what, float low, float high) {
+        const float value = Float(what);
+        if (value < low || value > high) throw Bad(std::string(what) + " (" + std::to_string(value) + ") is out of range");
+        return value;
+    }
+    float Width(const char* what) { return Between(what, 0, kWidest); }
     bool Flag(const char* what) {
         const auto value = Get<std::uint8_t>(what);
         if (value > 1) throw Bad(std::string(what) + " is neither 0 nor 1");
@@ -89,7 +98,10 @@ public:
         at_ += n;
         return text;
     }
-    engine::Vector3 Vec(const char* what) { return {Float(what), Float(what), Float(what)}; }
+    engine::Vector3 Vec(const char* what) {
+        const float x = Between(what, -kFarthest, kFarthest), y = Between(what, -kFarthest, kFarthest);
+        return {x, y, Between(what, -kFarthest, kFarthest)};
+    }
     engine::Color Colour(const char* what) {
         const float r = Float(what), g = Float(what), b = Float(what), a = Float(what);
         return {r, g, b, a};
@@ -136,9 +148,9 @@ int VertexCount(Reader& r, const char* what) {
 
 PictureFile::Look GetLook(Reader& r) {
     PictureFile::Look look;
-    look.startWidth = r.Float("a stroke's width");
-    look.endWidth = r.Float("a stroke's width");
-    look.widthMultiplier = r.Float("a stroke's width");
+    look.startWidth = r.Width("a stroke's width");
+    look.endWidth = r.Width("a stroke's width");
+    look.widthMultiplier = r.Between("a stroke's width multiplier", 0, 10);
     look.colorKeys.resize(r.Count("colour keys", 20));
     for (auto& key : look.colorKeys) {
         key.color = r.Colour("a colour key");
@@ -212,8 +224,8 @@ PictureFile::Drawn GetDrawn(Reader& r) {
         for (auto& drip : d.drips) {
             drip.from = r.Vec("a drip");
             drip.to = r.Vec("a drip");
-            drip.startWidth = r.Float("a drip's width");
-            drip.endWidth = r.Float("a drip's width");
+            drip.startWidth = r.Width("a drip's width");
+            drip.endWidth = r.Width("a drip's width");
             drip.capVertices = VertexCount(r, "a drip's cap vertices");
             drip.sortingOrder = r.Get<std::int32_t>("a drip's sorting order");
         }
