@@ -80,7 +80,8 @@ private:
 
 void BM_PictureSave5000Strokes(benchmark::State& state) {
     PictureWorld picture;
-    const fs::path folder = fs::temp_directory_path() / ("lexibo-picture-bench-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("lexibo-picture-bench-" + std::to_string(::getpid()));
     PictureFolder storage(folder);
     std::size_t bytes = 0;
     for (auto _ : state) {

@@ -27,7 +27,8 @@ std::string TimeText() {
 std::string Plain(const std::string& name) {
     std::string plain = name.empty() ? std::string("picture") : name;
     for (char& c : plain) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        const bool keep =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
         if (!keep) c = '_';
     }
     return plain;
@@ -43,9 +44,11 @@ std::filesystem::path PngPicturePrinter::Folder() {
 }
 
 std::string PngPicturePrinter::Print(const std::string& pictureName, int width, int height,
-                                     const std::function<void(engine::DrawTarget&)>& draw, std::string& problem) {
+                                     const std::function<void(engine::DrawTarget&)>& draw,
+                                     std::string& problem) {
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
-        problem = "the page size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+        problem =
+            "the page size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
         return {};
     }
     const std::filesystem::path folder = Folder();
@@ -67,7 +70,8 @@ std::string PngPicturePrinter::Print(const std::string& pictureName, int width, 
 
     const std::string base = Plain(pictureName) + "_" + TimeText();
     std::filesystem::path path = folder / (base + ".png");
-    for (int n = 2; std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found; ++n)
+    for (int n = 2;
+         std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found; ++n)
         path = folder / (base + "_" + std::to_string(n) + ".png");
     // Written beside it and renamed, so nobody opens half a picture.
     const std::filesystem::path partial = folder / ("." + base + ".png.partial");

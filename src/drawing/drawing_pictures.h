@@ -14,7 +14,9 @@ namespace Quillon::Pictura::Logic {
 struct DrawingPictures {
     static inline std::map<std::string, std::shared_ptr<engine::Sprite>> byKey;
 
-    static std::string KeyOf(const std::string& tool, const std::string& content) { return tool + "/" + content; }
+    static std::string KeyOf(const std::string& tool, const std::string& content) {
+        return tool + "/" + content;
+    }
     static void Register(const std::string& key, std::shared_ptr<engine::Sprite> sprite) {
         byKey[key] = std::move(sprite);
     }

@@ -40,7 +40,8 @@ public:
         Floats(values, 4);
     }
     void Points(const std::vector<engine::Vector3>& points) {
-        static_assert(sizeof(engine::Vector3) == 3 * sizeof(float) && std::is_trivially_copyable_v<engine::Vector3>);
+        static_assert(sizeof(engine::Vector3) == 3 * sizeof(float) &&
+                      std::is_trivially_copyable_v<engine::Vector3>);
         Count(points.size());
         if (!points.empty()) Floats(&points.front().x, points.size() * 3);
     }
@@ -76,7 +77,8 @@ public:
     }
     float Between(const char* what, float low, float high) {
         const float value = Float(what);
-        if (value < low || value > high) throw Bad(std::string(what) + " (" + std::to_string(value) + ") is out of range");
+        if (value < low || value > high)
+            throw Bad(std::string(what) + " (" + std::to_string(value) + ") is out of range");
         return value;
     }
     float Width(const char* what) { return Between(what, 0, kWidest); }
@@ -245,7 +247,8 @@ std::string EncodePictureFile(const PictureFile& file) {
     std::string out(kMark, sizeof kMark);
     std::size_t points = 0;
     for (const auto& drawn : file.drawn) points += drawn.points.size();
-    out.reserve(out.size() + points * 12 + file.drawn.size() * 160 + file.steps.size() * 25 + file.parts.size() * 64);
+    out.reserve(out.size() + points * 12 + file.drawn.size() * 160 + file.steps.size() * 25 +
+                file.parts.size() * 64);
     Writer w(out);
     w.Put(PictureFile::kVersion);
     w.Count(file.parts.size());
@@ -307,7 +310,8 @@ std::optional<PictureFile> DecodePictureFile(const std::string& bytes, std::stri
             const std::size_t targets = step.type == 0 ? file.drawn.size() : file.parts.size();
             if (step.type > 1) throw Bad("a step's kind (" + std::to_string(step.type) + ") is not known");
             if (step.target < 0 || static_cast<std::size_t>(step.target) >= targets)
-                throw Bad("a step names a target (" + std::to_string(step.target) + ") the picture does not have");
+                throw Bad("a step names a target (" + std::to_string(step.target) +
+                          ") the picture does not have");
         }
         file.pointer = r.Get<std::int32_t>("the history pointer");
         if (file.pointer < -1 || file.pointer >= static_cast<int>(file.steps.size()))

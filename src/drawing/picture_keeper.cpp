@@ -52,7 +52,8 @@ void RecordParts(GameObject* shape, DrawingContents& contents) {
 void SetAside(platform::PictureStorage& storage, const std::string& name, const std::string& problem) {
     std::string moveProblem;
     const std::string aside = storage.MoveAside(name, moveProblem);
-    const std::string kept = aside.empty() ? "it could not be moved aside (" + moveProblem + ")" : "it is kept as " + aside;
+    const std::string kept =
+        aside.empty() ? "it could not be moved aside (" + moveProblem + ")" : "it is kept as " + aside;
     Debug::LogWarning("The drawing of " + name + " could not be read (" + problem + "); " + kept +
                       ", and the picture starts blank");
 }
@@ -81,7 +82,8 @@ void RestoreKept(DrawingContents& contents, GameObject* shape) {
 std::string KeptNameOf(const std::string& shapeName) {
     std::string name = shapeName.empty() ? std::string("picture") : shapeName;
     for (char& c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
         if (!plain) c = '_';
     }
     return name;
@@ -145,7 +147,8 @@ void PictureKeeper::WriteChanged() {
     const auto& all = Area::shapesDrawingContents;
     if (written_.size() < all.size()) {
         // What was drawn from storage is what storage holds already.
-        for (std::size_t i = written_.size(); i < all.size(); ++i) written_.push_back(all[i] ? all[i]->revision() : 0);
+        for (std::size_t i = written_.size(); i < all.size(); ++i)
+            written_.push_back(all[i] ? all[i]->revision() : 0);
     }
     bool ok = true;
     bool wrote = false;

@@ -33,7 +33,8 @@ struct PointMap {
     Vector3 origin, x, y, z;
     static PointMap Into(const Transform& space) {
         const Vector3 o = space.InverseTransformPoint(Vector3::zero());
-        return {o, space.InverseTransformPoint(Vector3::right()) - o, space.InverseTransformPoint(Vector3::up()) - o,
+        return {o, space.InverseTransformPoint(Vector3::right()) - o,
+                space.InverseTransformPoint(Vector3::up()) - o,
                 space.InverseTransformPoint(Vector3::forward()) - o};
     }
     static PointMap OutOf(const Transform& space) {
@@ -114,7 +115,9 @@ PictureFile::Drawn TakeDrawn(GameObject& object, const PointMap& toLocal) {
         drawn.sortingOrder = renderer->sortingOrder;
         drawn.look = LookOf(*renderer, record ? record->picture : std::string());
         const auto* drawing = object.GetComponent<Line>();
-        const std::vector<Vector3>& points = drawing ? drawing->points : record ? record->points : renderer->positions();
+        const std::vector<Vector3>& points = drawing  ? drawing->points
+                                             : record ? record->points
+                                                      : renderer->positions();
         drawn.points.reserve(points.size());
         for (const Vector3& p : points) drawn.points.push_back(toLocal(p));
         drawn.smoothed = drawing ? drawing->useBezier : record ? record->smoothed : false;
@@ -147,7 +150,8 @@ std::vector<Vector3> StrokePositions(const PictureFile::Drawn& drawn, const std:
     return smoothing.drawingPoints();
 }
 
-void ApplyLook(LineRenderer& renderer, const PictureFile::Look& look, std::shared_ptr<engine::Material> material) {
+void ApplyLook(LineRenderer& renderer, const PictureFile::Look& look,
+               std::shared_ptr<engine::Material> material) {
     renderer.startWidth = look.startWidth;
     renderer.endWidth = look.endWidth;
     renderer.widthMultiplier = look.widthMultiplier;
@@ -239,7 +243,8 @@ PictureFile TakePicture(DrawingContents& contents, GameObject* shape) {
         kept.tableSortingOrder = kept.hasTableOrder ? order->second : 0;
         // A part not shown yet this run shows its table's fill when it is.
         kept.shownColor = part->hasStarted() ? part->targetColor : kept.tableColor;
-        kept.shownSortingOrder = part->hasStarted() || !kept.hasTableOrder ? sprite->sortingOrder : kept.tableSortingOrder;
+        kept.shownSortingOrder =
+            part->hasStarted() || !kept.hasTableOrder ? sprite->sortingOrder : kept.tableSortingOrder;
         partIndex[part->transform()] = static_cast<int>(file.parts.size());
         file.parts.push_back(kept);
     }
@@ -250,7 +255,8 @@ PictureFile TakePicture(DrawingContents& contents, GameObject* shape) {
     if (!history) return file;
     std::map<const Transform*, int> drawnIndex;
     for (const auto& step : history->pool) {
-        if (step->type == History::Element::EType::Object && step->transform) drawnIndex[step->transform.get()] = -1;
+        if (step->type == History::Element::EType::Object && step->transform)
+            drawnIndex[step->transform.get()] = -1;
     }
     Transform* space = contents.transform();
     const PointMap toLocal = PointMap::Into(*space);
@@ -272,7 +278,8 @@ PictureFile TakePicture(DrawingContents& contents, GameObject* shape) {
             if (i <= history->pointer) file.pointer -= 1;
             continue;
         }
-        file.steps.push_back({static_cast<std::uint8_t>(step.type), found->second, step.color, step.sortingOrder});
+        file.steps.push_back(
+            {static_cast<std::uint8_t>(step.type), found->second, step.color, step.sortingOrder});
     }
     return file;
 }

@@ -15,7 +15,8 @@ namespace Quillon::Pictura::Logic {
 
 // The parts' and the drawing's renderers the child would see if the shape were on screen,
 // from the lowest sorting order up (fills can cover earlier strokes).
-std::vector<engine::Renderer*> ShownRenderers(const engine::GameObject& shape, const engine::GameObject* drawing);
+std::vector<engine::Renderer*> ShownRenderers(const engine::GameObject& shape,
+                                              const engine::GameObject* drawing);
 
 // Where the outline is drawn inside `area`: all of it, or the largest rect of the picture's
 // proportions centred in it when the outline keeps them.
@@ -25,7 +26,8 @@ class PictureMapping {
 public:
     // From what `camera` shows of the shape `shape` (its outline in `source`, the shape's rect
     // space) onto `frame`.
-    PictureMapping(const engine::Camera& camera, const engine::Transform& shape, engine::Rect source, engine::Rect frame)
+    PictureMapping(const engine::Camera& camera, const engine::Transform& shape, engine::Rect source,
+                   engine::Rect frame)
         : screen_(camera.projection()), shape_(shape), source_(source), frame_(frame) {}
 
     engine::Vector2 Place(engine::Vector2 screenPoint) const;

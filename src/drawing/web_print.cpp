@@ -96,7 +96,8 @@ void WebPrint::Start() {
 void WebPrint::PrintScreen() {
     if (!platform::Services::Get<platform::PicturePrinter>()) {
         Debug::LogError(
-            "Print feature works only in the online web application, \nyou need to export your web application "
+            "Print feature works only in the online web application, \nyou need to export your web "
+            "application "
             "and "
             "deploy it online to your server and test");
         return;

@@ -3,7 +3,8 @@
 // user data folder (the browser's storage on the web). Every write replaces the whole file at
 // once or leaves the old one; nothing is followed through a symbolic link.
 //
-//   if (auto* storage = platform::Services::Get<platform::PictureStorage>()) storage->Write("Apple", bytes, problem);
+//   if (auto* storage = platform::Services::Get<platform::PictureStorage>()) storage->Write("Apple", bytes,
+//   problem);
 
 #include <string>
 

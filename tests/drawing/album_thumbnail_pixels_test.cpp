@@ -86,8 +86,11 @@ TEST_F(ThumbnailPixelsTest, AStrokesColourInTheThumbnailIsItsColourOnTheDrawingS
     const struct {
         const char* where;
         Vector2 world;
-    } points[] = {{"a segment", {-1, 0}},     {"a join", {-0.5f, 1}}, {"a join", {0.5f, -1}},
-                  {"a crossing", {-0.1f, 0.47f}}, {"an end", {1.5f, 1}}};
+    } points[] = {{"a segment", {-1, 0}},
+                  {"a join", {-0.5f, 1}},
+                  {"a join", {0.5f, -1}},
+                  {"a crossing", {-0.1f, 0.47f}},
+                  {"an end", {1.5f, 1}}};
     for (const auto& p : points) {
         SCOPED_TRACE(p.where);
         const int x = static_cast<int>(p.world.x * 50 + kSide / 2.0f);

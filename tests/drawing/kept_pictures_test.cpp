@@ -99,9 +99,11 @@ std::string Text(const Vector3& p) {
 std::vector<std::string> Look(int index) {
     std::vector<std::string> look;
     auto* shape = ShapesManager::instance->shapes[static_cast<std::size_t>(index)]->gameTemplate.get();
-    std::vector<Renderer*> renderers = shape->transform()->Find("Parts")->gameObject()->GetComponentsInChildren<Renderer>(true);
+    std::vector<Renderer*> renderers =
+        shape->transform()->Find("Parts")->gameObject()->GetComponentsInChildren<Renderer>(true);
     auto* contents = Area::shapesDrawingContents[static_cast<std::size_t>(index)].get();
-    for (Renderer* r : contents->gameObject()->GetComponentsInChildren<Renderer>(true)) renderers.push_back(r);
+    for (Renderer* r : contents->gameObject()->GetComponentsInChildren<Renderer>(true))
+        renderers.push_back(r);
     for (Renderer* r : renderers) {
         std::string line = r->gameObject()->name + " order " + std::to_string(r->sortingOrder) + " shown " +
                            std::to_string(r->gameObject()->activeSelf());
@@ -110,13 +112,13 @@ std::vector<std::string> Look(int index) {
             // A part's mask is loaded anew with the pack; a stamp's picture is the tool's own.
             if (!r->GetComponent<ShapePart>())
                 line += " sprite " + std::to_string(reinterpret_cast<std::uintptr_t>(sprite->sprite.get()));
-            line += " " +
-                    Text(sprite->color) + " at " + Text(r->transform()->position()) + " turn " +
+            line += " " + Text(sprite->color) + " at " + Text(r->transform()->position()) + " turn " +
                     std::to_string(static_cast<int>(std::lround(r->transform()->eulerAngles().z)));
         }
         if (auto* stroke = dynamic_cast<LineRenderer*>(r)) {
-            line += " width " + std::to_string(stroke->startWidth) + "/" + std::to_string(stroke->endWidth) + " caps " +
-                    std::to_string(stroke->numCapVertices) + " " + Text(stroke->startColor()) + " texture " +
+            line += " width " + std::to_string(stroke->startWidth) + "/" + std::to_string(stroke->endWidth) +
+                    " caps " + std::to_string(stroke->numCapVertices) + " " + Text(stroke->startColor()) +
+                    " texture " +
                     std::to_string(reinterpret_cast<std::uintptr_t>(stroke->material()->mainTexture.get())) +
                     " points";
             for (const Vector3& p : stroke->positions()) line += " " + Text(p);
@@ -124,8 +126,9 @@ std::vector<std::string> Look(int index) {
         look.push_back(line);
     }
     auto* history = contents->GetComponent<History>();
-    look.push_back("steps " + std::to_string(history->GetPoolSize()) + " pointer " + std::to_string(history->pointer) +
-                   " numbering " + std::to_string(contents->currentSortingOrder) + "/" +
+    look.push_back("steps " + std::to_string(history->GetPoolSize()) + " pointer " +
+                   std::to_string(history->pointer) + " numbering " +
+                   std::to_string(contents->currentSortingOrder) + "/" +
                    std::to_string(contents->lastPartSortingOrder));
     return look;
 }
@@ -209,7 +212,8 @@ TEST_F(KeptPicturesTest, TheAlbumOfTheNextLaunchShowsThePictureBeforeTheDrawingS
     EXPECT_EQ(Look(1), before);
     std::vector<TableShapePreview*> previews = FindObjectsOfType<TableShapePreview>();
     bool shown = false;
-    for (auto* preview : previews) shown = shown || (preview->drawing && preview->drawing.get() == Contents(1)->gameObject());
+    for (auto* preview : previews)
+        shown = shown || (preview->drawing && preview->drawing.get() == Contents(1)->gameObject());
     EXPECT_TRUE(shown) << "the album's thumbnail of Apple draws the kept drawing";
     EndRun();
 }
@@ -259,7 +263,8 @@ TEST_F(KeptPicturesTest, AFailedWriteIsSaidOnceTriedAgainEvery30SecondsAndOnPaus
     world.StepSeconds(5);
     EXPECT_EQ(storage->attempts, 1);
     const std::string said =
-        "The drawing of Apple could not be kept (no space left on device); it stays on screen, and keeping it is "
+        "The drawing of Apple could not be kept (no space left on device); it stays on screen, and keeping "
+        "it is "
         "tried again every 30 seconds";
     EXPECT_EQ(world.CountLogged(LogType::Warning, said), 1);
     world.StepSeconds(26);
@@ -310,8 +315,9 @@ TEST_F(KeptPicturesTest, AFileThatDoesNotLoadIsSetAsideAndItsPictureStartsBlank)
         run.Load("Game");
         run.Step(2);
         EXPECT_EQ(storage->setAside, std::vector<std::string>{"Apple"});
-        EXPECT_TRUE(run.Logged(LogType::Warning, std::string("The drawing of Apple could not be read (") + c.problem +
-                                                     "); it is kept as Apple.aside, and the picture starts blank"));
+        EXPECT_TRUE(
+            run.Logged(LogType::Warning, std::string("The drawing of Apple could not be read (") + c.problem +
+                                             "); it is kept as Apple.aside, and the picture starts blank"));
         EXPECT_EQ(Contents(1)->transform()->childCount(), 0);
         EXPECT_EQ(HistoryOf(1).GetPoolSize(), 0);
         EXPECT_EQ(Contents(2)->transform()->childCount(), 1) << "the other pictures load";

@@ -83,7 +83,8 @@ TEST_F(PrintTest, PrintWritesThePictureAtItsOwnSizeWithItsFillsAndStrokesAndSays
     EXPECT_EQ(page->width(), 60);
     EXPECT_EQ(page->height(), 60);
     // Pixels from the bottom left; the fixture's parts span 4..28 and 32..56 from the top left.
-    const Color left = page->GetPixel(16, 30), right = page->GetPixel(38, 30), stroke = page->GetPixel(44, 30);
+    const Color left = page->GetPixel(16, 30), right = page->GetPixel(38, 30),
+                stroke = page->GetPixel(44, 30);
     const Color outline = page->GetPixel(30, 30), paper = page->GetPixel(1, 1);
     EXPECT_NEAR(left.b, 210 / 255.0f, 0.02f);
     EXPECT_NEAR(left.r, 30 / 255.0f, 0.02f);

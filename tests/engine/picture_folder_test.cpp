@@ -26,9 +26,9 @@ std::string Contents(const fs::path& file) {
 }
 
 fs::path FreshRoot() {
-    const fs::path root = fs::temp_directory_path() /
-                          ("lexibo-pictures-" + std::to_string(::getpid()) + "-" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path root =
+        fs::temp_directory_path() / ("lexibo-pictures-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root);
     return root;
@@ -51,7 +51,8 @@ TEST_F(PictureFolderTest, AWriteReplacesTheWholeFileAndLeavesNothingBeside) {
     EXPECT_EQ(read.status, Status::Found);
     EXPECT_EQ(read.bytes, "second");
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(root_ / "pictures")) files += entry.is_regular_file() ? 1 : 0;
+    for (const auto& entry : fs::directory_iterator(root_ / "pictures"))
+        files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1);
 }
 

@@ -47,7 +47,9 @@ std::string Stamp() {
 
 }  // namespace
 
-std::filesystem::path PictureFolder::PathOf(const std::string& name) const { return folder_ / (name + ".picture"); }
+std::filesystem::path PictureFolder::PathOf(const std::string& name) const {
+    return folder_ / (name + ".picture");
+}
 
 PictureFolder::ReadResult PictureFolder::Read(const std::string& name) {
     const std::filesystem::path path = PathOf(name);
@@ -111,7 +113,8 @@ bool PictureFolder::Write(const std::string& name, const std::string& bytes, std
 std::string PictureFolder::MoveAside(const std::string& name, std::string& problem) {
     const std::filesystem::path path = PathOf(name);
     std::filesystem::path aside = folder_ / (name + ".picture.unreadable-" + Stamp());
-    for (int n = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found; ++n) {
+    for (int n = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
+         ++n) {
         aside = folder_ / (name + ".picture.unreadable-" + Stamp() + "-" + std::to_string(n));
     }
     // A link is moved as a link: what it points to is left alone.
