@@ -76,6 +76,21 @@ TEST_F(PictureFolderTest, NothingIsReadOrWrittenThroughASymbolicLink) {
     EXPECT_EQ(folder_.Read("Ball").bytes, "drawn again");
 }
 
+TEST_F(PictureFolderTest, AFolderThatIsASymbolicLinkIsNeitherReadNorWritten) {
+    const fs::path elsewhere = root_ / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "Apple.picture") << "someone else's";
+    fs::create_symlink(elsewhere, root_ / "pictures");
+    std::string problem;
+    const std::string said = (root_ / "pictures").string() + " is a symbolic link";
+    EXPECT_EQ(folder_.Read("Apple").status, Status::Failed);
+    EXPECT_EQ(folder_.Read("Apple").problem, said);
+    EXPECT_FALSE(folder_.Write("Apple", "drawn", problem));
+    EXPECT_EQ(problem, said);
+    EXPECT_TRUE(folder_.MoveAside("Apple", problem).empty());
+    EXPECT_EQ(Contents(elsewhere / "Apple.picture"), "someone else's");
+}
+
 TEST_F(PictureFolderTest, AFileMovedAsideIsKeptUnderANewNameAndThePictureStartsAfresh) {
     std::string problem;
     ASSERT_TRUE(folder_.Write("Cat", "garbled", problem)) << problem;

@@ -45,6 +45,14 @@ std::string Stamp() {
     return text;
 }
 
+// The folder itself may not be a link either: its files would land wherever it points.
+bool LinkedFolder(const std::filesystem::path& folder, std::string& problem) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+    problem = folder.string() + " is a symbolic link";
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path PictureFolder::PathOf(const std::string& name) const {
@@ -52,6 +60,8 @@ std::filesystem::path PictureFolder::PathOf(const std::string& name) const {
 }
 
 PictureFolder::ReadResult PictureFolder::Read(const std::string& name) {
+    std::string linked;
+    if (LinkedFolder(folder_, linked)) return {ReadStatus::Failed, {}, linked};
     const std::filesystem::path path = PathOf(name);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
@@ -81,6 +91,7 @@ PictureFolder::ReadResult PictureFolder::Read(const std::string& name) {
 }
 
 bool PictureFolder::Write(const std::string& name, const std::string& bytes, std::string& problem) {
+    if (LinkedFolder(folder_, problem)) return false;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) {
@@ -111,6 +122,7 @@ bool PictureFolder::Write(const std::string& name, const std::string& bytes, std
 }
 
 std::string PictureFolder::MoveAside(const std::string& name, std::string& problem) {
+    if (LinkedFolder(folder_, problem)) return {};
     const std::filesystem::path path = PathOf(name);
     std::filesystem::path aside = folder_ / (name + ".picture.unreadable-" + Stamp());
     for (int n = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
