@@ -12,7 +12,8 @@ Target TargetNamed(std::string_view name) {
         {"settings_file", SettingsFile},
         {"script", Script},
         {"remote_values", RemoteValues},
-        {"picture", Picture},
+        {"picture_file", PictureFile},
+        {"picture_loader", PictureLoader},
     }};
     for (const auto& [targetName, target] : kTargets) {
         if (targetName == name) return target;

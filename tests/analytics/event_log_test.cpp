@@ -9,7 +9,7 @@
 
 #include "engine/world.h"
 #include "platform/console.h"
-#include "sdk/analytics/event_log.h"
+#include "sdk/common/event_log.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "engine/links/link_scheme.h"
 #include "engine/world.h"
 #include "platform/ui.h"
-#include "sdk/analytics/settings_values.h"
+#include "sdk/common/settings_values.h"
 
 namespace sdk {
 

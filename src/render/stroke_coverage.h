@@ -1,0 +1,81 @@
+#pragma once
+// The coverage of one stroke, as a union of simple pieces (round-ended segments, square-ended
+// segments, join wedges) on a fixed grid of 8x8-pixel tiles of the buffer. A pixel's coverage is
+// the exact area of a unit box behind the boundary of the piece it lies deepest in, so each pixel
+// of the stroke is covered once however often the stroke crosses itself, and the coverage of a
+// tile never depends on which other tiles are drawn. Tiles are evaluated when first drawn and kept.
+//
+//   StrokeCoverage coverage(stroke, buffer.width(), buffer.height());
+//   const StrokeCoverage::Tile* tile = coverage.TileAt(tx, ty);  // null when it covers nothing
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/stroke_geometry.h"
+
+namespace render {
+
+class StrokeCoverage {
+public:
+    static constexpr int kTileSize = 8;
+
+    struct Tile {
+        std::array<std::uint8_t, kTileSize * kTileSize> coverage;  // rows from the top
+        // Where along the stroke each pixel is (point index plus fraction), for strokes whose colour
+        // changes along their length.
+        std::array<float, kTileSize * kTileSize> along;
+    };
+
+    // Raster space: x right, y down from the buffer's top row.
+    // Only the part over a buffer of `bufferWidth` x `bufferHeight` pixels is ever drawn.
+    StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferWidth, int bufferHeight);
+
+    // Tile columns and rows (from the top) the stroke may cover, max exclusive.
+    int firstTileX() const { return tileX0_; }
+    int firstTileY() const { return tileY0_; }
+    int endTileX() const { return tileX0_ + tilesWide_; }
+    int endTileY() const { return tileY0_ + tilesHigh_; }
+    // The tile at tile column tx, row ty; null when the stroke covers none of it.
+    const Tile* TileAt(int tx, int ty);
+
+    bool uniformColor() const { return uniform_; }
+    // Premultiplied 0xAABBGGRR colours of the points.
+    const std::vector<std::uint32_t>& colors() const { return colors_; }
+
+    struct Capsule {
+        float ax, ay, abx, aby, inverseLength2, ra, dr, inverseWidth, along;
+        float x0, y0, x1, y1;  // the pixels it can touch, a pixel wider all round
+    };
+    struct Wedge {
+        static constexpr int kEdges = 8;
+        std::array<float, kEdges> nx, ny, c;  // outward unit normals; inside where c - n.p >= 0
+        // Where along the stroke: along + (p - a).u, the second part held to 0..1.
+        float ax, ay, ux, uy, along;
+    };
+
+private:
+    void AddCapsule(float ax, float ay, float bx, float by, float ra, float rb, float along);
+    // `from` and `to` (null for a join) are the segment the polygon is part of.
+    void AddPolygon(const float (*corners)[2], int count, float along, const float* from = nullptr,
+                    const float* to = nullptr);
+    void Bin(int bufferWidth, int bufferHeight);
+    void Evaluate(int tile, Tile& out) const;
+
+    std::vector<Capsule> capsules_;
+    std::vector<Wedge> wedges_;
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> capsuleBoxes_, wedgeBoxes_;
+    bool uniform_ = true;
+    float oneRadius_ = 0;  // the radius of every round piece, when they share one; else 0
+    std::vector<std::uint32_t> colors_;
+    int tileX0_ = 0, tileY0_ = 0, tilesWide_ = 0, tilesHigh_ = 0;
+    // The pieces touching each tile: tile i's are list[start[i]] .. list[start[i + 1] - 1].
+    std::vector<int> capsuleStart_, capsuleList_, wedgeStart_, wedgeList_;
+    std::vector<int> slot_;  // per tile: -1 not yet evaluated, -2 empty, else an index into tiles_
+    std::vector<Tile> tiles_;
+};
+
+}  // namespace render

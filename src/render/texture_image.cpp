@@ -1,0 +1,26 @@
+#include "render/texture_image.h"
+
+namespace render {
+
+namespace {
+std::uint64_t Scale(std::uint32_t channel, std::uint32_t alpha) {
+    const std::uint32_t t = channel * alpha + 128;
+    return (t + (t >> 8)) >> 8;
+}
+std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b, std::uint64_t a) {
+    return r | (b << 16) | (g << 32) | (a << 48);
+}
+}  // namespace
+
+void TextureImage::Assign(int sourceWidth, int sourceHeight, std::span<const std::uint32_t> from) {
+    width = sourceWidth;
+    height = sourceHeight;
+    texels.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const std::uint32_t p = from[i];
+        const std::uint32_t a = p >> 24;
+        texels[i] = Lanes(Scale(p & 0xFF, a), Scale((p >> 8) & 0xFF, a), Scale((p >> 16) & 0xFF, a), a);
+    }
+}
+
+}  // namespace render
