@@ -6,7 +6,7 @@
 namespace fuzz {
 
 Target TargetNamed(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Target>, 6> kTargets{{
+    static constexpr std::array<std::pair<std::string_view, Target>, 7> kTargets{{
         {"content_pack", ContentPack},
         {"colouring_pack", ColouringPack},
         {"settings_file", SettingsFile},
