@@ -52,12 +52,46 @@ struct CachedText {
     std::uint64_t lastUse = 0;
 };
 
-// A stroke's coverage, kept while the stroke keeps its content.
+// The coverage one renderer's stroke was last rasterised with, and the view it was made for.
 struct CachedStroke {
     std::unique_ptr<StrokeCoverage> coverage;
+    std::uint64_t id = 0, shapeId = 0;
+    engine::Vector2 origin, xAxis, yAxis;
     int bufferWidth = 0, bufferHeight = 0;
     std::uint64_t lastFrame = 0;
 };
+
+// Where a stroke's kept coverage lands in a view that only scaled and moved the kept one's:
+// raster pixel p of the kept coverage goes to p * scale + (dx, dy).
+struct Placement {
+    float scale, dx, dy;
+};
+std::optional<Placement> PlacementFrom(const CachedStroke& kept, const engine::StrokeGeometry& now, int height) {
+    const float before = kept.xAxis.magnitude(), after = now.xAxis.magnitude();
+    if (!(before > 0) || !(after > 0)) return std::nullopt;
+    const float k = after / before;
+    const float tolerance = 1e-4f * after;
+    if ((now.xAxis - kept.xAxis * k).magnitude() > tolerance || (now.yAxis - kept.yAxis * k).magnitude() > tolerance)
+        return std::nullopt;
+    const float h = static_cast<float>(height);
+    return Placement{k, now.origin.x - k * kept.origin.x, h - now.origin.y - k * (h - kept.origin.y)};
+}
+
+// Whether the kept coverage holds every part of the stroke the buffer shows once placed.
+bool Holds(const StrokeCoverage& coverage, const engine::StrokeGeometry& now, const Placement& placed, int width,
+           int height) {
+    if (coverage.whole()) return true;
+    constexpr int kTile = StrokeCoverage::kTileSize;
+    const float h = static_cast<float>(height);
+    const float x0 = std::max(now.bounds.xMin(), 0.0f), x1 = std::min(now.bounds.xMax(), static_cast<float>(width));
+    const float top = std::max(h - now.bounds.yMax(), 0.0f), bottom = std::min(h - now.bounds.yMin(), h);
+    if (x0 >= x1 || top >= bottom) return true;
+    const auto back = [&placed](float v, float offset) { return (v - offset) / placed.scale; };
+    return back(x0, placed.dx) >= static_cast<float>(coverage.firstTileX() * kTile) &&
+           back(x1, placed.dx) <= static_cast<float>(coverage.endTileX() * kTile) &&
+           back(top, placed.dy) >= static_cast<float>(coverage.firstTileY() * kTile) &&
+           back(bottom, placed.dy) <= static_cast<float>(coverage.endTileY() * kTile);
+}
 
 }  // namespace
 
@@ -318,15 +352,34 @@ void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
         impl_->rasterizer.DrawStroke(coverage);
         return;
     }
-    CachedStroke& entry = impl_->strokes[stroke.id];
+    const int width = impl_->buffer.width(), height = impl_->buffer.height();
+    // One entry per renderer: a stroke that changed replaces what was kept for it at once.
+    CachedStroke& entry = impl_->strokes[stroke.owner != 0 ? stroke.owner : stroke.id];
     entry.lastFrame = impl_->frame;
-    if (!entry.coverage || entry.bufferWidth != impl_->buffer.width() ||
-        entry.bufferHeight != impl_->buffer.height()) {
-        entry.coverage =
-            std::make_unique<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height());
-        entry.bufferWidth = impl_->buffer.width();
-        entry.bufferHeight = impl_->buffer.height();
+    const bool sameBuffer = entry.coverage && entry.bufferWidth == width && entry.bufferHeight == height;
+    if (sameBuffer && entry.id == stroke.id) {
+        impl_->rasterizer.DrawStroke(*entry.coverage);
+        return;
     }
+    // While the view moves, the same shape drawn from what was kept, scaled; exact again once
+    // the view holds still.
+    if (sameBuffer && stroke.moving && entry.shapeId == stroke.shapeId) {
+        const auto placed = PlacementFrom(entry, stroke, height);
+        if (placed && Holds(*entry.coverage, stroke, *placed, width, height)) {
+            entry.coverage->EvaluateAll();
+            impl_->rasterizer.DrawStrokeScaled(*entry.coverage, placed->scale, placed->dx, placed->dy);
+            return;
+        }
+    }
+    entry.coverage.reset();
+    entry.coverage = std::make_unique<StrokeCoverage>(stroke, width, height);
+    entry.id = stroke.id;
+    entry.shapeId = stroke.shapeId;
+    entry.origin = stroke.origin;
+    entry.xAxis = stroke.xAxis;
+    entry.yAxis = stroke.yAxis;
+    entry.bufferWidth = width;
+    entry.bufferHeight = height;
     impl_->rasterizer.DrawStroke(*entry.coverage);
 }
 
@@ -430,6 +483,12 @@ std::shared_ptr<engine::Texture> SdlDrawTarget::Capture() {
 
 std::size_t SdlDrawTarget::cachedTextureCount() const { return impl_->textures.size(); }
 std::size_t SdlDrawTarget::cachedTextCount() const { return impl_->texts.size(); }
+std::size_t SdlDrawTarget::cachedStrokeCount() const { return impl_->strokes.size(); }
+std::size_t SdlDrawTarget::cachedStrokeBytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, entry] : impl_->strokes) total += entry.coverage ? entry.coverage->bytes() : 0;
+    return total;
+}
 
 // ---- Loaders ----------------------------------------------------------------------------------
 

@@ -63,6 +63,9 @@ public:
 
     std::size_t cachedTextureCount() const;
     std::size_t cachedTextCount() const;
+    // The strokes whose coverage is kept (one per renderer), and the bytes it takes.
+    std::size_t cachedStrokeCount() const;
+    std::size_t cachedStrokeBytes() const;
 
     struct Impl;
 

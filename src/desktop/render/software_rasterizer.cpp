@@ -808,31 +808,114 @@ void SoftwareRasterizer::DrawStroke(StrokeCoverage& stroke) {
     for (int ty = ty0; ty < ty1; ++ty) {
         const int y0 = std::max(clip.y0, ty * kTile), y1 = std::min(clip.y1, ty * kTile + kTile);
         for (int tx = tx0; tx < tx1; ++tx) {
-            const StrokeCoverage::Tile* tile = stroke.TileAt(tx, ty);
-            if (!tile) continue;
+            const StrokeCoverage::Tile tile = stroke.TileAt(tx, ty);
+            if (!tile.coverage) continue;
             const int x0 = std::max(clip.x0, tx * kTile), x1 = std::min(clip.x1, tx * kTile + kTile);
             for (int y = y0; y < y1; ++y) {
                 const int at = (y - ty * kTile) * kTile + (x0 - tx * kTile);
                 std::uint32_t* row = target_.Row(y);
                 if (stroke.uniformColor()) {
-                    BlendSolidSpan(row + x0, tile->coverage.data() + at, x1 - x0, solid);
+                    BlendSolidSpan(row + x0, tile.coverage + at, x1 - x0, solid);
                     continue;
                 }
                 for (int x = x0; x < x1; ++x) {
                     const auto i = static_cast<std::size_t>(at + (x - x0));
-                    if (!tile->coverage[i]) continue;
+                    if (!tile.coverage[i]) continue;
                     // The colour where the pixel lies along the stroke, between its two points.
                     const float along =
-                        std::clamp(tile->along[i], 0.0f, static_cast<float>(colors.size() - 1));
+                        std::clamp(tile.along[i], 0.0f, static_cast<float>(colors.size() - 1));
                     const auto point = std::min(static_cast<std::size_t>(along), colors.size() - 1);
                     const std::size_t next = std::min(point + 1, colors.size() - 1);
                     const auto weight =
                         static_cast<std::uint32_t>((along - static_cast<float>(point)) * 256.0f);
                     const std::uint64_t color =
                         Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u));
-                    Put(row[x], Cover(color, tile->coverage[i]));
+                    Put(row[x], Cover(color, tile.coverage[i]));
                 }
             }
+        }
+    }
+}
+
+void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float scale, float dx, float dy) {
+    const std::vector<std::uint32_t>& colors = stroke.colors();
+    if (colors.empty() || !(scale > 0) || !std::isfinite(dx) || !std::isfinite(dy)) return;
+    constexpr int kTile = StrokeCoverage::kTileSize;
+    // The source pixels the tiles hold, and where they land.
+    const int sx0 = stroke.firstTileX() * kTile, sy0 = stroke.firstTileY() * kTile;
+    const int sw = (stroke.endTileX() - stroke.firstTileX()) * kTile,
+              sh = (stroke.endTileY() - stroke.firstTileY()) * kTile;
+    if (sw <= 0 || sh <= 0) return;
+    const Box clip = ClipBox();
+    const auto land = [scale](float source, float offset) { return source * scale + offset; };
+    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(land(static_cast<float>(sx0 - 1), dx)))),
+              x1 = std::min(clip.x1, static_cast<int>(std::ceil(land(static_cast<float>(sx0 + sw + 1), dx))));
+    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(land(static_cast<float>(sy0 - 1), dy)))),
+              y1 = std::min(clip.y1, static_cast<int>(std::ceil(land(static_cast<float>(sy0 + sh + 1), dy))));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // One image of the kept tiles, with a border of nothing round it so filtering needs no checks.
+    const int gw = sw + 2, gh = sh + 2;
+    const bool uniform = stroke.uniformColor();
+    gathered_.assign(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh), 0);
+    if (!uniform) gatheredAlong_.assign(gathered_.size(), 0.0f);
+    for (int ty = stroke.firstTileY(); ty < stroke.endTileY(); ++ty) {
+        for (int tx = stroke.firstTileX(); tx < stroke.endTileX(); ++tx) {
+            const StrokeCoverage::Tile tile = stroke.EvaluatedTileAt(tx, ty);
+            if (!tile.coverage) continue;
+            for (int row = 0; row < kTile; ++row) {
+                const auto at = static_cast<std::size_t>((ty * kTile - sy0 + row + 1) * gw + (tx * kTile - sx0 + 1));
+                std::copy_n(tile.coverage + row * kTile, kTile, gathered_.begin() + static_cast<std::ptrdiff_t>(at));
+                if (!uniform)
+                    std::copy_n(tile.along + row * kTile, kTile, gatheredAlong_.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
+    }
+
+    // Each target pixel centre mapped back into the image, in 1/256 of its pixels.
+    const auto sourceOf = [scale](int pixel, float offset, int origin) {
+        return static_cast<int>(std::floor(((static_cast<float>(pixel) + 0.5f - offset) / scale - 0.5f -
+                                            static_cast<float>(origin) + 1) * 256.0f));
+    };
+    columns_.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const int s = std::clamp(sourceOf(x, dx, sx0), 0, (gw - 1) * 256 - 1);
+        columns_[static_cast<std::size_t>(x - x0)] = {s >> 8, (s >> 8) + 1, s & 0xFF};
+    }
+    coverage_.resize(static_cast<std::size_t>(x1 - x0));
+    const std::uint32_t solid = colors.front();
+    for (int y = y0; y < y1; ++y) {
+        const int s = std::clamp(sourceOf(y, dy, sy0), 0, (gh - 1) * 256 - 1);
+        const std::uint8_t* low = gathered_.data() + static_cast<std::ptrdiff_t>(s >> 8) * gw;
+        const std::uint8_t* high = low + gw;
+        const auto wy = static_cast<std::uint32_t>(s & 0xFF);
+        bool any = false;
+        for (int x = x0; x < x1; ++x) {
+            const Column& c = columns_[static_cast<std::size_t>(x - x0)];
+            const auto wx = static_cast<std::uint32_t>(c.weight);
+            const std::uint32_t top = low[c.first] * (256 - wx) + low[c.second] * wx;
+            const std::uint32_t bottom = high[c.first] * (256 - wx) + high[c.second] * wx;
+            const std::uint32_t value = (top * (256 - wy) + bottom * wy + (1u << 15)) >> 16;
+            coverage_[static_cast<std::size_t>(x - x0)] = static_cast<std::uint8_t>(value);
+            any = any || value != 0;
+        }
+        if (!any) continue;
+        std::uint32_t* row = target_.Row(y);
+        if (uniform) {
+            BlendSolidSpan(row + x0, coverage_.data(), x1 - x0, solid);
+            continue;
+        }
+        const float* alongRow = gatheredAlong_.data() + static_cast<std::ptrdiff_t>((s + 128) >> 8) * gw;
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t cover = coverage_[static_cast<std::size_t>(x - x0)];
+            if (!cover) continue;
+            const Column& c = columns_[static_cast<std::size_t>(x - x0)];
+            const float along = std::clamp(alongRow[c.weight < 128 ? c.first : c.second], 0.0f,
+                                           static_cast<float>(colors.size() - 1));
+            const auto point = std::min(static_cast<std::size_t>(along), colors.size() - 1);
+            const std::size_t next = std::min(point + 1, colors.size() - 1);
+            const auto weight = static_cast<std::uint32_t>((along - static_cast<float>(point)) * 256.0f);
+            Put(row[x], Cover(Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u)), cover));
         }
     }
 }

@@ -53,6 +53,9 @@ public:
                   const engine::Color& color);
     // A stroke through its coverage tiles (evaluated there as needed, and kept).
     void DrawStroke(StrokeCoverage& stroke);
+    // A stroke's coverage kept from another view, `scale` times as large and moved by (dx, dy)
+    // raster pixels, filtered: a stand-in while the view moves. Reads only tiles evaluated already.
+    void DrawStrokeScaled(const StrokeCoverage& stroke, float scale, float dx, float dy);
 
     // Raster space: x right, y down from the top row, in pixels.
     struct Point {
@@ -106,6 +109,9 @@ private:
     std::vector<std::uint64_t> blended_;  // a row of texels blended vertically
     std::vector<float> cells_;            // a row of signed area being summed
     std::vector<std::uint8_t> coverage_;  // a row of coverage, 0..255
+    // A scaled stroke's kept coverage gathered into one image, and where along it each pixel is.
+    std::vector<std::uint8_t> gathered_;
+    std::vector<float> gatheredAlong_;
 };
 
 }  // namespace desktop
