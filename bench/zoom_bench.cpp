@@ -13,14 +13,14 @@ using namespace engine;
 class ZoomedPicture : public bench::StrokeWorld {
 public:
     ZoomedPicture() : StrokeWorld(bench::RandomWalks(500, 100, 7)), camera_(FindObjectOfType<Camera>()) {
-        FullFrame();
+        Step();
     }
     // The pinch moves on: in to twice the size and out again, a little each frame.
     void Pinch() {
         step_ = size_ <= 0.5f * kSize ? 1.0f : size_ >= kSize ? -1.0f : step_;
         size_ += step_ * 0.01f * kSize;
         camera_->orthographicSize = size_;
-        Frame();
+        Step();
     }
 
 private:
@@ -43,7 +43,7 @@ void BM_ZoomSettleFrame_500Strokes(benchmark::State& state) {
         state.PauseTiming();
         picture.Pinch();
         state.ResumeTiming();
-        picture.Frame();
+        picture.Step();
     }
 }
 BENCHMARK(BM_ZoomSettleFrame_500Strokes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

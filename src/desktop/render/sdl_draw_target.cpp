@@ -115,6 +115,7 @@ struct SdlDrawTarget::Impl {
     std::set<std::string> failedFonts;
     std::unordered_map<std::string, CachedText> texts;
     std::unordered_map<std::uint64_t, CachedStroke> strokes;
+    std::uint64_t strokesRasterised = 0;
 
     ~Impl() {
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
@@ -373,6 +374,7 @@ void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
     }
     entry.coverage.reset();
     entry.coverage = std::make_unique<StrokeCoverage>(stroke, width, height);
+    ++impl_->strokesRasterised;
     entry.id = stroke.id;
     entry.shapeId = stroke.shapeId;
     entry.origin = stroke.origin;
@@ -484,6 +486,7 @@ std::shared_ptr<engine::Texture> SdlDrawTarget::Capture() {
 std::size_t SdlDrawTarget::cachedTextureCount() const { return impl_->textures.size(); }
 std::size_t SdlDrawTarget::cachedTextCount() const { return impl_->texts.size(); }
 std::size_t SdlDrawTarget::cachedStrokeCount() const { return impl_->strokes.size(); }
+std::uint64_t SdlDrawTarget::strokesRasterised() const { return impl_->strokesRasterised; }
 std::size_t SdlDrawTarget::cachedStrokeBytes() const {
     std::size_t total = 0;
     for (const auto& [key, entry] : impl_->strokes) total += entry.coverage ? entry.coverage->bytes() : 0;

@@ -66,6 +66,8 @@ public:
     // The strokes whose coverage is kept (one per renderer), and the bytes it takes.
     std::size_t cachedStrokeCount() const;
     std::size_t cachedStrokeBytes() const;
+    // How many times a renderer's stroke was rasterised anew since the target was made.
+    std::uint64_t strokesRasterised() const;
 
     struct Impl;
 

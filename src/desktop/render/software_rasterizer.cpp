@@ -859,13 +859,23 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
     const bool uniform = stroke.uniformColor();
     gathered_.assign(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh), 0);
     if (!uniform) gatheredAlong_.assign(gathered_.size(), 0.0f);
+    // The columns of the image each of its rows covers any of, so the rows below skip the rest.
+    extents_.assign(static_cast<std::size_t>(gh), {gw, 0});
     for (int ty = stroke.firstTileY(); ty < stroke.endTileY(); ++ty) {
         for (int tx = stroke.firstTileX(); tx < stroke.endTileX(); ++tx) {
             const StrokeCoverage::Tile tile = stroke.EvaluatedTileAt(tx, ty);
             if (!tile.coverage) continue;
             for (int row = 0; row < kTile; ++row) {
-                const auto at = static_cast<std::size_t>((ty * kTile - sy0 + row + 1) * gw + (tx * kTile - sx0 + 1));
-                std::copy_n(tile.coverage + row * kTile, kTile, gathered_.begin() + static_cast<std::ptrdiff_t>(at));
+                const int gy = ty * kTile - sy0 + row + 1, gx = tx * kTile - sx0 + 1;
+                const auto at = static_cast<std::size_t>(gy * gw + gx);
+                const std::uint8_t* from = tile.coverage + row * kTile;
+                std::copy_n(from, kTile, gathered_.begin() + static_cast<std::ptrdiff_t>(at));
+                auto& extent = extents_[static_cast<std::size_t>(gy)];
+                for (int i = 0; i < kTile; ++i) {
+                    if (!from[i]) continue;
+                    extent.first = std::min(extent.first, gx + i);
+                    extent.second = std::max(extent.second, gx + i + 1);
+                }
                 if (!uniform)
                     std::copy_n(tile.along + row * kTile, kTile, gatheredAlong_.begin() + static_cast<std::ptrdiff_t>(at));
             }
@@ -889,8 +899,15 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
         const std::uint8_t* low = gathered_.data() + static_cast<std::ptrdiff_t>(s >> 8) * gw;
         const std::uint8_t* high = low + gw;
         const auto wy = static_cast<std::uint32_t>(s & 0xFF);
+        // The target columns whose samples may touch a covered column of either row.
+        const auto& a = extents_[static_cast<std::size_t>(s >> 8)];
+        const auto& b = extents_[static_cast<std::size_t>((s >> 8) + 1)];
+        const int first = std::min(a.first, b.first), last = std::max(a.second, b.second);
+        if (first >= last) continue;
+        const int from = std::max(x0, static_cast<int>(std::floor(land(static_cast<float>(sx0 + first - 2), dx)))),
+                  to = std::min(x1, static_cast<int>(std::ceil(land(static_cast<float>(sx0 + last), dx))) + 1);
         bool any = false;
-        for (int x = x0; x < x1; ++x) {
+        for (int x = from; x < to; ++x) {
             const Column& c = columns_[static_cast<std::size_t>(x - x0)];
             const auto wx = static_cast<std::uint32_t>(c.weight);
             const std::uint32_t top = low[c.first] * (256 - wx) + low[c.second] * wx;
@@ -902,11 +919,11 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
         if (!any) continue;
         std::uint32_t* row = target_.Row(y);
         if (uniform) {
-            BlendSolidSpan(row + x0, coverage_.data(), x1 - x0, solid);
+            BlendSolidSpan(row + from, coverage_.data() + (from - x0), to - from, solid);
             continue;
         }
         const float* alongRow = gatheredAlong_.data() + static_cast<std::ptrdiff_t>((s + 128) >> 8) * gw;
-        for (int x = x0; x < x1; ++x) {
+        for (int x = from; x < to; ++x) {
             const std::uint8_t cover = coverage_[static_cast<std::size_t>(x - x0)];
             if (!cover) continue;
             const Column& c = columns_[static_cast<std::size_t>(x - x0)];

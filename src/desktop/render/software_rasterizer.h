@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "desktop/render/pixel_buffer.h"
@@ -112,6 +113,7 @@ private:
     // A scaled stroke's kept coverage gathered into one image, and where along it each pixel is.
     std::vector<std::uint8_t> gathered_;
     std::vector<float> gatheredAlong_;
+    std::vector<std::pair<int, int>> extents_;  // per row of it: first and end column covered
 };
 
 }  // namespace desktop
