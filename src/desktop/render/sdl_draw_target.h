@@ -54,6 +54,10 @@ public:
     void EndFrame() override;
     bool PixelsKept() const override;
 
+    // Draws each frame in `threads` bands of rows at once (1, the default: on the calling thread).
+    // The pixels are the same however many.
+    void SetDrawingThreads(int threads);
+
     // Shows the frame on the window; nothing for an offscreen target.
     void Present();
     // Writes what has been drawn as a PNG, creating the folder; false with an error naming the file.

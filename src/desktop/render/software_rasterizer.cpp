@@ -432,20 +432,24 @@ SoftwareRasterizer::Box SoftwareRasterizer::BoxAround(const Corners& corners, co
             clamp(std::ceil(x1) + 1, within.x0, within.x1), clamp(std::ceil(y1) + 1, within.y0, within.y1)};
 }
 
-void SoftwareRasterizer::BeginLayer() {
-    for (PixelBuffer* buffer : {&layer_, &scratch_}) {
+void SoftwareRasterizer::PrepareLayers() {
+    for (PixelBuffer* buffer : {layer_, scratch_}) {
         if (buffer->width() != target_.width() || buffer->height() != target_.height()) {
             buffer->Resize(target_.width(), target_.height());
         }
     }
-    out_ = &scratch_;
+}
+
+void SoftwareRasterizer::BeginLayer() {
+    PrepareLayers();
+    out_ = scratch_;
 }
 
 void SoftwareRasterizer::AddToLayer(const Box& box) {
     // Premultiplied sums, each channel held at 255 where polygons overlap.
     for (int y = box.y0; y < box.y1; ++y) {
-        std::uint32_t* from = scratch_.Row(y);
-        std::uint32_t* to = layer_.Row(y);
+        std::uint32_t* from = scratch_->Row(y);
+        std::uint32_t* to = layer_->Row(y);
         for (int x = box.x0; x < box.x1; ++x) {
             if (!from[x]) continue;
             const std::uint64_t sum = Expand(to[x]) + Expand(from[x]);
@@ -459,7 +463,7 @@ void SoftwareRasterizer::AddToLayer(const Box& box) {
 void SoftwareRasterizer::EndLayer(const Box& region) {
     out_ = &target_;
     for (int y = region.y0; y < region.y1; ++y) {
-        std::uint32_t* from = layer_.Row(y);
+        std::uint32_t* from = layer_->Row(y);
         std::uint32_t* to = target_.Row(y);
         for (int x = region.x0; x < region.x1; ++x) {
             if (!from[x]) continue;

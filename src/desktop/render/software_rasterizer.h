@@ -36,7 +36,16 @@ struct Sampling {
 
 class SoftwareRasterizer {
 public:
-    explicit SoftwareRasterizer(PixelBuffer& target) : target_(target), out_(&target) {}
+    explicit SoftwareRasterizer(PixelBuffer& target)
+        : target_(target), out_(&target), layer_(&ownLayer_), scratch_(&ownScratch_) {}
+    // Draws into the target of `sharing` with its layer buffers: for drawing the target in bands of
+    // rows on several threads at once, each band with a rasterizer of its own and its own clip.
+    explicit SoftwareRasterizer(SoftwareRasterizer& sharing)
+        : target_(sharing.target_), out_(&sharing.target_), layer_(sharing.layer_), scratch_(sharing.scratch_) {}
+    SoftwareRasterizer(const SoftwareRasterizer&) = delete;
+    SoftwareRasterizer& operator=(const SoftwareRasterizer&) = delete;
+    // Sizes the layer buffers to the target; done before rasterizers that share them draw at once.
+    void PrepareLayers();
 
     // Drawing stays inside the pixels `area` (y up) touches; nullopt for the whole buffer. Kept
     // across resizes of the buffer.
@@ -97,8 +106,12 @@ private:
                      const std::array<const Prepared*, N>& corners, const Box& clip);
 
     PixelBuffer& target_;
-    PixelBuffer* out_;             // where polygons fill: the target, or the scratch buffer
-    PixelBuffer layer_, scratch_;  // for meshes of several polygons; transparent between uses
+    PixelBuffer* out_;  // where polygons fill: the target, or the scratch buffer
+    // For meshes of several polygons; transparent between uses. Shared by rasterizers drawing
+    // bands of one target, which touch only their own rows.
+    PixelBuffer ownLayer_, ownScratch_;
+    PixelBuffer* layer_;
+    PixelBuffer* scratch_;
     std::optional<engine::Rect> clip_;
     std::vector<Prepared> prepared_;
     std::vector<Point> polygon_, clipped_;
