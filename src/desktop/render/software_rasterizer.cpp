@@ -41,20 +41,19 @@ int WrapIndex(std::int64_t i, int size) {
 }
 
 // u and v in 16.16 texels; texel centres sit at half coordinates.
-template <FilterMode F, WrapMode W>
-std::uint64_t Sample(const TextureImage& t, std::int64_t u, std::int64_t v) {
-    const std::uint64_t* texels = t.texels.data();
+template <FilterMode F, WrapMode W, class Texels>
+std::uint64_t Sample(const TextureImage& t, Texels texels, std::int64_t u, std::int64_t v) {
     if constexpr (F == FilterMode::Point) {
         return texels[WrapIndex<W>(v >> 16, t.height) * t.width + WrapIndex<W>(u >> 16, t.width)];
     } else {
         u -= 0x8000;
         v -= 0x8000;
         const int x0 = WrapIndex<W>(u >> 16, t.width), x1 = WrapIndex<W>((u >> 16) + 1, t.width);
-        const std::uint64_t* low = texels + WrapIndex<W>(v >> 16, t.height) * t.width;
-        const std::uint64_t* high = texels + WrapIndex<W>((v >> 16) + 1, t.height) * t.width;
+        const std::ptrdiff_t low = static_cast<std::ptrdiff_t>(WrapIndex<W>(v >> 16, t.height)) * t.width;
+        const std::ptrdiff_t high = static_cast<std::ptrdiff_t>(WrapIndex<W>((v >> 16) + 1, t.height)) * t.width;
         const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xFF),
                    wy = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-        return Lerp(Lerp(low[x0], high[x0], wy), Lerp(low[x1], high[x1], wy), wx);
+        return Lerp(Lerp(texels[low + x0], texels[high + x0], wy), Lerp(texels[low + x1], texels[high + x1], wy), wx);
     }
 }
 
@@ -136,9 +135,10 @@ struct ColorShader {
 
 enum class Tint { None, Constant, Varying };
 
-template <FilterMode F, WrapMode W, Tint T>
+template <FilterMode F, WrapMode W, Tint T, class Texels>
 struct TextureShader {
     const TextureImage* texture;
+    Texels texels;
     Plane u, v;
     std::uint32_t tint;  // premultiplied, for a constant tint
     ColorPlanes colors;  // for a varying tint
@@ -159,7 +159,7 @@ struct TextureShader {
         ColorPlanes::Cursor c{};
         if constexpr (T == Tint::Varying) c = colors.At(offset);
         for (int x = x0; x < x1; ++x) {
-            std::uint64_t p = Sample<F, W>(*texture, uu, vv);
+            std::uint64_t p = Sample<F, W>(*texture, texels, uu, vv);
             if constexpr (T == Tint::Constant) p = Modulate(p, tint);
             if constexpr (T == Tint::Varying) {
                 p = Modulate(p, Compress(c.Pixel()));
@@ -574,7 +574,13 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
     }
     const Tint tint = !sameColor ? Tint::Varying : a.color == 0xFFFFFFFFu ? Tint::None : Tint::Constant;
     const auto textured = [&]<FilterMode F, WrapMode W, Tint T>() {
-        TextureShader<F, W, T> shader{texture, u, v, a.color, colors, {}, {}};
+        if (texture->oneColor()) {
+            TextureShader<F, W, T, OneColorTexels> shader{
+                texture, {texture->alphas.data(), texture->palette.data()}, u, v, a.color, colors, {}, {}};
+            draw(shader);
+            return;
+        }
+        TextureShader<F, W, T, WideTexels> shader{texture, {texture->texels.data()}, u, v, a.color, colors, {}, {}};
         draw(shader);
     };
     const auto withTint = [&]<FilterMode F, WrapMode W>() {
@@ -739,39 +745,46 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     }
     const bool separable = !point && last - first + 1 <= 2 * n;
     if (separable) blended_.resize(static_cast<std::size_t>(last - first + 1));
-    const std::uint64_t* texels = texture->texels.data();
-    for (int y = y0; y < y1; ++y) {
-        const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
-        const std::uint64_t* low = texels + static_cast<std::ptrdiff_t>(r.first) * texture->width;
-        const std::uint64_t* high = texels + static_cast<std::ptrdiff_t>(r.second) * texture->width;
-        const auto wy = static_cast<std::uint32_t>(r.weight);
-        std::uint32_t* out = target_.Row(y) + x0;
-        const Column* c = columns_.data();
-        const std::uint8_t* cover = coverRow(y);
-        const auto blendRow = [&](auto sample) {
-            if (tinted) {
-                for (int i = 0; i < n; ++i) Blend(out[i], Cover(Modulate(sample(i), color), cover[i]));
+    const auto rows = [&](auto texels) {
+        for (int y = y0; y < y1; ++y) {
+            const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
+            const std::ptrdiff_t lowRow = static_cast<std::ptrdiff_t>(r.first) * texture->width;
+            const std::ptrdiff_t highRow = static_cast<std::ptrdiff_t>(r.second) * texture->width;
+            const auto low = [&](std::ptrdiff_t k) { return texels[lowRow + k]; };
+            const auto high = [&](std::ptrdiff_t k) { return texels[highRow + k]; };
+            const auto wy = static_cast<std::uint32_t>(r.weight);
+            std::uint32_t* out = target_.Row(y) + x0;
+            const Column* c = columns_.data();
+            const std::uint8_t* cover = coverRow(y);
+            const auto blendRow = [&](auto sample) {
+                if (tinted) {
+                    for (int i = 0; i < n; ++i) Blend(out[i], Cover(Modulate(sample(i), color), cover[i]));
+                } else {
+                    for (int i = 0; i < n; ++i) Blend(out[i], Cover(sample(i), cover[i]));
+                }
+            };
+            if (point) {
+                blendRow([&](int i) { return low(c[i].first); });
+            } else if (separable) {
+                std::uint64_t* column = blended_.data();
+                for (int k = first; k <= last; ++k) column[k - first] = Lerp(low(k), high(k), wy);
+                blendRow([&](int i) {
+                    return Lerp(column[c[i].first - first], column[c[i].second - first],
+                                static_cast<std::uint32_t>(c[i].weight));
+                });
             } else {
-                for (int i = 0; i < n; ++i) Blend(out[i], Cover(sample(i), cover[i]));
+                blendRow([&](int i) {
+                    const int a = c[i].first, b = c[i].second;
+                    return Lerp(Lerp(low(a), high(a), wy), Lerp(low(b), high(b), wy),
+                                static_cast<std::uint32_t>(c[i].weight));
+                });
             }
-        };
-        if (point) {
-            blendRow([&](int i) { return low[c[i].first]; });
-        } else if (separable) {
-            std::uint64_t* column = blended_.data();
-            for (int k = first; k <= last; ++k) column[k - first] = Lerp(low[k], high[k], wy);
-            blendRow([&](int i) {
-                return Lerp(column[c[i].first - first], column[c[i].second - first],
-                            static_cast<std::uint32_t>(c[i].weight));
-            });
-        } else {
-            blendRow([&](int i) {
-                const int a = c[i].first, b = c[i].second;
-                return Lerp(Lerp(low[a], high[a], wy), Lerp(low[b], high[b], wy),
-                            static_cast<std::uint32_t>(c[i].weight));
-            });
         }
-    }
+    };
+    if (texture->oneColor())
+        rows(OneColorTexels{texture->alphas.data(), texture->palette.data()});
+    else
+        rows(WideTexels{texture->texels.data()});
     return true;
 }
 
