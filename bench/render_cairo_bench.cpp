@@ -113,12 +113,10 @@ public:
     PeerAllocatorThresholds() {
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-        mallopt(M_TOP_PAD, 16 * 1024 * 1024);
     }
     ~PeerAllocatorThresholds() {
         mallopt(M_MMAP_THRESHOLD, kDefault);
         mallopt(M_TRIM_THRESHOLD, kDefault);
-        mallopt(M_TOP_PAD, kDefault);
         malloc_trim(0);
     }
     PeerAllocatorThresholds(const PeerAllocatorThresholds&) = delete;

@@ -255,7 +255,8 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferW
         float x, y, r;
         std::uint32_t color;
     };
-    std::vector<Point> points;
+    thread_local std::vector<Point> points;
+    points.clear();
     points.reserve(stroke.points.size());
     for (const engine::StrokePoint& p : stroke.points) {
         const Point q{p.position.x, height - p.position.y, std::fabs(p.halfWidth),
@@ -267,6 +268,7 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferW
         }
         points.push_back(q);
     }
+    colors_.reserve(points.size());
     for (const Point& p : points) {
         colors_.push_back(p.color);
         uniform_ = uniform_ && p.color == points.front().color;
@@ -275,6 +277,13 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferW
 
     const std::size_t n = points.size();
     const bool allRound = stroke.roundCaps && stroke.roundJoins;
+    const std::size_t pieces = allRound ? n : 2 * n + 2;
+    capsules_.reserve(pieces);
+    capsuleBoxes_.reserve(pieces);
+    if (!allRound) {
+        wedges_.reserve(2 * n);
+        wedgeBoxes_.reserve(2 * n);
+    }
     if (n == 1) {
         const Point& p = points.front();
         if (stroke.roundCaps) {
@@ -438,7 +447,9 @@ void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
     tilesHigh_ = tile(all.y1 + 1, bufferHeight) - tileY0_ + 1;
     const std::size_t tiles = static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_);
     const auto anyReach = [](std::size_t, int, int) { return true; };
-    std::vector<std::pair<int, int>> pairs;  // tile, piece
+    // Scratch kept per thread, so binning a stroke allocates only what the stroke keeps.
+    thread_local std::vector<std::pair<int, int>> pairs;  // tile, piece
+    thread_local std::vector<int> fill;
     const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list,
                          const auto& reaches) {
         pairs.clear();
@@ -458,7 +469,7 @@ void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
         for (const auto& [t, i] : pairs) ++start[static_cast<std::size_t>(t) + 1];
         for (std::size_t t = 0; t < tiles; ++t) start[t + 1] += start[t];
         list.resize(pairs.size());
-        std::vector<int> fill(start.begin(), start.end() - 1);
+        fill.assign(start.begin(), start.end() - 1);
         for (const auto& [t, i] : pairs)
             list[static_cast<std::size_t>(fill[static_cast<std::size_t>(t)]++)] = i;
     };
