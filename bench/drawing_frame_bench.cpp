@@ -9,7 +9,9 @@
 #include <random>
 
 #include "desktop/render/sdl_draw_target.h"
+#include "desktop/process_memory.h"
 #include "drawing/area.h"
+#include "drawing/camera_zoom.h"
 #include "drawing/game_manager.h"
 #include "drawing/line.h"
 #include "engine/render/render_pipeline.h"
@@ -33,7 +35,8 @@ std::filesystem::path PackRoot() {
 
 class DrawnPicture {
 public:
-    explicit DrawnPicture(int strokes) {
+    // `framePerStroke`: a frame drawn after each stroke, as a child's session has.
+    explicit DrawnPicture(int strokes, bool framePerStroke = false) {
         engine::Console::Instance().SetEcho(false);
         desktop::InstallImageLoader();
         desktop::InstallDefaultFont();
@@ -48,7 +51,10 @@ public:
         for (int i = 0; i < 10; ++i) world_.RunFrame();
         manager_ = engine::FindObjectOfType<GameManager>();
         if (!manager_ || !manager_->drawCamera) return;
-        for (int i = 0; i < strokes; ++i) DrawStroke(24);
+        for (int i = 0; i < strokes; ++i) {
+            DrawStroke(24);
+            if (framePerStroke) world_.RunFrame();
+        }
         world_.RunFrame();
         // Every stroke drawn once, all of it on screen.
         coveragePerStroke_ = static_cast<double>(target_->cachedStrokeBytes()) /
@@ -69,6 +75,18 @@ public:
         at_ = {at_.x > 600 ? 150.0f : at_.x + 3, 640 + 40 * std::sin(at_.x / 30)};
         manager_->currentLine->AddPoint(manager_->drawCamera->ScreenToWorldPoint({at_.x, at_.y, 0}));
         world_.RunFrame();
+    }
+    // A pinch in, then out again, `frames` frames each way, through the screen's zoom buttons.
+    void Zoom(int frames) {
+        auto* zoom = engine::FindObjectOfType<Quillon::Pictura::Logic::CameraZoom>();
+        if (!zoom) return;
+        for (bool in : {true, false}) {
+            zoom->zoomInPress = in;
+            zoom->zoomOutPress = !in;
+            for (int i = 0; i < frames; ++i) world_.RunFrame();
+        }
+        zoom->zoomInPress = zoom->zoomOutPress = false;
+        for (int i = 0; i < 10; ++i) world_.RunFrame();
     }
     // The bytes the target keeps for each stroke of 24 points.
     void Report(benchmark::State& state) const { state.counters["coverage_bytes_per_stroke"] = coveragePerStroke_; }
@@ -107,5 +125,23 @@ void BM_DrawingFrame(benchmark::State& state) {
     picture.Report(state);
 }
 BENCHMARK(BM_DrawingFrame)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A child's session: 2,000 strokes, each followed by a frame, then (second case) zooming in and out
+// for 200 frames. Run each case alone for its process peak: the counter is the process's.
+void BM_DrawingSessionPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawnPicture picture(static_cast<int>(state.range(0)), /*framePerStroke=*/true);
+        if (!picture.Usable(state)) return;
+        if (state.range(1) != 0) picture.Zoom(100);
+        picture.Report(state);
+    }
+    state.counters["peak_resident_mb"] = desktop::PeakResidentMegabytes();
+}
+BENCHMARK(BM_DrawingSessionPeakMemory)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->ArgNames({"strokes", "zoom"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
