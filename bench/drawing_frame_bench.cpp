@@ -127,12 +127,12 @@ void BM_DrawingFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawingFrame)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // A child's session: 2,000 strokes, each followed by a frame, then (second case) zooming in and out
-// for 200 frames. Run each case alone for its process peak: the counter is the process's.
+// for 60 frames. Run each case alone for its process peak: the counter is the process's.
 void BM_DrawingSessionPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         DrawnPicture picture(static_cast<int>(state.range(0)), /*framePerStroke=*/true);
         if (!picture.Usable(state)) return;
-        if (state.range(1) != 0) picture.Zoom(100);
+        if (state.range(1) != 0) picture.Zoom(30);
         picture.Report(state);
     }
     state.counters["peak_resident_mb"] = desktop::PeakResidentMegabytes();

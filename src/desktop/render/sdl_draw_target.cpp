@@ -541,6 +541,7 @@ void SdlDrawTarget::SetDrawingThreads(int threads) {
 }
 
 void SdlDrawTarget::BeginFrame() {
+    impl_->Flush();  // a frame that never ended
     ++impl_->frame;
     const std::uint64_t frame = impl_->frame;
     if (impl_->window) {
