@@ -910,6 +910,8 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
         columns_[static_cast<std::size_t>(x - x0)] = {s >> 8, (s >> 8) + 1, s & 0xFF};
     }
     coverage_.resize(static_cast<std::size_t>(x1 - x0));
+    // Columns outside a row's covered ones are nothing in both its image rows.
+    blendedRow_.assign(static_cast<std::size_t>(gw), 0);
     const std::uint32_t solid = colors.front();
     for (int y = y0; y < y1; ++y) {
         const int s = std::clamp(sourceOf(y, dy, sy0), 0, (gh - 1) * 256 - 1);
@@ -923,13 +925,17 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
         if (first >= last) continue;
         const int from = std::max(x0, static_cast<int>(std::floor(land(static_cast<float>(sx0 + first - 2), dx)))),
                   to = std::min(x1, static_cast<int>(std::ceil(land(static_cast<float>(sx0 + last), dx))) + 1);
+        // The two image rows blended once per column, then each pixel between two columns.
+        if (from >= to) continue;
+        const int c0 = columns_[static_cast<std::size_t>(from - x0)].first,
+                  c1 = columns_[static_cast<std::size_t>(to - 1 - x0)].second + 1;
+        for (int k = c0; k < c1; ++k) blendedRow_[static_cast<std::size_t>(k)] = low[k] * (256 - wy) + high[k] * wy;
+        const std::uint32_t* blended = blendedRow_.data();
         bool any = false;
         for (int x = from; x < to; ++x) {
             const Column& c = columns_[static_cast<std::size_t>(x - x0)];
             const auto wx = static_cast<std::uint32_t>(c.weight);
-            const std::uint32_t top = low[c.first] * (256 - wx) + low[c.second] * wx;
-            const std::uint32_t bottom = high[c.first] * (256 - wx) + high[c.second] * wx;
-            const std::uint32_t value = (top * (256 - wy) + bottom * wy + (1u << 15)) >> 16;
+            const std::uint32_t value = (blended[c.first] * (256 - wx) + blended[c.second] * wx + (1u << 15)) >> 16;
             coverage_[static_cast<std::size_t>(x - x0)] = static_cast<std::uint8_t>(value);
             any = any || value != 0;
         }

@@ -127,6 +127,7 @@ private:
     std::vector<std::uint8_t> gathered_;
     std::vector<float> gatheredAlong_;
     std::vector<std::pair<int, int>> extents_;  // per row of it: first and end column covered
+    std::vector<std::uint32_t> blendedRow_;     // two of its rows blended, per column
 };
 
 }  // namespace desktop
