@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "desktop/render/software_rasterizer.h"
+#include "render/software_rasterizer.h"
 
 namespace {
 
-using desktop::PixelBuffer;
-using desktop::Sampling;
-using desktop::SoftwareRasterizer;
-using desktop::TextureImage;
+using render::PixelBuffer;
+using render::Sampling;
+using render::SoftwareRasterizer;
+using render::TextureImage;
 using engine::Color;
 using engine::FilterMode;
 using engine::Vertex2D;
@@ -39,7 +39,7 @@ TextureImage Disc(bool full) {
     if (full) texture.SetPixel(kSide - 1, kSide - 1, Color(0, 1, 0, 0.01f));
     texture.Apply();
     TextureImage image;
-    image.Assign(texture);
+    image.Assign(texture.width(), texture.height(), texture.pixels());
     return image;
 }
 

@@ -22,12 +22,12 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/render/pixel_buffer.h"
-#include "desktop/render/stroke_coverage.h"
-#include "desktop/render/texture_image.h"
+#include "render/pixel_buffer.h"
+#include "render/stroke_coverage.h"
+#include "render/texture_image.h"
 #include "platform/render/draw_target.h"
 
-namespace desktop {
+namespace render {
 
 struct Sampling {
     engine::FilterMode filter = engine::FilterMode::Bilinear;
@@ -130,4 +130,4 @@ private:
     std::vector<std::uint32_t> blendedRow_;     // two of its rows blended, per column
 };
 
-}  // namespace desktop
+}  // namespace render

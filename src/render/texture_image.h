@@ -7,11 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "platform/render/texture.h"
-
-namespace desktop {
+namespace render {
 
 struct TextureImage {
     int width = 0;
@@ -24,7 +23,8 @@ struct TextureImage {
     std::array<std::uint64_t, 256> palette{};
     bool oneColor() const { return texels.empty() && !alphas.empty(); }
 
-    void Assign(const engine::Texture& source);
+    // Pixels as engine::Texture keeps them: straight alpha, R in the low byte, rows bottom-up.
+    void Assign(int sourceWidth, int sourceHeight, std::span<const std::uint32_t> pixels);
 };
 
 // Texel i of an image in either form, for the samplers.
@@ -38,4 +38,4 @@ struct OneColorTexels {
     std::uint64_t operator[](std::ptrdiff_t i) const { return palette[alphas[i]]; }
 };
 
-}  // namespace desktop
+}  // namespace render

@@ -14,7 +14,7 @@
 
 #include "platform/render/stroke_geometry.h"
 
-namespace desktop {
+namespace render {
 
 class StrokeCoverage {
 public:
@@ -96,4 +96,4 @@ private:
     bool whole_ = true;
 };
 
-}  // namespace desktop
+}  // namespace render
