@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,19 +28,23 @@ constexpr int kSize = 40, kSide = 16;
 // A soft-edged disc of dark blue on nothing; `full` adds one faint texel of another colour in a
 // corner no drawing below reaches, which keeps the texture in full.
 TextureImage Disc(bool full) {
-    engine::Texture texture(kSide, kSide, "disc");
+    // Straight alpha, R in the low byte, as textures keep their pixels.
+    const auto pack = [](float r, float g, float b, float a) {
+        const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        return byte(r) | (byte(g) << 8) | (byte(b) << 16) | (byte(a) << 24);
+    };
+    std::vector<std::uint32_t> pixels;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             const float d = std::hypot(static_cast<float>(x) - 6.5f, static_cast<float>(y) - 6.5f);
             const float alpha = std::clamp(6 - d, 0.0f, 1.0f) * 0.9f;
             // Texels nothing covers carry other colours: they show nowhere.
-            texture.SetPixel(x, y, alpha > 0 ? Color(0.1f, 0.2f, 0.6f, alpha) : Color(1, 0, 0, 0));
+            pixels.push_back(alpha > 0 ? pack(0.1f, 0.2f, 0.6f, alpha) : pack(1, 0, 0, 0));
         }
     }
-    if (full) texture.SetPixel(kSide - 1, kSide - 1, Color(0, 1, 0, 0.01f));
-    texture.Apply();
+    if (full) pixels.back() = pack(0, 1, 0, 0.01f);
     TextureImage image;
-    image.Assign(texture.width(), texture.height(), texture.pixels());
+    image.Assign(kSide, kSide, pixels);
     return image;
 }
 
