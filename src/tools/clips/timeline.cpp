@@ -14,6 +14,7 @@ constexpr double kStrokeGap = 0.25;
 constexpr double kFormGap = 0.45;
 constexpr double kPhraseGap = 0.35;
 constexpr double kSoundAfter = 0.4;
+constexpr double kPictureAfter = 0.3;  // the picture springs up once the pen is lifted
 constexpr double kEndRest = 1.0;
 
 double StrokeSeconds(const Stroke& stroke, double speed) {
@@ -52,14 +53,14 @@ LetterTimeline PlanLetter(const LetterLesson& lesson, const LetterSpeech& second
     plan.cues.push_back({lesson.letter + "-name", nameStart, seconds.name});
     const double traceStart = nameStart + seconds.name + kPhraseGap;
     // What follows the tracing; the tracing gets whatever is left of the longest clip.
-    const double after = kPhraseGap + seconds.word + kSoundAfter + seconds.sound + kEndRest;
+    const double after = kPictureAfter + kPhraseGap + seconds.word + kSoundAfter + seconds.sound + kEndRest;
     double speed = kStrokeSpeed;
     double traceEnd = Trace(lesson, traceStart, speed, plan.strokes);
     while (traceEnd + after > kLetterMaxSeconds && speed < kStrokeSpeed * 4) {
         speed *= 1.15;
         traceEnd = Trace(lesson, traceStart, speed, plan.strokes);
     }
-    plan.pictureIn = traceEnd + 0.3;
+    plan.pictureIn = traceEnd + kPictureAfter;
     plan.cues.push_back({lesson.letter + "-word", plan.pictureIn + kPhraseGap, seconds.word});
     plan.soundStart = plan.cues.back().end() + kSoundAfter;
     plan.soundEnd = plan.soundStart + seconds.sound;
