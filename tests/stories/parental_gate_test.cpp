@@ -158,6 +158,8 @@ TEST_P(GatedSoundSwitch, TurnsOnlyAfterTheGateAndIsKept) {
     Answer(false);
     EXPECT_EQ(PlayerPrefs::GetInt(GetParam().key, 1), 1);
     EXPECT_EQ(Label(), on);
+    Tap("CloseParentalGateRest");
+    world.StepSeconds(5.5f);
     Tap(GetParam().button);
     world.Step();
     Answer(true);
