@@ -60,6 +60,8 @@ TEST(LessonPackTest, MakesEachClipOnceAndAgainOnlyWhenItsLessonChanges) {
     EXPECT_EQ(third.encoded, 1);
     EXPECT_EQ(third.reused, 1);
     EXPECT_NE(Bytes(root / "pack/clips/T.mp4"), made);
+    // The cache keeps the current clips only: the word's and the changed letter's.
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "cache/clips"), fs::directory_iterator()), 2);
     fs::remove_all(root);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -139,14 +140,15 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
                                              [&clip](double t) { return clip.Frame(t); },
                                              MixSound(plan.cues, said, plan.length, plan.blendStart, desktop::kClipSampleRate));
                         }});
-        // The words list's picture: the coloured picture over its word.
+        // The words list's picture: the coloured picture over its word, which keeps to the left
+        // of the row's corner where the list marks a clip reached or locked.
         const fs::path thumbnail = Target(options.pack, lesson->thumbnail);
         if (!fs::exists(thumbnail)) {
             Canvas card(kPictureSize, kPictureSize);
             card.Draw(picture, {kPictureSize / 2.0, 96}, 184.0 / picture.width);
             const auto text = RenderText(options.fontPath, lesson->word, 52);
-            const double scale = std::min(1.0, 230.0 / text.width);
-            card.Tint(text, {kPictureSize / 2.0 - text.width * scale / 2, 190}, scale, {45, 45, 95});
+            const double scale = std::min(1.0, 160.0 / text.width);
+            card.Tint(text, {90 - text.width * scale / 2, 190 + (1 - scale) * text.height / 2}, scale, {45, 45, 95});
             desktop::SavePng(thumbnail.string(), card.picture());
         }
     }
@@ -178,6 +180,12 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
     for (int w = 0; w < std::max(1, options.jobs); ++w) workers.emplace_back(work);
     for (auto& worker : workers) worker.join();
     if (!error.empty()) throw std::runtime_error(error);
+    // Clips of lessons since changed are of no more use; the cache holds the current ones only.
+    std::set<std::string> current;
+    for (const auto& job : jobs) current.insert(job.key + ".mp4");
+    for (const auto& entry : fs::directory_iterator(options.cache / "clips")) {
+        if (!current.count(entry.path().filename().string())) fs::remove(entry.path());
+    }
     return {encoded.load(), static_cast<int>(jobs.size()) - encoded.load()};
 }
 
