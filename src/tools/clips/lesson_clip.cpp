@@ -75,6 +75,13 @@ void Pencil(Canvas& canvas, Point tip) {
     canvas.Disc(tip, 4.5, kInk);
 }
 
+// The bytes of the word's first character in UTF-8, so "Éléphant" highlights its "É".
+std::size_t FirstCharacterBytes(const std::string& word) {
+    std::size_t bytes = 1;
+    while (bytes < word.size() && (static_cast<unsigned char>(word[bytes]) & 0xC0) == 0x80) ++bytes;
+    return bytes;
+}
+
 void WritingLines(Canvas& canvas) {
     const double mid = kTopLine + 45 * kUnit, base = kTopLine + 100 * kUnit, descender = kTopLine + 135 * kUnit;
     canvas.Polyline({{30, kTopLine}, {410, kTopLine}}, 2, kLineBlue);
@@ -87,8 +94,10 @@ void WritingLines(Canvas& canvas) {
 
 LetterClip::LetterClip(const LetterLesson& lesson, LetterTimeline plan, desktop::Picture picture, ClipLook look)
     : lesson_(lesson), plan_(std::move(plan)), picture_(std::move(picture)), look_(std::move(look)) {
-    firstGlyph_ = RenderText(look_.fontPath, lesson_.word.substr(0, 1), 58);
-    restGlyphs_ = RenderText(look_.fontPath, lesson_.word.substr(1), 58);
+    const std::size_t first = FirstCharacterBytes(lesson_.word);
+    firstGlyph_ = RenderText(look_.fontPath, lesson_.word.substr(0, first), 58);
+    // A one-letter word has nothing after its first letter.
+    restGlyphs_ = lesson_.word.size() > first ? RenderText(look_.fontPath, lesson_.word.substr(first), 58) : desktop::Picture{};
     for (int n = 1; n <= 9; ++n) numbers_.push_back(RenderText(look_.fontPath, std::to_string(n), 17));
     Canvas board(look_.width, look_.height);
     board.Gradient(FromHue(look_.hue, 0.18, 1.0), FromHue(look_.hue + 25, 0.35, 0.97));
@@ -225,12 +234,10 @@ desktop::Picture WordClip::Frame(double t) const {
             // make one together; lit while it is said. A silent letter has none.
             const double y = top + glyph.height * scale + 14;
             const Rgb button = sounding ? highlight : Rgb{190, 190, 205};
-            if (lesson_.parts[i].sound.empty()) {
-            } else if (lesson_.parts[i].letters.size() == 1) {
-                canvas.Disc({centreX, y}, 9 * appear, button);
-            } else {
+            const bool sounded = !lesson_.parts[i].sound.empty();
+            if (sounded && lesson_.parts[i].letters.size() == 1) canvas.Disc({centreX, y}, 9 * appear, button);
+            if (sounded && lesson_.parts[i].letters.size() > 1)
                 canvas.Polyline({{x + 10, y}, {x + width - 10, y}}, 11 * appear, button);
-            }
         }
         x += width + gap * scale;
     }
