@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"/letters/0/clip", R"("../T.mp4")", "letters[0].clip: \"../T.mp4\" is not a path inside the pack"},
         BadCase{"/words/0/clip", R"("clips/T.mp4")", "words[0].clip: \"clips/T.mp4\" is made twice"},
         BadCase{"/words/0/parts/1/letters", R"("x")", "words[0].parts: spell \"tx\", not \"te\""},
-        BadCase{"/phrases/blend", "null", "phrases.blend: expected a text"}));
+        BadCase{"/phrases/blend", "null", "phrases.blend: expected a text"},
+        BadCase{"/letters/0/colour", R"("red")", "letters[0].colour: \"red\" is not a colour like"}));
 
 TEST(LessonTest, FillReplacesEveryPlaceholder) {
     EXPECT_EQ(Fill("[{name}]. [{name}] is for {word}. {Word}!", {{"name", "ey"}, {"word", "apple"}, {"Word", Capitalised("apple")}}),

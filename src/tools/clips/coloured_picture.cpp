@@ -33,18 +33,28 @@ desktop::Picture LineArt(const std::string& name, int size, const std::filesyste
     return art;
 }
 
+Rgb FromHex(const std::string& hex) {
+    const auto channel = [&](std::size_t at) { return static_cast<double>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
+    return {channel(1), channel(3), channel(5)};
+}
+
 }  // namespace
 
-desktop::Picture ColouredPicture(const std::string& name, int size, const std::filesystem::path& lineartDir) {
+desktop::Picture ColouredPicture(const std::string& name, int size, const std::filesystem::path& lineartDir,
+                                 const std::string& main) {
     const desktop::Picture art = LineArt(name, size, lineartDir);
     static const Rgb kPalette[] = {{255, 99, 88},  {255, 176, 59}, {255, 222, 89}, {120, 200, 90},
                                    {80, 180, 230}, {160, 120, 230}, {255, 140, 190}, {110, 215, 200}};
     const std::size_t shift = std::hash<std::string>{}(name) % std::size(kPalette);
     const auto regions = lineart::Segment(art);
     desktop::Picture coloured = art;
+    std::size_t largest = 0;
+    for (std::size_t r = 0; r < regions.regions.size(); ++r) {
+        if (regions.regions[r].area > regions.regions[largest].area) largest = r;
+    }
     for (std::size_t r = 0; r < regions.regions.size(); ++r) {
         const auto& region = regions.regions[r];
-        const Rgb colour = kPalette[(r + shift) % std::size(kPalette)];
+        const Rgb colour = r == largest && !main.empty() ? FromHex(main) : kPalette[(r + shift) % std::size(kPalette)];
         for (int y = 0; y < region.height; ++y) {
             for (int x = 0; x < region.width; ++x) {
                 if (!region.mask[static_cast<std::size_t>(y) * region.width + x]) continue;

@@ -10,7 +10,10 @@
 
 namespace clips {
 
-// Throws std::runtime_error naming the picture when there is none of that name.
-desktop::Picture ColouredPicture(const std::string& name, int size, const std::filesystem::path& lineartDir);
+// `main`, when given ("#rrggbb"), fills the picture's largest area (an apple red, a duck
+// yellow); the other areas take the palette's colours. Throws std::runtime_error naming the
+// picture when there is none of that name.
+desktop::Picture ColouredPicture(const std::string& name, int size, const std::filesystem::path& lineartDir,
+                                 const std::string& main = {});
 
 }  // namespace clips

@@ -105,6 +105,15 @@ LetterForm ReadForm(const nlohmann::json& strokes, const std::string& file, cons
     return form;
 }
 
+std::string Colour(const nlohmann::json& record, const std::string& file, const std::string& field) {
+    if (!record.contains("colour")) return {};
+    const std::string colour = Text(record, "colour", file, field);
+    const bool hex = colour.size() == 7 && colour[0] == '#' &&
+                     std::all_of(colour.begin() + 1, colour.end(), [](unsigned char c) { return std::isxdigit(c); });
+    if (!hex) Fail(file, field + ".colour", "\"" + colour + "\" is not a colour like \"#e53935\"");
+    return colour;
+}
+
 std::string ClipPath(const nlohmann::json& record, const char* key, const std::string& file, const std::string& field,
                      std::set<std::string>& seen) {
     const std::string path = Text(record, key, file, field);
@@ -166,6 +175,7 @@ Lessons ReadLessons(const nlohmann::json& root, const std::string& file) {
         lesson.letter = Text(record, "letter", file, field);
         lesson.word = Text(record, "word", file, field);
         lesson.picture = Text(record, "picture", file, field);
+        lesson.colour = Colour(record, file, field);
         lesson.name = Text(record, "name", file, field);
         lesson.sound = Text(record, "sound", file, field);
         lesson.clip = ClipPath(record, "clip", file, field, clipsSeen);
@@ -182,6 +192,7 @@ Lessons ReadLessons(const nlohmann::json& root, const std::string& file) {
         WordLesson lesson;
         lesson.word = Text(record, "word", file, field);
         lesson.picture = Text(record, "picture", file, field);
+        lesson.colour = Colour(record, file, field);
         lesson.clip = ClipPath(record, "clip", file, field, clipsSeen);
         lesson.thumbnail = ClipPath(record, "thumbnail", file, field, clipsSeen);
         std::string spelled;

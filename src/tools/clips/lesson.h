@@ -37,6 +37,7 @@ struct LetterLesson {
     std::string letter;   // "A"
     std::string word;     // "Apple"
     std::string picture;  // the colouring picture's name
+    std::string colour;   // "#rrggbb" of the picture's largest area, or empty for the palette's
     std::string name;     // phones of the letter's name ("ey")
     std::string sound;    // phones of its most common sound ("ae")
     std::string clip;     // pack path of the clip
@@ -53,6 +54,7 @@ struct WordPart {
 struct WordLesson {
     std::string word;       // "cat"
     std::string picture;
+    std::string colour;
     std::string clip;       // pack path of the clip
     std::string thumbnail;  // pack path of the words list's picture
     std::vector<WordPart> parts;

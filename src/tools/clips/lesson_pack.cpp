@@ -107,7 +107,7 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
 
     std::vector<ClipJob> jobs;
     for (const auto* lesson : letters) {
-        auto picture = ColouredPicture(lesson->picture, kPictureSize, options.lineartDir);
+        auto picture = ColouredPicture(lesson->picture, kPictureSize, options.lineartDir, lesson->colour);
         const auto key = keyOf(lesson->source, LetterPhrases(*lesson, lessons.phrasing), picture);
         jobs.push_back({lesson->clip, key, [&, lesson, picture](const fs::path& out) {
                             const LetterSpeech seconds{said.at(lesson->letter + "-name").seconds(),
@@ -124,7 +124,7 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
                         }});
     }
     for (const auto* lesson : words) {
-        auto picture = ColouredPicture(lesson->picture, kPictureSize, options.lineartDir);
+        auto picture = ColouredPicture(lesson->picture, kPictureSize, options.lineartDir, lesson->colour);
         std::string source = lesson->source;
         for (const auto& part : lesson->parts) source += "|" + part.letters + "=" + part.sound;
         const auto key = keyOf(source, WordPhrases(*lesson, lessons.phrasing), picture);
