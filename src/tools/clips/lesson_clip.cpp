@@ -180,7 +180,8 @@ void LetterClip::DrawWord(Canvas& canvas, double t) const {
     const double width = firstGlyph_.width + restGlyphs_.width;
     const double scale = std::min(1.0, 200 / width);
     const Point at{centre.x - width * scale / 2, 246};
-    const Rgb highlight = FromHue(look_.hue, 0.8, 0.9);
+    // Dark enough to stand out from the paler glow behind it, whatever the clip's colour.
+    const Rgb highlight = FromHue(look_.hue, 0.85, 0.7);
     const double glow = 0.35 + 0.25 * std::max(0.0, Pulse(t, plan_.cues[1].start, plan_.cues[1].end()));
     canvas.Disc({at.x + firstGlyph_.width * scale / 2, at.y + firstGlyph_.height * scale * 0.55}, 34 * scale, highlight, fade * glow);
     canvas.Tint(firstGlyph_, at, scale, highlight, fade);

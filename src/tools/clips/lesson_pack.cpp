@@ -22,7 +22,7 @@ namespace clips {
 namespace {
 
 // Changes whenever the clips' drawing or sound changes, so cached clips are made again.
-constexpr const char* kClipLook = "teaching clips 1: 640x360 at 24 fps, mpeg4 q5, aac 64k";
+constexpr const char* kClipLook = "teaching clips 2: 640x360 at 24 fps, mpeg4 q5, aac 64k";
 constexpr int kPictureSize = 256;
 
 std::string Hex(std::uint64_t value) {
