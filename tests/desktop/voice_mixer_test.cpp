@@ -1,4 +1,4 @@
-#include "desktop/media/audio_output.h"
+#include "desktop/media/voice_mixer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,72 @@
+// lexibo in a browser page: started by the page's script (app.js) once the pack is in the file
+// system; runs on the page's animation frames, or runs the driver script the page was given.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "web/page_audio.h"
+#include "web/page_input.h"
+#include "web/web_app.h"
+
+// clang-format off
+EM_JS(void, lexibo_report, (int passed, const char* message), {
+    Module.lexiboReport(!!passed, UTF8ToString(message));
+});
+EM_JS(int, lexibo_option_int, (const char* name, int fallback), {
+    const value = Module.lexiboOptions[UTF8ToString(name)];
+    return typeof value === "number" ? value : fallback;
+});
+EM_JS(char*, lexibo_option_text, (const char* name), {
+    const value = Module.lexiboOptions[UTF8ToString(name)];
+    return allocateUTF8(typeof value === "string" ? value : "");
+});
+EM_JS(void, lexibo_frame_drawn, (double milliseconds), { Module.lexiboFrameDrawn(milliseconds); });
+// clang-format on
+
+namespace {
+std::unique_ptr<web::WebApp> app;
+
+std::string TextOption(const char* name) {
+    const std::unique_ptr<char, void (*)(void*)> text(lexibo_option_text(name), std::free);
+    return text ? std::string(text.get()) : std::string();
+}
+
+void Tick() {
+    const double started = emscripten_get_now();
+    app->Frame(0);
+    web::PublishVoices(app->world());
+    lexibo_frame_drawn(emscripten_get_now() - started);
+}
+}  // namespace
+
+// The canvas took a new size in device pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void lexibo_resize(int width, int height) {
+    if (app) app->Resize(width, height);
+}
+
+int main() {
+    web::PageOptions options;
+    options.script = TextOption("script");
+    if (options.script.empty()) {
+        options.width = lexibo_option_int("width", options.width);
+        options.height = lexibo_option_int("height", options.height);
+    }
+    options.seed = static_cast<std::uint32_t>(lexibo_option_int("seed", 1));
+    app = std::make_unique<web::WebApp>(options);
+    if (auto problem = app->Start(); !problem.empty()) {
+        std::fprintf(stderr, "lexibo: %s\n", problem.c_str());
+        lexibo_report(0, problem.c_str());
+        return 1;
+    }
+    web::ListenForInput(*app);
+    if (!options.script.empty()) {
+        const std::string failure = app->RunScript();
+        lexibo_report(failure.empty(), failure.empty() ? "passed" : failure.c_str());
+        return failure.empty() ? 0 : 1;
+    }
+    emscripten_set_main_loop(Tick, 0, false);
+    return 0;
+}
