@@ -5,7 +5,9 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "web/page_audio.h"
 #include "web/page_input.h"
@@ -47,7 +49,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lexibo_resize(int width, int height) {
     if (app) app->Resize(width, height);
 }
 
-int main() {
+int Run() {
     web::PageOptions options;
     options.script = TextOption("script");
     if (options.script.empty()) {
@@ -69,4 +71,16 @@ int main() {
     }
     emscripten_set_main_loop(Tick, 0, false);
     return 0;
+}
+
+int main() {
+    // Nothing may escape into the page's script as a bare number.
+    try {
+        return Run();
+    } catch (const std::exception& e) {
+        const std::string problem = std::string("stopped by an error: ") + e.what();
+        std::fprintf(stderr, "lexibo: %s\n", problem.c_str());
+        lexibo_report(0, problem.c_str());
+        return 1;
+    }
 }

@@ -11,7 +11,7 @@
 
 // clang-format off
 EM_JS(char*, lexibo_prefs_load, (), {
-    return stringToNewUTF8(Module.lexiboStorage ? Module.lexiboStorage.loadPreferences() : "{}");
+    return allocateUTF8(Module.lexiboStorage ? Module.lexiboStorage.loadPreferences() : "{}");
 });
 EM_JS(int, lexibo_prefs_write, (const char* changes), {
     return Module.lexiboStorage && Module.lexiboStorage.writePreferences(UTF8ToString(changes)) ? 1 : 0;

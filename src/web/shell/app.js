@@ -1,0 +1,173 @@
+// Starts lexibo in the page: one tab at a time, the service worker for offline starts, the
+// pack's files into the app's file system with the progress bar, then the app itself.
+//   ?script=URL   runs that driver script instead (its result in window.lexiboResult and its
+//                 screenshots in window.lexiboScreenshots, as PNG bytes by file name)
+//   ?seed=N       the engine's random seed (default 1)
+"use strict";
+
+(() => {
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById("canvas");
+  const fill = document.getElementById("fill");
+  const message = document.getElementById("message");
+  const timing = { pageStart: performance.timeOrigin, firstFrame: 0, frames: [], intervals: [] };
+  window.lexiboTiming = timing;
+  window.lexiboScreenshots = {};
+
+  function say(text) {
+    message.textContent = text;
+    message.style.display = "block";
+    document.getElementById("bar").style.display = "none";
+  }
+
+  function progress(fraction) {
+    fill.style.width = Math.round(Math.min(1, fraction) * 100) + "%";
+  }
+
+  // Fetches every file the start needs, counting bytes for the bar.
+  async function fetchPack() {
+    const index = await (await fetch("files.json")).json();
+    const total = index.files.reduce((sum, f) => sum + f.size, 0) || 1;
+    let loaded = 0;
+    const files = [];
+    const queue = index.files.slice();
+    async function worker() {
+      while (queue.length) {
+        const file = queue.shift();
+        const response = await fetch(file.url);
+        if (!response.ok) throw new Error(file.url + ": " + response.status);
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        loaded += file.size;
+        progress(loaded / total);
+        files.push({ path: file.path, bytes });
+      }
+    }
+    await Promise.all([worker(), worker(), worker(), worker()]);
+    for (const path of index.clips || []) files.push({ path, bytes: new Uint8Array(0) });
+    return files;
+  }
+
+  function writeFiles(FS, files) {
+    for (const file of files) {
+      const parts = file.path.split("/").filter(Boolean);
+      let dir = "";
+      for (const part of parts.slice(0, -1)) {
+        dir += "/" + part;
+        try { FS.mkdir(dir); } catch (e) { /* there already */ }
+      }
+      FS.writeFile(file.path, file.bytes);
+    }
+    try { FS.mkdir("/data"); } catch (e) { /* there already */ }
+  }
+
+  function sizeCanvas(module, scripted) {
+    if (scripted) return;
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    module._lexibo_resize(width, height);
+  }
+
+  // The browser's back button or gesture is the app's Back; the page keeps one entry to pop.
+  function listenForBack(module) {
+    history.pushState({ lexibo: true }, "");
+    window.addEventListener("popstate", () => {
+      module._lexibo_back(1);
+      requestAnimationFrame(() => requestAnimationFrame(() => module._lexibo_back(0)));
+      history.pushState({ lexibo: true }, "");
+    });
+  }
+
+  async function start() {
+    const script = params.get("script");
+    const options = { seed: Number(params.get("seed") || 1) };
+    if (!script) {
+      const ratio = window.devicePixelRatio || 1;
+      options.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      options.height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    }
+    const [files, scriptText] = await Promise.all([
+      fetchPack(),
+      script ? fetch(script).then((r) => { if (!r.ok) throw new Error(script + ": " + r.status); return r.text(); }) : null,
+    ]);
+    await LexiboStorage.open();
+    if (scriptText !== null) {
+      options.script = "/script.lexi";
+      files.push({ path: "/script.lexi", bytes: new TextEncoder().encode(scriptText) });
+      LexiboVideo.setMuted(true);
+    }
+    let context = null;
+    window.Module = {
+      canvas,
+      noInitialRun: true,
+      lexiboOptions: options,
+      lexiboStorage: LexiboStorage,
+      lexiboVideo: LexiboVideo,
+      print: (text) => console.log(text),
+      printErr: (text) => console.error(text),
+      lexiboPresent(pixels, width, height) {
+        if (canvas.width !== width || canvas.height !== height) {
+          canvas.width = width;
+          canvas.height = height;
+          context = null;
+        }
+        if (!context) context = canvas.getContext("2d", { alpha: false });
+        context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4), width, height), 0, 0);
+        if (!timing.firstFrame) {
+          timing.firstFrame = performance.now();
+          document.getElementById("loading").style.display = "none";
+        }
+      },
+      lexiboFrameDrawn(milliseconds) {
+        const now = performance.now();
+        if (timing.last) timing.intervals.push(now - timing.last);
+        timing.last = now;
+        timing.frames.push(milliseconds);
+        if (timing.frames.length > 2000) { timing.frames.shift(); timing.intervals.shift(); }
+      },
+      lexiboScreenshot(name, png) { window.lexiboScreenshots[name] = png; },
+      lexiboReport(passed, text) {
+        window.lexiboResult = { passed, message: text };
+        console.log("lexibo: " + (passed ? "passed" : "FAILED: " + text));
+      },
+      onRuntimeInitialized() {
+        writeFiles(window.Module.FS, files);
+        const module = window.Module;
+        LexiboAudio.listen(module);
+        if (!script) {
+          listenForBack(module);
+          new ResizeObserver(() => sizeCanvas(module, false)).observe(canvas);
+        }
+        module.callMain([]);
+      },
+    };
+    const loader = document.createElement("script");
+    loader.src = "lexibo.js";
+    loader.onerror = () => say("The app could not be loaded.");
+    document.body.appendChild(loader);
+  }
+
+  async function main() {
+    if ("serviceWorker" in navigator && !params.has("nosw")) {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lexibo: no offline copy:", e));
+    }
+    const run = () => start().catch((e) => {
+      console.error(e);
+      window.lexiboResult = { passed: false, message: String(e) };
+      say("The app could not start: " + e.message);
+    });
+    if (!navigator.locks) return run();
+    // One tab at a time: two copies of the app would overwrite each other's storage.
+    navigator.locks.request("lexibo-app", { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        window.lexiboResult = { passed: false, message: "already open" };
+        say("Lexibo is already open in another tab.");
+        return undefined;
+      }
+      run();
+      return new Promise(() => { /* held while the page lives */ });
+    });
+  }
+
+  main();
+})();
