@@ -49,6 +49,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lexibo_resize(int width, int height) {
     if (app) app->Resize(width, height);
 }
 
+// The browser went on or off line.
+extern "C" EMSCRIPTEN_KEEPALIVE void lexibo_online(int online) {
+    if (app) app->SetOnline(online != 0);
+}
+
 int Run() {
     web::PageOptions options;
     options.script = TextOption("script");
@@ -57,6 +62,7 @@ int Run() {
         options.height = lexibo_option_int("height", options.height);
     }
     options.seed = static_cast<std::uint32_t>(lexibo_option_int("seed", 1));
+    options.online = lexibo_option_int("online", 1) != 0;
     app = std::make_unique<web::WebApp>(options);
     if (auto problem = app->Start(); !problem.empty()) {
         std::fprintf(stderr, "lexibo: %s\n", problem.c_str());

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "scenes/build_list.h"
 #include "web/page_script_host.h"
 #include "web/picture_loader.h"
@@ -58,11 +59,15 @@ std::string WebApp::Start() {
     InstallMediaLoaders();
     world_->Extension<engine::RenderPipeline>().SetTarget(target_.get());
     InstallStandIns(!options_.script.empty());
+    // The machine's interfaces mean nothing inside a page: the browser says whether it is online.
+    SetOnline(options_.online);
 
     world_->SetBuildList(BuildList());
     if (!world_->LoadSceneNow(0)) return "the start-up scene could not be loaded";
     return {};
 }
+
+void WebApp::SetOnline(bool online) { engine::Settings::SetOverride("device.network", online ? "reachable" : "none"); }
 
 void WebApp::Resize(int width, int height) {
     // A script run keeps the size its screenshots are compared at.

@@ -20,6 +20,7 @@ struct PageOptions {
     int width = 720;     // the canvas in device pixels (a script run keeps the desktop's size)
     int height = 1280;
     std::uint32_t seed = 1;
+    bool online = true;  // navigator.onLine at start
 };
 
 class WebApp {
@@ -36,6 +37,8 @@ public:
     void Frame(float dt);
     // The canvas took a new size in device pixels.
     void Resize(int width, int height);
+    // The browser went on or off line.
+    void SetOnline(bool online);
     // Runs the driver script to its end; empty when it passed, else the failure.
     std::string RunScript();
 

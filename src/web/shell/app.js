@@ -80,7 +80,7 @@
 
   async function start() {
     const script = params.get("script");
-    const options = { seed: Number(params.get("seed") || 1) };
+    const options = { seed: Number(params.get("seed") || 1), online: navigator.onLine ? 1 : 0 };
     if (!script) {
       const ratio = window.devicePixelRatio || 1;
       options.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
@@ -136,6 +136,8 @@
         LexiboAudio.listen(module);
         if (!script) {
           listenForBack(module);
+          window.addEventListener("online", () => module._lexibo_online(1));
+          window.addEventListener("offline", () => module._lexibo_online(0));
           new ResizeObserver(() => sizeCanvas(module, false)).observe(canvas);
         }
         module.callMain([]);
