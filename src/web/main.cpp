@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/scene.h"
 #include "web/page_audio.h"
 #include "web/page_input.h"
 #include "web/web_app.h"
@@ -25,11 +26,14 @@ EM_JS(char*, lexibo_option_text, (const char* name), {
     const value = Module.lexiboOptions[UTF8ToString(name)];
     return allocateUTF8(typeof value === "string" ? value : "");
 });
-EM_JS(void, lexibo_frame_drawn, (double milliseconds), { Module.lexiboFrameDrawn(milliseconds); });
+EM_JS(void, lexibo_frame_drawn, (double milliseconds, const char* scene), {
+    Module.lexiboFrameDrawn(milliseconds, UTF8ToString(scene));
+});
 // clang-format on
 
 namespace {
 std::unique_ptr<web::WebApp> app;
+float liveStep = 0;  // 0: the real clock; a script's fixed step when the page stays on after it
 
 std::string TextOption(const char* name) {
     const std::unique_ptr<char, void (*)(void*)> text(lexibo_option_text(name), std::free);
@@ -38,9 +42,10 @@ std::string TextOption(const char* name) {
 
 void Tick() {
     const double started = emscripten_get_now();
-    app->Frame(0);
+    app->Frame(liveStep);
     web::PublishVoices(app->world());
-    lexibo_frame_drawn(emscripten_get_now() - started);
+    auto* scene = engine::SceneManager::GetActiveScene();
+    lexibo_frame_drawn(emscripten_get_now() - started, scene ? scene->name().c_str() : "");
 }
 }  // namespace
 
@@ -73,7 +78,10 @@ int Run() {
     if (!options.script.empty()) {
         const std::string failure = app->RunScript();
         lexibo_report(failure.empty(), failure.empty() ? "passed" : failure.c_str());
-        return failure.empty() ? 0 : 1;
+        // The page may go on from where the script left it, on the script's clock, for checks
+        // that touch it for real.
+        if (!failure.empty() || !lexibo_option_int("stay", 0)) return failure.empty() ? 0 : 1;
+        liveStep = 1.0f / 60.0f;
     }
     emscripten_set_main_loop(Tick, 0, false);
     return 0;

@@ -1,7 +1,7 @@
 // Assembles the served folder of the browser build: the page (shell/), the app (lexibo.js and
 // .wasm), the content pack without its MP4s (the page plays the WebM copies), the DejaVu font,
-// and files.json: what the page loads at start (everything but the clips), with sizes for the
-// progress bar. The service worker's cache is named after a digest of all of it.
+// and what the page loads at start in one file, pack.bin (everything but the clips), indexed by
+// files.json. The service worker's cache is named after a digest of all of it.
 //   node src/web/site.mjs APP_DIR PACK_DIR FONT OUT_DIR
 import { createHash } from "node:crypto";
 import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync, copyFileSync } from "node:fs";
@@ -43,13 +43,23 @@ for (const source of walk(packDir).sort()) {
   mkdirSync(dirname(target), { recursive: true });
   copyFileSync(source, target);
   digest.update(path).update(readFileSync(source));
-  if (!path.endsWith(".webm")) files.push({ url: "content/" + path, path: "/content/" + path, size: statSync(source).size });
+  if (!path.endsWith(".webm")) files.push({ source, path: "/content/" + path });
 }
-files.push({ url: "fonts/DejaVuSans.ttf", path: "/fonts/DejaVuSans.ttf", size: statSync(font).size });
+files.push({ source: font, path: "/fonts/DejaVuSans.ttf" });
+const parts = [];
+let offset = 0;
+for (const file of files) {
+  const bytes = readFileSync(file.source);
+  parts.push(bytes);
+  delete file.source;
+  Object.assign(file, { offset, size: bytes.length });
+  offset += bytes.length;
+}
+writeFileSync(join(outDir, "pack.bin"), Buffer.concat(parts));
 for (const name of ["lexibo.js", "lexibo.wasm"]) digest.update(readFileSync(join(outDir, name)));
 for (const source of walk(shell)) digest.update(readFileSync(source));
 const version = digest.digest("hex").slice(0, 16);
-writeFileSync(join(outDir, "files.json"), JSON.stringify({ version, files, clips }, null, 1));
+writeFileSync(join(outDir, "files.json"), JSON.stringify({ version, bundle: "pack.bin", bytes: offset, files, clips }, null, 1));
 const worker = join(outDir, "sw.js");
 writeFileSync(worker, readFileSync(worker, "utf8").replace("__LEXIBO_VERSION__", version));
 console.log(`site ${outDir}: ${files.length} start-up files, version ${version}`);

@@ -3,6 +3,9 @@
 //   ?script=URL   runs that driver script instead (its result in window.lexiboResult and its
 //                 screenshots in window.lexiboScreenshots, as PNG bytes by file name)
 //   ?seed=N       the engine's random seed (default 1)
+//   ?stay=1       after the script passed, the app goes on running (on the script's clock)
+// window.lexiboTiming: when the first frame was shown, each frame's work and interval (ms), and
+// when each scene's first frame ran, all in the page's performance.now() time.
 "use strict";
 
 (() => {
@@ -10,7 +13,7 @@
   const canvas = document.getElementById("canvas");
   const fill = document.getElementById("fill");
   const message = document.getElementById("message");
-  const timing = { pageStart: performance.timeOrigin, firstFrame: 0, frames: [], intervals: [] };
+  const timing = { pageStart: performance.timeOrigin, firstFrame: 0, frames: [], intervals: [], scenes: [] };
   window.lexiboTiming = timing;
   window.lexiboScreenshots = {};
 
@@ -24,25 +27,22 @@
     fill.style.width = Math.round(Math.min(1, fraction) * 100) + "%";
   }
 
-  // Fetches every file the start needs, counting bytes for the bar.
+  // Fetches what the start needs (one file, pack.bin), counting bytes for the bar.
   async function fetchPack() {
     const index = await (await fetch("files.json")).json();
-    const total = index.files.reduce((sum, f) => sum + f.size, 0) || 1;
-    let loaded = 0;
-    const files = [];
-    const queue = index.files.slice();
-    async function worker() {
-      while (queue.length) {
-        const file = queue.shift();
-        const response = await fetch(file.url);
-        if (!response.ok) throw new Error(file.url + ": " + response.status);
-        const bytes = new Uint8Array(await response.arrayBuffer());
-        loaded += file.size;
-        progress(loaded / total);
-        files.push({ path: file.path, bytes });
-      }
+    const response = await fetch(index.bundle);
+    if (!response.ok) throw new Error(index.bundle + ": " + response.status);
+    const bundle = new Uint8Array(index.bytes);
+    const reader = response.body.getReader();
+    for (let at = 0; ;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (at + value.length > bundle.length) throw new Error(index.bundle + " is larger than files.json says");
+      bundle.set(value, at);
+      at += value.length;
+      progress(at / (index.bytes || 1));
     }
-    await Promise.all([worker(), worker(), worker(), worker()]);
+    const files = index.files.map((f) => ({ path: f.path, bytes: bundle.subarray(f.offset, f.offset + f.size) }));
     for (const path of index.clips || []) files.push({ path, bytes: new Uint8Array(0) });
     return files;
   }
@@ -80,7 +80,8 @@
 
   async function start() {
     const script = params.get("script");
-    const options = { seed: Number(params.get("seed") || 1), online: navigator.onLine ? 1 : 0 };
+    const options = { seed: Number(params.get("seed") || 1), online: navigator.onLine ? 1 : 0,
+                      stay: params.get("stay") === "1" ? 1 : 0 };
     if (!script) {
       const ratio = window.devicePixelRatio || 1;
       options.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
@@ -118,8 +119,12 @@
           document.getElementById("loading").style.display = "none";
         }
       },
-      lexiboFrameDrawn(milliseconds) {
+      lexiboFrameDrawn(milliseconds, scene) {
         const now = performance.now();
+        if (scene !== timing.scene) {
+          timing.scene = scene;
+          timing.scenes.push({ scene, at: now });
+        }
         if (timing.last) timing.intervals.push(now - timing.last);
         timing.last = now;
         timing.frames.push(milliseconds);

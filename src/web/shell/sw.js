@@ -1,18 +1,17 @@
-// The offline copy: the app and its start-up files are cached at install (the list the build
-// wrote, with its version), clips when first played. A new build's list replaces the old cache.
+// The offline copy: the app and its start-up files are cached at install, clips when first
+// played. Each build names its cache after its digest, and a new one replaces the old.
 "use strict";
 
 const VERSION = "__LEXIBO_VERSION__";
 const CACHE = "lexibo-" + VERSION;
-const CLIPS = "lexibo-clips";
+const CLIPS = "lexibo-clips-" + VERSION;
 const SHELL = ["./", "index.html", "app.js", "storage.js", "audio.js", "video.js", "lexibo.js", "lexibo.wasm",
-               "manifest.webmanifest", "files.json", "icons/icon-192.png", "icons/icon-512.png"];
+               "manifest.webmanifest", "files.json", "pack.bin", "icons/icon-192.png", "icons/icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    const index = await (await fetch("files.json", { cache: "no-store" })).json();
-    await cache.addAll(SHELL.concat(index.files.map((f) => f.url)));
+    await cache.addAll(SHELL.map((url) => new Request(url, { cache: "no-store" })));
     await self.skipWaiting();
   })());
 });
@@ -31,14 +30,17 @@ self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET" || url.origin !== location.origin) return;
   const isClip = url.pathname.endsWith(".webm");
   event.respondWith((async () => {
-    const cached = await caches.match(event.request, { ignoreSearch: !isClip });
-    if (cached) return cached;
-    const response = await fetch(event.request);
-    // Clips come whole (the element asks for ranges; the first full answer is what is kept).
-    if (isClip && response.status === 200) {
-      const cache = await caches.open(CLIPS);
-      await cache.put(event.request, response.clone());
+    if (!isClip) {
+      const cached = await caches.match(event.request, { ignoreSearch: true });
+      return cached || fetch(event.request);
     }
+    // A clip is fetched whole the first time (the element asks for ranges), kept, and answered
+    // whole; the element takes a full answer to a range request.
+    const cache = await caches.open(CLIPS);
+    const cached = await cache.match(url.pathname);
+    if (cached) return cached;
+    const response = await fetch(url.pathname);
+    if (response.status === 200) await cache.put(url.pathname, response.clone());
     return response;
   })());
 });
