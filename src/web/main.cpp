@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/render/camera.h"
 #include "web/page_audio.h"
 #include "web/page_input.h"
 #include "web/web_app.h"
@@ -52,6 +54,17 @@ void Tick() {
 // The canvas took a new size in device pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE void lexibo_resize(int width, int height) {
     if (app) app->Resize(width, height);
+}
+
+// For the page's checks: whether the object named so is active, and the size of its camera if
+// it has one, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lexibo_probe(const char* name) {
+    static std::string answer;
+    auto* object = engine::GameObject::Find(name);
+    auto* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+    answer = std::string("{\"active\":") + (object ? "true" : "false") + ",\"cameraSize\":" +
+             (camera ? std::to_string(camera->orthographicSize) : std::string("null")) + "}";
+    return answer.c_str();
 }
 
 // The browser went on or off line.
