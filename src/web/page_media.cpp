@@ -25,6 +25,13 @@ EM_JS(void, lexibo_video_seek, (int id, double seconds), { Module.lexiboVideo.se
 EM_JS(int, lexibo_video_frame, (int id, double seconds, void* pixels, int width, int height), {
     return Module.lexiboVideo.frame(id, seconds, HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
 });
+#ifdef LEXIBO_EXACT_CLIP_FRAMES
+// The driver's build waits for the element to show exactly the frame asked for, so that a script's
+// screenshots show the clip as the desktop's do.
+EM_ASYNC_JS(int, lexibo_video_exact_frame, (int id, double seconds, void* pixels, int width, int height), {
+    return await Module.lexiboVideo.exactFrame(id, seconds, pixels, width, height);
+});
+#endif
 // clang-format on
 
 namespace web {
@@ -63,7 +70,11 @@ public:
         const double seconds = next_ / info_.frameRate;
         ++next_;
         if (!target) return true;
+#ifdef LEXIBO_EXACT_CLIP_FRAMES
+        lexibo_video_exact_frame(id_, seconds, target->mutablePixels().data(), target->width(), target->height());
+#else
         lexibo_video_frame(id_, seconds, target->mutablePixels().data(), target->width(), target->height());
+#endif
         return true;
     }
     bool Seek(int frame) override {

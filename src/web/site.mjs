@@ -25,7 +25,8 @@ function walk(dir) {
 rmSync(outDir, { recursive: true, force: true });
 mkdirSync(outDir, { recursive: true });
 cpSync(shell, outDir, { recursive: true });
-for (const name of ["lexibo.js", "lexibo.wasm"]) copyFileSync(join(appDir, name), join(outDir, name));
+const builds = ["lexibo.js", "lexibo.wasm", "lexibo-scripted.js", "lexibo-scripted.wasm"];
+for (const name of builds) copyFileSync(join(appDir, name), join(outDir, name));
 mkdirSync(join(outDir, "fonts"), { recursive: true });
 copyFileSync(font, join(outDir, "fonts", "DejaVuSans.ttf"));
 
@@ -56,7 +57,7 @@ for (const file of files) {
   offset += bytes.length;
 }
 writeFileSync(join(outDir, "pack.bin"), Buffer.concat(parts));
-for (const name of ["lexibo.js", "lexibo.wasm"]) digest.update(readFileSync(join(outDir, name)));
+for (const name of builds) digest.update(readFileSync(join(outDir, name)));
 for (const source of walk(shell)) digest.update(readFileSync(source));
 const version = digest.digest("hex").slice(0, 16);
 writeFileSync(join(outDir, "files.json"), JSON.stringify({ version, bundle: "pack.bin", bytes: offset, files, clips }, null, 1));

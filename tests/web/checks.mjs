@@ -190,9 +190,12 @@ async function reload() {
       if (holdBack) {
         await page.addInitScript(() => {
           if (sessionStorage.getItem("lexibo.check.reloaded")) return;
-          // Writes that never complete, as when the tab closes mid-transaction.
-          IDBObjectStore.prototype.put = function put() { return {}; };
-          IDBObjectStore.prototype.clear = function clear() { return {}; };
+          // Writes that never complete, as when the tab goes away before IndexedDB commits.
+          const open = IDBDatabase.prototype.transaction;
+          IDBDatabase.prototype.transaction = function transaction(stores, mode) {
+            if (mode !== "readwrite") return open.call(this, stores, mode);
+            return { objectStore: () => ({ put() {}, clear() {} }) };
+          };
         });
       }
       await page.goto(origin + "?script=content/tour.lexi");

@@ -149,7 +149,8 @@
       },
     };
     const loader = document.createElement("script");
-    loader.src = "lexibo.js";
+    // A driver script runs in the build whose clips show each frame exactly.
+    loader.src = script ? "lexibo-scripted.js" : "lexibo.js";
     loader.onerror = () => say("The app could not be loaded.");
     document.body.appendChild(loader);
   }

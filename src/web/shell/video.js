@@ -37,15 +37,7 @@ const LexiboVideo = (() => {
 
   // Writes the element's picture into `pixels` (width x height RGBA, rows bottom-up); false when
   // it has none yet.
-  function frame(id, seconds, pixels, width, height) {
-    const player = players.get(id);
-    if (!player) return 0;
-    const video = player.video;
-    if (!player.started) {
-      player.started = true;
-      video.play().catch(() => { /* not allowed yet: frames follow by seeking */ });
-    }
-    if (video.readyState >= 1 && Math.abs(video.currentTime - seconds) > 0.25) video.currentTime = seconds;
+  function draw(video, pixels, width, height) {
     if (video.readyState < 2) return 0;
     if (!canvas || canvas.width !== width || canvas.height !== height) {
       canvas = new OffscreenCanvas(width, height);
@@ -57,5 +49,35 @@ const LexiboVideo = (() => {
     return 1;
   }
 
-  return { open, close, seek, frame, setMuted: (value) => { muted = value; } };
+  // The app's build: the element plays on its own, sought back into step when it drifts.
+  function frame(id, seconds, pixels, width, height) {
+    const player = players.get(id);
+    if (!player) return 0;
+    const video = player.video;
+    if (!player.started) {
+      player.started = true;
+      video.play().catch(() => { /* not allowed yet: frames follow by seeking */ });
+    }
+    if (video.readyState >= 1 && Math.abs(video.currentTime - seconds) > 0.25) video.currentTime = seconds;
+    return draw(video, pixels, width, height);
+  }
+
+  // The driver's build: waits until the element shows the picture at `seconds` exactly.
+  async function exactFrame(id, seconds, pixels, width, height) {
+    const player = players.get(id);
+    if (!player) return 0;
+    const video = player.video;
+    if (video.readyState < 1) await new Promise((resolve) => video.addEventListener("loadedmetadata", resolve, { once: true }));
+    const wanted = Math.min(seconds + 0.001, Math.max(0, video.duration - 0.001));
+    if (video.seeking || Math.abs(video.currentTime - wanted) > 0.0005) {
+      const seeked = new Promise((resolve) => video.addEventListener("seeked", resolve, { once: true }));
+      video.currentTime = wanted;
+      await seeked;
+    }
+    if (video.readyState < 2) await new Promise((resolve) => video.addEventListener("loadeddata", resolve, { once: true }));
+    // The module's memory may have grown while waiting: a fresh view of it.
+    return draw(video, window.Module.HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
+  }
+
+  return { open, close, seek, frame, exactFrame, setMuted: (value) => { muted = value; } };
 })();
