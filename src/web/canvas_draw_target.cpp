@@ -20,13 +20,8 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// A system header: its own warnings stay its own.
 #include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 // clang-format off
 EM_JS(void, lexibo_present, (const void* pixels, int width, int height), {

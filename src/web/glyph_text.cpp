@@ -7,12 +7,8 @@
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wunused-function"
+// A system header: its own warnings stay its own.
 #include <stb/stb_truetype.h>
-#pragma GCC diagnostic pop
 
 namespace web {
 

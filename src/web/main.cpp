@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "platform/engine/game_object.h"
@@ -79,7 +80,9 @@ int Run() {
         options.width = lexibo_option_int("width", options.width);
         options.height = lexibo_option_int("height", options.height);
     }
-    options.seed = static_cast<std::uint32_t>(lexibo_option_int("seed", 1));
+    // As on the desktop: every start chooses differently unless the page was given a seed.
+    const int seed = lexibo_option_int("seed", -1);
+    options.seed = seed >= 0 ? static_cast<std::uint32_t>(seed) : std::random_device{}();
     options.online = lexibo_option_int("online", 1) != 0;
     app = std::make_unique<web::WebApp>(options);
     if (auto problem = app->Start(); !problem.empty()) {

@@ -9,12 +9,8 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO_WRITE
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wunused-function"
+// A system header: its own warnings stay its own.
 #include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 #include "platform/console.h"
 #include "platform/render/texture.h"

@@ -51,6 +51,8 @@ std::string WebApp::Start() {
     prefs_ = prefs.get();
     worldOptions.prefs = std::move(prefs);
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
+    engine::Debug::Log("Random seed " + std::to_string(options_.seed) + " (?seed=" + std::to_string(options_.seed) +
+                       " repeats this run)");
     engine::Screen::SetSize(options_.width, options_.height);
     target_ = std::make_unique<CanvasDrawTarget>(options_.width, options_.height);
 

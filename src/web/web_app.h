@@ -19,7 +19,7 @@ struct PageOptions {
     std::string script;  // a driver script placed in the file system by the page, or empty
     int width = 720;     // the canvas in device pixels (a script run keeps the desktop's size)
     int height = 1280;
-    std::uint32_t seed = 1;
+    std::uint32_t seed = 1;  // the page's ?seed=, else drawn from the browser's entropy
     bool online = true;  // navigator.onLine at start
 };
 

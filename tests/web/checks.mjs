@@ -97,7 +97,7 @@ async function meanDifference(page, a, b) {
 
 async function tour() {
   return withPage(async ({ page, origin }) => {
-    await page.goto(origin + "?script=content/tour.lexi");
+    await page.goto(origin + "?seed=1&script=content/tour.lexi");
     const result = await scriptResult(page);
     expect(result.passed, "the tour failed in the page: " + result.message);
     const shots = await page.evaluate(() => Object.fromEntries(
@@ -119,7 +119,7 @@ async function tour() {
 
 // The page live on the drawing screen, with a way to send real touch events.
 async function onDrawingScreen(page, origin) {
-  await page.goto(origin + "?stay=1&script=" + encodeURIComponent(fixtureUrl("to-drawing.lexi")));
+  await page.goto(origin + "?seed=1&stay=1&script=" + encodeURIComponent(fixtureUrl("to-drawing.lexi")));
   const result = await scriptResult(page, 120000);
   expect(result.passed, "could not reach the drawing screen: " + result.message);
   const cdp = await page.context().newCDPSession(page);
@@ -198,12 +198,12 @@ async function reload() {
           };
         });
       }
-      await page.goto(origin + "?script=content/tour.lexi");
+      await page.goto(origin + "?seed=1&script=content/tour.lexi");
       const first = await scriptResult(page);
       expect(first.passed, "the tour failed: " + first.message);
       if (!holdBack) await page.evaluate(() => LexiboStorage.settled());
       await page.evaluate(() => sessionStorage.setItem("lexibo.check.reloaded", "1"));
-      await page.goto(origin + "?script=" + encodeURIComponent(fixtureUrl("after-reload.lexi")));
+      await page.goto(origin + "?seed=1&script=" + encodeURIComponent(fixtureUrl("after-reload.lexi")));
       const second = await scriptResult(page);
       expect(second.passed, `after a reload${holdBack ? " with IndexedDB held back" : ""}: ${second.message}`);
       figures.push(holdBack ? "journal alone" : "IndexedDB");
@@ -264,7 +264,7 @@ async function performance() {
   expect(load.first <= 3000, `the first frame came ${Math.round(load.first)} ms after page load (at most 3000)`);
 
   const drawing = await withPage(async ({ page, origin }) => {
-    await page.goto(origin + "?stay=1&script=" + encodeURIComponent(strokesScript(300)));
+    await page.goto(origin + "?seed=1&stay=1&script=" + encodeURIComponent(strokesScript(300)));
     const result = await scriptResult(page);
     expect(result.passed, "could not draw 300 strokes: " + result.message);
     const cdp = await page.context().newCDPSession(page);

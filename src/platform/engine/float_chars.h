@@ -4,18 +4,57 @@
 // strtod and snprintf stand in (a WebAssembly build runs in the C locale only), checked to accept
 // exactly what from_chars accepts: no leading blanks, no '+', no hexadecimal.
 
-#include <charconv>
-#include <system_error>
-#include <version>
-
-#ifndef __cpp_lib_to_chars
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#endif
+#include <system_error>
+#include <version>
 
 namespace engine {
+
+// The stand-ins, built everywhere so that their tests run on every machine.
+namespace portable {
+
+template <class Float>
+std::from_chars_result FromChars(const char* first, const char* last, Float& value) {
+    const std::string text(first, last);
+    const bool refused = text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t' ||
+                         text.front() == '\n' || text.front() == '\r' || text.front() == '\f' ||
+                         text.front() == '\v' || text.find_first_of("xX") != std::string::npos;
+    if (refused) return {first, std::errc::invalid_argument};
+    char* stop = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text.c_str(), &stop);
+    if (stop == text.c_str()) return {first, std::errc::invalid_argument};
+    const char* end = first + (stop - text.c_str());
+    if (errno == ERANGE) return {end, std::errc::result_out_of_range};
+    value = static_cast<Float>(parsed);
+    return {end, std::errc()};
+}
+
+inline std::to_chars_result Written(char* first, char* last, int length) {
+    if (length < 0 || length >= last - first) return {last, std::errc::value_too_large};
+    return {first + length, std::errc()};
+}
+
+// The fewest significant digits that read back as the same float.
+inline std::to_chars_result ShortestChars(char* first, char* last, float value) {
+    int length = -1;
+    for (int digits = 1; digits <= 9; ++digits) {
+        length = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits, static_cast<double>(value));
+        if (length < 0 || length >= last - first) break;
+        if (std::strtof(first, nullptr) == value) break;
+    }
+    return Written(first, last, length);
+}
+
+inline std::to_chars_result FixedChars(char* first, char* last, double value, int decimals) {
+    return Written(first, last, std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", decimals, value));
+}
+
+}  // namespace portable
 
 #ifdef __cpp_lib_to_chars
 
@@ -36,38 +75,13 @@ inline std::to_chars_result FloatToFixedChars(char* first, char* last, double va
 
 template <class Float>
 std::from_chars_result FloatFromChars(const char* first, const char* last, Float& value) {
-    const std::string text(first, last);
-    const bool refused = text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t' ||
-                         text.front() == '\n' || text.find_first_of("xX") != std::string::npos;
-    if (refused) return {first, std::errc::invalid_argument};
-    char* stop = nullptr;
-    errno = 0;
-    const double parsed = std::strtod(text.c_str(), &stop);
-    if (stop == text.c_str()) return {first, std::errc::invalid_argument};
-    const char* end = first + (stop - text.c_str());
-    if (errno == ERANGE) return {end, std::errc::result_out_of_range};
-    value = static_cast<Float>(parsed);
-    return {end, std::errc()};
+    return portable::FromChars(first, last, value);
 }
-
-inline std::to_chars_result Written(char* first, char* last, int length) {
-    if (length < 0 || length >= last - first) return {last, std::errc::value_too_large};
-    return {first + length, std::errc()};
-}
-
 inline std::to_chars_result FloatToChars(char* first, char* last, float value) {
-    // The fewest significant digits that read back as the same float.
-    int length = -1;
-    for (int digits = 1; digits <= 9; ++digits) {
-        length = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits, static_cast<double>(value));
-        if (length < 0 || length >= last - first) break;
-        if (std::strtof(first, nullptr) == value) break;
-    }
-    return Written(first, last, length);
+    return portable::ShortestChars(first, last, value);
 }
-
 inline std::to_chars_result FloatToFixedChars(char* first, char* last, double value, int decimals) {
-    return Written(first, last, std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", decimals, value));
+    return portable::FixedChars(first, last, value, decimals);
 }
 
 #endif

@@ -2,7 +2,7 @@
 // pack's files into the app's file system with the progress bar, then the app itself.
 //   ?script=URL   runs that driver script instead (its result in window.lexiboResult and its
 //                 screenshots in window.lexiboScreenshots, as PNG bytes by file name)
-//   ?seed=N       the engine's random seed (default 1)
+//   ?seed=N       the engine's random seed (default: a new one each start)
 //   ?stay=1       after the script passed, the app goes on running (on the script's clock)
 // window.lexiboTiming: when the first frame was shown, each frame's work and interval (ms), and
 // when each scene's first frame ran, all in the page's performance.now() time.
@@ -80,7 +80,7 @@
 
   async function start() {
     const script = params.get("script");
-    const options = { seed: Number(params.get("seed") || 1), online: navigator.onLine ? 1 : 0,
+    const options = { seed: params.has("seed") ? Number(params.get("seed")) : -1, online: navigator.onLine ? 1 : 0,
                       stay: params.get("stay") === "1" ? 1 : 0 };
     if (!script) {
       const ratio = window.devicePixelRatio || 1;
