@@ -1,4 +1,4 @@
-#include "desktop/media/voice_mixer.h"
+#include "desktop/media/audio_output.h"
 
 #include <gtest/gtest.h>
 

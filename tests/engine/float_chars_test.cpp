@@ -23,8 +23,12 @@ TEST(FloatChars, ParsingAcceptsAndRefusesAsFromCharsDoes) {
         const auto want = std::from_chars(s.data(), s.data() + s.size(), expected);
         const auto have = portable::FromChars(s.data(), s.data() + s.size(), got);
         EXPECT_EQ(have.ec, want.ec);
-        if (want.ec != std::errc::result_out_of_range) EXPECT_EQ(have.ptr - s.data(), want.ptr - s.data());
-        if (want.ec == std::errc() && !std::isnan(expected)) EXPECT_EQ(got, expected);
+        if (want.ec != std::errc::result_out_of_range) {
+            EXPECT_EQ(have.ptr - s.data(), want.ptr - s.data());
+        }
+        if (want.ec == std::errc() && !std::isnan(expected)) {
+            EXPECT_EQ(got, expected);
+        }
     }
 }
 
@@ -46,8 +50,8 @@ TEST(FloatChars, PrintingReadsBackAndFixedMatches) {
             EXPECT_EQ(std::string(buffer, have.ptr), std::string(expected, want.ptr)) << decimals;
         }
     }
-    char tiny[3];
-    EXPECT_EQ(portable::FixedChars(tiny, tiny + sizeof tiny, 123.0, 2).ec, std::errc::value_too_large);
+    std::string tiny(3, '\0');
+    EXPECT_EQ(portable::FixedChars(tiny.data(), tiny.data() + tiny.size(), 123.0, 2).ec, std::errc::value_too_large);
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ TEST_F(GlyphFontTest, LinesBreakAtSpacesToFitAndAlignAsAsked) {
         // The second line's "A" sits left, in the middle, or right.
         const auto [left, right] = Ink(mask, mask.height - oneLine, mask.height);
         const int middle = (left + right) / 2;
-        if (column == 0) EXPECT_LT(middle, wrap / 3);
-        if (column == 1) EXPECT_NEAR(middle, wrap / 2, 4);
-        if (column == 2) EXPECT_GT(middle, 2 * wrap / 3);
+        const int half = (right - left) / 2;
+        const int expected[] = {half, wrap / 2, wrap - 1 - half};
+        EXPECT_NEAR(middle, expected[column], 4);
     }
     // A word wider than the line stays whole; newlines break without a width.
     EXPECT_EQ(font_->Render(40, "Letter", 10, 0).height, oneLine);

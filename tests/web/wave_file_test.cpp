@@ -84,7 +84,7 @@ TEST(WaveFile, AFileThatIsNoSoundSaysWhy) {
         const char* error;
     };
     std::vector<std::uint8_t> noData = Wave(1, 1, 44100, 16, {});
-    noData.resize(noData.size() - 8);  // the data chunk cut off
+    noData.erase(noData.end() - 8, noData.end());  // the data chunk cut off
     const Case cases[] = {
         {"empty", {}, "not a WAVE file"},
         {"another RIFF kind", [] { auto f = Wave(1, 1, 44100, 16, {0, 0}); std::memcpy(f.data() + 8, "AVI ", 4); return f; }(),
