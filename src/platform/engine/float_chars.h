@@ -19,10 +19,11 @@ namespace portable {
 
 template <class Float>
 std::from_chars_result FromChars(const char* first, const char* last, Float& value) {
-    const std::string text(first, last);
+    // No hexadecimal: "0x10" reads as the 0 before the x, as from_chars reads it.
+    std::string text(first, last);
+    text = text.substr(0, text.find_first_of("xX"));
     const bool refused = text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t' ||
-                         text.front() == '\n' || text.front() == '\r' || text.front() == '\f' ||
-                         text.front() == '\v' || text.find_first_of("xX") != std::string::npos;
+                         text.front() == '\n' || text.front() == '\r' || text.front() == '\f' || text.front() == '\v';
     if (refused) return {first, std::errc::invalid_argument};
     char* stop = nullptr;
     errno = 0;
