@@ -146,18 +146,37 @@ async function stroke() {
     const { touch, frames, probe } = await onDrawingScreen(page, origin);
     expect(!(await probe("Line")).active, "a stroke was there before the touch");
     const before = await canvasPixels(page);
-    await touch("touchStart", [[120, 430]]);
-    for (let i = 1; i <= 20; ++i) {
-      await touch("touchMove", [[120 + i * 9, 430 + i * 3]]);
+    // A V: down to the right, then up; the dip is drawn only if the moves between were followed.
+    const path = [];
+    for (let i = 0; i <= 20; ++i) path.push([120 + i * 9, 430 + (i <= 10 ? i : 20 - i) * 8]);
+    await touch("touchStart", [path[0]]);
+    for (const point of path.slice(1)) {
+      await touch("touchMove", [point]);
       await frames(1);
     }
     await touch("touchEnd", []);
     await frames(10);
     expect((await probe("Line")).active, "the touch drag drew no stroke");
     const after = await canvasPixels(page);
+    // The frame's pixels per CSS pixel, across and down (a script run keeps the desktop's size).
+    const [width, sx, sy] = await page.evaluate(() => {
+      const canvas = document.getElementById("canvas");
+      return [canvas.width, canvas.width / canvas.clientWidth, canvas.height / canvas.clientHeight];
+    });
+    const changedNear = ([x, y]) => {
+      let changed = 0;
+      for (let dy = -6; dy <= 6; ++dy) {
+        for (let dx = -6; dx <= 6; ++dx) {
+          const i = (Math.round(y * sy + dy) * width + Math.round(x * sx + dx)) * 4;
+          if (Math.abs(before[i] - after[i]) + Math.abs(before[i + 2] - after[i + 2]) > 60) ++changed;
+        }
+      }
+      return changed;
+    };
     let changed = 0;
     for (let i = 0; i < before.length; i += 4) if (Math.abs(before[i] - after[i]) + Math.abs(before[i + 2] - after[i + 2]) > 60) ++changed;
     expect(changed > 500, `the stroke changed only ${changed} pixels of the canvas`);
+    expect(changedNear(path[10]) > 20, "the stroke missed the bottom of the V: the moves between were not followed");
     return `${changed} pixels drawn`;
   });
 }
@@ -173,9 +192,10 @@ async function pinch() {
       await touch("touchMove", [[180 - i * 6, 450 - i * 6], [230 + i * 6, 450 + i * 6]]);
       await frames(1);
     }
-    await touch("touchEnd", []);
-    await frames(40);
+    await frames(20);
+    // While the fingers are still down: the zoom follows them, not their release.
     const after = (await probe("DrawCamera")).cameraSize;
+    await touch("touchEnd", []);
     expect(after < before * 0.9, `a pinch outwards left the camera at ${after} (was ${before})`);
     return `camera size ${before.toFixed(2)} -> ${after.toFixed(2)}`;
   });
