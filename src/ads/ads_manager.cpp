@@ -20,6 +20,7 @@ platform::MediationSdk* AdsManager::Sdk() const { return platform::Services::Get
 
 void AdsManager::Awake() {
     if (!ClaimServiceInstance(instance, this)) return;
+    AdService::Install(this, this);
     capping = Capping{};
     waitRewarded = engine::WaitForSecondsRealtime{0.2f};
     relay_ = MainThreadRelay<AdsManager>(this);
@@ -76,6 +77,7 @@ void AdsManager::OnDestroy() {
         Unsubscribe(*list);
     }
     instance = nullptr;
+    AdService::Uninstall(this);
     actionFullAds = nullptr;
     actionRewarded = nullptr;
     forceAdsPosition.clear();

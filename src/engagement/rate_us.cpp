@@ -1,6 +1,6 @@
 #include "engagement/rate_us.h"
 
-#include "ads/ads_manager.h"
+#include "frame/ad_gate.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/utility/setting_switch.h"
 #include "platform/device.h"
@@ -85,5 +85,5 @@ void RateUs::OnCloseClicked() {
 }
 
 void RateUs::HideMRECs() {
-    if (AdsManager::instance) AdsManager::instance->HideMRECs();
+    HideMediumRectangle();
 }

@@ -1,9 +1,8 @@
 #include "stories/lexibo_main.h"
 
-#include "ads/ads_manager.h"
 #include "frame/singleton/gloabal_virable.h"
-#include "ads/ad_gate.h"
 #include "engagement/rate_us.h"
+#include "frame/ad_gate.h"
 #include "frame/utility/setting_switch.h"
 #include "stories/store_links.h"
 
@@ -15,10 +14,10 @@ void LexiboMain::Start() {
     if (PlayerPrefs::GetInt("rate", 0) == 1 && RateUs::PromptAllowed()) {
         PlayerPrefs::SetInt("rate", 2);
         if (popupRateUs) popupRateUs->SetActive(true);
-        if (AdsManager::instance) AdsManager::instance->ShowMRECs();
+        ShowMediumRectangle();
     } else {
         if (popupRateUs) popupRateUs->SetActive(false);
-        if (AdsManager::instance) AdsManager::instance->HideMRECs();
+        HideMediumRectangle();
     }
 
     const bool firstVisit = !PlayerPrefs::HasKey("first_app");

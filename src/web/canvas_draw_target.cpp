@@ -9,10 +9,10 @@
 #include <set>
 #include <unordered_map>
 
-#include "desktop/render/pixel_buffer.h"
-#include "desktop/render/software_rasterizer.h"
-#include "desktop/render/stroke_coverage.h"
-#include "desktop/render/texture_image.h"
+#include "render/pixel_buffer.h"
+#include "render/software_rasterizer.h"
+#include "render/stroke_coverage.h"
+#include "render/texture_image.h"
 #include "platform/console.h"
 #include "platform/render/font.h"
 #include "platform/render/texture.h"
@@ -31,11 +31,11 @@ EM_JS(void, lexibo_present, (const void* pixels, int width, int height), {
 
 namespace web {
 
-using desktop::PixelBuffer;
-using desktop::Sampling;
-using desktop::SoftwareRasterizer;
-using desktop::StrokeCoverage;
-using desktop::TextureImage;
+using render::PixelBuffer;
+using render::Sampling;
+using render::SoftwareRasterizer;
+using render::StrokeCoverage;
+using render::TextureImage;
 using engine::Color;
 using engine::Debug::LogError;
 
@@ -96,7 +96,7 @@ struct CanvasDrawTarget::Impl {
             entry.owned = !entry.owner.expired();
         }
         entry.revision = source.revision();
-        entry.image.Assign(source);
+        entry.image.Assign(source.width(), source.height(), source.pixels());
         return entry.image;
     }
 
