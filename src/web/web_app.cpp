@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,7 +10,9 @@
 #include "desktop/script/script_runner.h"
 #include "desktop/settings_file.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/storage/picture_folder.h"
 #include "platform/console.h"
+#include "platform/picture_storage.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -61,6 +64,9 @@ std::string WebApp::Start() {
     InstallMediaLoaders();
     world_->Extension<engine::RenderPipeline>().SetTarget(target_.get());
     InstallStandIns(!options_.script.empty());
+    // The child's pictures: files in the data folder, which the page keeps in IndexedDB.
+    platform::Services::Install<platform::PictureStorage>(
+        std::make_shared<engine::PictureFolder>(std::filesystem::path(options_.dataDir) / "pictures"));
     // The machine's interfaces mean nothing inside a page: the browser says whether it is online.
     SetOnline(options_.online);
 

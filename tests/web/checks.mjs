@@ -5,7 +5,7 @@
 //   stroke        a real one-finger touch drag on the drawing screen draws a stroke
 //   pinch         a real two-finger spread zooms the drawing camera in
 //   reload        a reload keeps the preferences, from IndexedDB and (with IndexedDB's writes
-//                 held back) from the journal alone
+//                 held back) from the journal alone, and the picture drawn
 //   second-tab    a second tab of the app says it is already open and does not start
 //   offline       after one visit, with the server stopped, the app starts again
 //   performance   the page's own frame timer: first frame, drawing on 300 strokes, bytes the
@@ -213,7 +213,8 @@ async function reload() {
           // Writes that never complete, as when the tab goes away before IndexedDB commits.
           const open = IDBDatabase.prototype.transaction;
           IDBDatabase.prototype.transaction = function transaction(stores, mode) {
-            if (mode !== "readwrite") return open.call(this, stores, mode);
+            // The preferences' database only; the pictures keep theirs.
+            if (mode !== "readwrite" || this.name !== "lexibo") return open.call(this, stores, mode);
             return { objectStore: () => ({ put() {}, clear() {} }) };
           };
         });
@@ -229,6 +230,25 @@ async function reload() {
       figures.push(holdBack ? "journal alone" : "IndexedDB");
     });
   }
+  // A picture drawn on the drawing screen is there again after a reload.
+  await withPage(async ({ page, origin }) => {
+    const { touch, frames } = await onDrawingScreen(page, origin);
+    await touch("touchStart", [[120, 430]]);
+    for (let i = 1; i <= 10; ++i) {
+      await touch("touchMove", [[120 + i * 15, 430 + i * 5]]);
+      await frames(1);
+    }
+    await touch("touchEnd", []);
+    await frames(30);
+    await page.evaluate(() => window.lexiboStorePictures());
+    const before = await page.evaluate(() => window.Module.FS.readdir("/data/pictures").filter((n) => n.endsWith(".picture")));
+    expect(before.length > 0, "drawing kept no picture file");
+    await page.reload();
+    await page.waitForFunction(() => window.lexiboTiming && window.lexiboTiming.firstFrame > 0, null, { timeout: 60000 });
+    const after = await page.evaluate(() => window.Module.FS.readdir("/data/pictures").filter((n) => n.endsWith(".picture")));
+    expect(before.every((name) => after.includes(name)), `after a reload the pictures are ${after.join(", ") || "gone"}`);
+    figures.push(`the drawing (${before.join(", ")})`);
+  });
   return "kept through " + figures.join(" and ");
 }
 

@@ -68,6 +68,26 @@
     module._lexibo_resize(width, height);
   }
 
+  // The child's kept pictures (the data folder's pictures/) live in IndexedDB: read back before
+  // the app starts, and written back a moment after each change and when the page goes away.
+  function keepPictures(FS) {
+    const folder = "/data/pictures";
+    try { FS.mkdir(folder); } catch (e) { /* there already */ }
+    FS.mount(FS.filesystems.IDBFS, {}, folder);
+    const sync = (populate) => new Promise((resolve, reject) => FS.syncfs(populate, (e) => (e ? reject(e) : resolve())));
+    let busy = false;
+    const store = () => {
+      if (busy) return;
+      busy = true;
+      sync(false).catch((e) => console.error("lexibo: the pictures could not be stored", e)).finally(() => { busy = false; });
+    };
+    setInterval(store, 1000);
+    window.addEventListener("pagehide", store);
+    document.addEventListener("visibilitychange", store);
+    window.lexiboStorePictures = () => sync(false);
+    return sync(true);
+  }
+
   // The browser's back button or gesture is the app's Back; the page keeps one entry to pop.
   function listenForBack(module) {
     history.pushState({ lexibo: true }, "");
@@ -138,16 +158,22 @@
       onRuntimeInitialized() {
         writeFiles(window.Module.FS, files);
         const module = window.Module;
-        LexiboAudio.listen(module);
-        if (!script) {
-          listenForBack(module);
-          window.addEventListener("online", () => module._lexibo_online(1));
-          window.addEventListener("offline", () => module._lexibo_online(0));
-          new ResizeObserver(() => sizeCanvas(module, false)).observe(canvas);
-        }
-        module.callMain([]);
+        keepPictures(module.FS).then(() => begin(module)).catch((e) => {
+          console.error(e);
+          say("The app could not start: " + e.message);
+        });
       },
     };
+    function begin(module) {
+      LexiboAudio.listen(module);
+      if (!script) {
+        listenForBack(module);
+        window.addEventListener("online", () => module._lexibo_online(1));
+        window.addEventListener("offline", () => module._lexibo_online(0));
+        new ResizeObserver(() => sizeCanvas(module, false)).observe(canvas);
+      }
+      module.callMain([]);
+    }
     const loader = document.createElement("script");
     // A driver script runs in the build whose clips show each frame exactly.
     loader.src = script ? "lexibo-scripted.js" : "lexibo.js";
