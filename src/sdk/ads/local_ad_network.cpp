@@ -164,7 +164,7 @@ bool CanBuildUi() {
 }  // namespace
 
 LocalAdNetwork::LocalAdNetwork(bool headless)
-    : headless_(headless), worker_(std::make_unique<EventWorker>()) {}
+    : headless_(headless), worker_(kEventWorkerAvailable ? std::make_unique<EventWorker>() : nullptr) {}
 
 LocalAdNetwork::~LocalAdNetwork() {
     // The worker goes first: nothing may raise into an app that is being torn down.
@@ -741,7 +741,9 @@ bool LocalAdNetwork::Click(const std::string& adUnitId) {
     return false;
 }
 
-void LocalAdNetwork::Flush() { worker_->Flush(); }
+void LocalAdNetwork::Flush() {
+    if (worker_) worker_->Flush();
+}
 
 bool LocalAdNetwork::IsLoading(const std::string& adUnitId) const {
     return Find(adUnitId, kLoading) != nullptr;

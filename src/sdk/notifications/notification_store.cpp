@@ -67,6 +67,9 @@ std::int64_t Seconds(platform::NotificationTime time) {
 
 }  // namespace
 
+// Here the records live in the database file; nothing is kept beside it.
+struct NotificationStore::Records {};
+
 NotificationStore::NotificationStore(const std::string& dataFolder, bool readOnly) : readOnly_(readOnly) {
     fileName_ = dataFolder.empty() ? ":memory:" : (std::filesystem::path(dataFolder) / "prefs.db").string();
     // A link planted in place of the database is never followed (it would be written through).
