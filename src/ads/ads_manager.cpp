@@ -3,6 +3,7 @@
 #include "ads/ad_build_values.h"
 #include "ads/app_open_ad_manager.h"
 #include "ads/fallback_interstitial_manager.h"
+#include "ads/interstitial_pacing.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/remote_config_control.h"
 #include "frame/singleton/service_instance.h"
@@ -25,6 +26,7 @@ void AdsManager::Awake() {
     relay_ = MainThreadRelay<AdsManager>(this);
     AdWatchdog::DeclareSettings();
     DeclareAdSwitches();
+    interstitial_pacing::DeclareSettings();
 
     RegisterOperation("LoadInterstitial", [this] { LoadInterstitial(); });
     RegisterOperation("LoadRewardedAd", [this] { LoadRewardedAd(); });
@@ -223,6 +225,12 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         RunCallback(actionDone);
         return;
     }
+    if (const std::string reason = interstitial_pacing::HeldBack(forceAdsPosition, Now(), lastInterstitialAt_);
+        !reason.empty()) {
+        Log("ShowAdUnit: " + reason);
+        RunCallback(actionDone);
+        return;
+    }
     if (!ignore_ads_interval && !doneAdsInterval) {
         Log("miss time");
         RunCallback(actionDone);
@@ -249,6 +257,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         isAdsShowing = true;
         RunCallback(hasAd);
         watchdog_.Arm(Now());
+        lastInterstitialAt_ = Now();
         sdk->ShowInterstitial(InterstitialAdUnitId);
         return;
     }
@@ -258,6 +267,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         return;
     }
     if (FallbackInterstitialManager::instance) {
+        lastInterstitialAt_ = Now();
         FallbackInterstitialManager::instance->ShowInterstitialAd(std::move(actionDone));
         return;
     }

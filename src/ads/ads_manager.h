@@ -5,6 +5,7 @@
 // "done_ads" and for the pause of ads_interval_android seconds after each full-screen ad.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,8 @@ private:
     // The banner stays hidden while the medium rectangle is up; the two never show together.
     bool mrecShowing_ = false;
     int pauseGeneration_ = 0;
+    // When the last interstitial was put up (real seconds), for the pacing a build may ask for.
+    std::optional<double> lastInterstitialAt_;
     // How to undo each subscription, so set-ups that run again replace their handlers.
     platform::MediationSdk* subscribedSdk_ = nullptr;
     std::vector<Unsubscriber> initSubscriptions_, interstitialSubscriptions_, rewardedSubscriptions_,

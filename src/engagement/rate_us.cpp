@@ -2,8 +2,11 @@
 
 #include "frame/ad_gate.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/utility/setting_switch.h"
 #include "platform/device.h"
 #include "platform/services.h"
+
+bool RateUs::PromptAllowed() { return SettingSwitch("engagement.rating_prompt", true); }
 
 void RateUs::Start() {
     if (btnClose) btnClose->gameObject()->SetActive(false);
