@@ -8,7 +8,7 @@ build="$1" script="$2" work="$3"
 rm -rf "$work" && mkdir -p "$work"
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; echo "FAIL: install"; exit 1; }
-for file in bin/lexibo bin/make_clip bin/make_colouring share/lexibo/content/pack.json share/lexibo/content/tour.lexi; do
+for file in bin/lexibo bin/make_clip bin/make_speech bin/make_colouring share/lexibo/content/pack.json share/lexibo/content/tour.lexi; do
   [ -s "$prefix/$file" ] || { echo "FAIL: $file not installed"; exit 1; }
 done
 cd /
