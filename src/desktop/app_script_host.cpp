@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 
 #include "desktop/app.h"
 #include "desktop/render/sdl_draw_target.h"
+#include "desktop/ui_elements.h"
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -63,6 +65,18 @@ std::string AppScriptHost::Screenshot(const std::string& file) {
     std::filesystem::path path = file;
     if (path.is_relative()) path = std::filesystem::path(app_.options().screenshotDir) / path;
     if (!app_.target().SaveScreenshot(path.string())) return "could not write " + path.string();
+    return {};
+}
+
+std::string AppScriptHost::DumpUi(const std::string& file) {
+    std::filesystem::path path = file;
+    if (path.is_relative()) path = std::filesystem::path(app_.options().screenshotDir) / path;
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << UiElementsJson(ListUiElements());
+    out.close();
+    if (!out) return "could not write " + path.string();
     return {};
 }
 

@@ -37,6 +37,7 @@ constexpr Signature kCommands[] = {
     {"resume", "", "resume"},
     {"set", "wt", "set KEY VALUE"},
     {"screenshot", "w", "screenshot FILE"},
+    {"dump-ui", "w", "dump-ui FILE"},
     {"expect-log", "t", "expect-log TEXT"},
     {"expect-no-log", "t", "expect-no-log TEXT"},
     {"expect-pref", "wt", "expect-pref KEY VALUE"},

@@ -92,6 +92,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
     }
     if (name == "set") return host_.Set(args[0], args[1]);
     if (name == "screenshot") return host_.Screenshot(args[0]);
+    if (name == "dump-ui") return host_.DumpUi(args[0]);
     if (name == "expect-log") return ExpectLog(args[0], true);
     if (name == "expect-no-log") return ExpectLog(args[0], false);
     if (name == "expect-pref") return ExpectPref(args[0], args[1]);

@@ -3,6 +3,7 @@
 // state, and reacts only while interactable, as are all the canvas groups above it.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -25,6 +26,9 @@ public:
     // The graphic that shows the state; the graphic on the same object when empty.
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
+    // What the control is called aloud, for a child who cannot read its caption; empty when its
+    // caption says it.
+    std::string label;
 
     // Interactable, enabled, and no canvas group above forbids it.
     bool IsInteractable() const;
