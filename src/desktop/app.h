@@ -51,6 +51,8 @@ private:
     void CommitPreferences();
     bool OpenWindow();
     void PumpEvents();
+    // F11: the window fills the display, or goes back to its own size.
+    void ToggleFullscreen();
     void FollowScreenSize();
     int RunScript();
     int RunMonkey();
