@@ -92,6 +92,7 @@ std::optional<engine::Vector2> AppScriptHost::ScreenCentreOf(const std::string& 
     engine::GameObject* object = engine::GameObject::Find(name);
     auto* events = engine::EventSystem::current();
     if (!object || !events) return std::nullopt;
+    BringIntoView(object);
     return events->ScreenCenterOf(object);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/game_object.h"
 #include "platform/math.h"
 
 namespace desktop {
@@ -13,8 +14,10 @@ namespace desktop {
 struct UiElement {
     std::string name;
     std::string kind;  // "button", "toggle", "trigger" or "scroll"
-    // Window pixels from the bottom-left corner, y up, as the driver counts them.
+    // Window pixels from the bottom-left corner, y up, as the driver counts them: the part in
+    // view when a list or strip has scrolled it partly out.
     engine::Rect bounds;
+    bool clipped = false;
     bool interactable = true;
     // A press at its centre lands on it, not on something drawn over it.
     bool reachable = true;
@@ -24,8 +27,13 @@ struct UiElement {
 
 std::vector<UiElement> ListUiElements();
 
+// Scrolls the list or strip an element sits in until the element is whole in view, as a person
+// would before pressing it. A pager (a view whose content rests where its owner puts it) is left
+// alone.
+void BringIntoView(engine::GameObject* object);
+
 // A JSON array, one object per element: name, kind, x, y, w, h (the lower-left corner and the
-// size), cx, cy (the centre, ready to press), interactable, reachable, label, has-icon.
+// size), cx, cy (the centre, ready to press), interactable, reachable, clipped, label, has-icon.
 std::string UiElementsJson(const std::vector<UiElement>& elements);
 
 }  // namespace desktop

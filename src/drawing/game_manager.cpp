@@ -75,6 +75,9 @@ void RecordParts(GameObject* shape, DrawingContents& contents) {
 void GameManager::Awake() {
     Instance = this;
     uiEvents = FindObjectOfType<UIEvents>();
+    RegisterOperation("CloseBrushSizeBanner", [this] {
+        if (tfBrushSizeBanner) tfBrushSizeBanner->gameObject()->SetActive(false);
+    });
     InstantiateDrawingContents();
 }
 

@@ -11,6 +11,7 @@
 #include "drawing/table_shape.h"
 #include "drawing/ui_events.h"
 #include "platform/render/texture.h"
+#include "scenes/game_scene_icons.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shape_catalogue.h"
 
@@ -23,7 +24,7 @@ const Color kBackdrop = Color::FromBytes(255, 236, 200);
 const Color kInk = Color::FromBytes(70, 50, 110);
 const Color kArrow = Color::FromBytes(255, 150, 60);
 const Color kDraw = Color::FromBytes(90, 190, 110);
-const Color kHome = Color::FromBytes(120, 110, 220);
+const Color kHome = Color::FromBytes(160, 150, 240);
 const Color kDot = Color::FromBytes(255, 120, 80);
 
 // The pager's width in canvas units, and the height the title, dots and buttons leave it.
@@ -135,15 +136,19 @@ void AddDots(GameObject* canvas, ScrollSlider& slider, ShapesTable& table) {
 
 void AddPageButtons(GameObject* canvas, ScrollSlider& slider) {
     auto* previous = GameObject::CreateUI("PreviousGroup", canvas->transform());
-    At(previous, {0.5f, 0}, {-240, 130}, {160, 110});
-    AddButton(previous, kArrow, "<", [slider = Ref<ScrollSlider>(&slider)] {
-        if (slider) slider->PreviousGroup();
-    });
+    At(previous, {0.5f, 0}, {-250, 130}, {150, 150});
+    AddPictureButton(previous, kArrow, game_icons::CommandIcon(game_icons::Command::Previous), "",
+                     [slider = Ref<ScrollSlider>(&slider)] {
+                         if (slider) slider->PreviousGroup();
+                     })
+        ->label = "Previous page";
     auto* next = GameObject::CreateUI("NextGroup", canvas->transform());
-    At(next, {0.5f, 0}, {240, 130}, {160, 110});
-    AddButton(next, kArrow, ">", [slider = Ref<ScrollSlider>(&slider)] {
-        if (slider) slider->NextGroup();
-    });
+    At(next, {0.5f, 0}, {250, 130}, {150, 150});
+    AddPictureButton(next, kArrow, game_icons::CommandIcon(game_icons::Command::Next), "",
+                     [slider = Ref<ScrollSlider>(&slider)] {
+                         if (slider) slider->NextGroup();
+                     })
+        ->label = "Next page";
     slider.previousButton = previous->transform();
     slider.nextButton = next->transform();
 
@@ -162,17 +167,19 @@ void AddDrawButton(GameObject* canvas, ShapesTable& table) {
     table.shapeBright = halo->transform();
 
     auto* draw = GameObject::CreateUI("AlbumShapeEvent", canvas->transform());
-    At(draw, {0.5f, 0}, {0, 130}, {280, 120});
-    table.btnDraw = AddButton(draw, kDraw, "Colour it!");
+    At(draw, {0.5f, 0}, {0, 130}, {280, 150});
+    table.btnDraw = AddPictureButton(draw, kDraw, game_icons::LineToolIcon(game_icons::LineTool::Brush, kArrow),
+                                     "Colour it!");
     table.lastShape = draw->transform();
 }
 
 void AddHome(GameObject* canvas, UIEvents& events) {
     auto* home = GameObject::CreateUI("Main", canvas->transform());
-    Place(home, {0, 1}, {0, 1}, {30, -30}, {160, 90}, {0, 1});
-    AddButton(home, kHome, "Home", [events = Ref<UIEvents>(&events)] {
-        if (events) events->Main();
-    });
+    Place(home, {0, 1}, {0, 1}, {24, -20}, {150, 150}, {0, 1});
+    AddPictureButton(home, kHome, game_icons::CommandIcon(game_icons::Command::Home), "Home",
+                     [events = Ref<UIEvents>(&events)] {
+                         if (events) events->Main();
+                     });
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/canvas_group.h"
 #include "platform/render/texture.h"
 #include "platform/video.h"
+#include "scenes/game_scene_icons.h"
 #include "scenes/pack_cache.h"
 #include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
@@ -21,7 +22,7 @@ namespace {
 const Color kBackdrop = Color::FromBytes(255, 236, 179);
 const Color kInk = Color::FromBytes(40, 40, 90);
 const Color kArrow = Color::FromBytes(255, 120, 80);
-const Color kPanel = Color::FromBytes(120, 110, 220);
+const Color kPanel = Color::FromBytes(160, 150, 240);
 
 // A timed state that pulses the arrow's scale (a hint), or an idle one that rests it.
 AnimatorState PulseState(const std::string& name, Transform* arrow, float amount) {
@@ -33,11 +34,13 @@ AnimatorState PulseState(const std::string& name, Transform* arrow, float amount
     return state;
 }
 
-Button* AddArrow(GameObject* canvas, const std::string& name, float x, const std::string& label,
-                 const std::string& idle, const std::string& hint, std::function<void()> onClick) {
+Button* AddArrow(GameObject* canvas, const std::string& name, float x, game_icons::Command picture,
+                 const std::string& label, const std::string& idle, const std::string& hint,
+                 std::function<void()> onClick) {
     auto* object = GameObject::CreateUI(name, canvas->transform());
-    At(object, {0.5f, 0.5f}, {x, -60}, {140, 140});
-    auto* button = AddButton(object, kArrow, label, std::move(onClick));
+    At(object, {0.5f, 0.5f}, {x, -80}, {190, 190});
+    auto* button = AddPictureButton(object, kArrow, game_icons::CommandIcon(picture), "", std::move(onClick));
+    button->label = label;
     auto* animator = object->AddComponent<Animator>();
     animator->states = {PulseState(idle, object->transform(), 0), PulseState(hint, object->transform(), 0.2f)};
     animator->defaultState = idle;
@@ -82,7 +85,7 @@ PopupLevel* AddLevelList() {
     popup->title->preserveAspect = true;
 
     auto* list = GameObject::CreateUI("LevelList", card->transform());
-    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 600}, {0.5f, 1});
+    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 580}, {0.5f, 1});
     auto* scroll = list->AddComponent<ScrollRect>();
     scroll->horizontal = false;
     auto* content = GameObject::CreateUI("Content", list->transform());
@@ -99,8 +102,8 @@ PopupLevel* AddLevelList() {
     popup->itemLevel = MakeRowTemplate();
 
     auto* close = GameObject::CreateUI("HidePopupLevel", card->transform());
-    At(close, {0.5f, 0}, {0, 75}, {260, 100});
-    AddButton(close, kPanel, "Close", [] {
+    At(close, {0.5f, 0}, {0, 85}, {170, 140});
+    AddPictureButton(close, kPanel, game_icons::CommandIcon(game_icons::Command::Close), "Close", [] {
         if (UIManager::m_Instance) UIManager::m_Instance->HidePopup<PopupLevel>();
     });
     return popup;
@@ -119,8 +122,9 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     playerObject->SetActive(false);
     auto* player = playerObject->AddComponent<VideoManger>();
 
+    // The clip as large as the width allows, under the letter.
     auto* screen = GameObject::CreateUI("VideoScreen", canvas->transform());
-    At(screen, {0.5f, 0.5f}, {0, 260}, {680, 383});
+    At(screen, {0.5f, 0.5f}, {0, 215}, {704, 396});
     auto picture = std::make_shared<Texture>(320, 180, "story-frame");
     picture->Fill(Color::black());
     picture->Apply();
@@ -134,21 +138,24 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     Place(letter, {0.5f, 1}, {0.5f, 1}, {0, -60}, {680, 140}, {0.5f, 1});
     player->LetterText = AddLabel(letter, "", 80, kInk);
 
-    player->Left = AddArrow(canvas, "Back", -250, "<", "LeftIdle", "ArrowAnim", [player] { player->Back(); });
-    player->Right = AddArrow(canvas, "Next", 250, ">", "RightIdle", "Right", [player] { player->Next(); });
+    player->Left = AddArrow(canvas, "Back", -200, game_icons::Command::Previous, "Back", "LeftIdle", "ArrowAnim",
+                            [player] { player->Back(); });
+    player->Right = AddArrow(canvas, "Next", 200, game_icons::Command::Next, "Next", "RightIdle", "Right",
+                             [player] { player->Next(); });
 
     auto* panel = GameObject::CreateUI("VideoPopup", canvas->transform());
-    At(panel, {0.5f, 0}, {0, 300}, {660, 180});
+    At(panel, {0.5f, 0}, {0, 330}, {680, 200});
     AddPanel(panel, Color(1, 1, 1, 0.8f));
-    const auto addPanelButton = [&](const std::string& name, float x, const std::string& label,
-                                    std::function<void()> onClick) {
+    const auto addPanelButton = [&](const std::string& name, float x, game_icons::Command sign,
+                                    const std::string& label, std::function<void()> onClick) {
         auto* object = GameObject::CreateUI(name, panel->transform());
-        At(object, {0.5f, 0.5f}, {x, 0}, {190, 120});
-        AddButton(object, kPanel, label, std::move(onClick));
+        At(object, {0.5f, 0.5f}, {x, 0}, {190, 168});
+        AddPictureButton(object, kPanel, game_icons::CommandIcon(sign), label, std::move(onClick));
     };
-    addPanelButton("Replay", -215, "Replay", [player] { player->Replay(); });
-    addPanelButton("ShowListLevelPopup", 0, "List", [player] { player->ShowListLevelPopup(); });
-    addPanelButton("Main", 215, "Home", [player] { player->Main(); });
+    addPanelButton("Replay", -220, game_icons::Command::Replay, "Replay", [player] { player->Replay(); });
+    addPanelButton("ShowListLevelPopup", 0, game_icons::Command::List, "List",
+                   [player] { player->ShowListLevelPopup(); });
+    addPanelButton("Main", 220, game_icons::Command::Home, "Home", [player] { player->Main(); });
     player->popup = panel;
     playerObject->SetActive(true);
 

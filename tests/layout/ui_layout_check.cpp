@@ -1,6 +1,6 @@
 // Checks the driver's `dump-ui` files of one window size against the rules a child's fingers
-// need: every control on screen at least 120 layout pixels a side and 16 from the next, inside
-// the window, with a picture. Usage: ui_layout_check WIDTH HEIGHT FILE.json...
+// need: every control on screen at least 120 layout pixels a side (unless a strip has scrolled
+// part of it out of view) and 16 from the next, inside the window, with a picture. Usage: ui_layout_check WIDTH HEIGHT FILE.json...
 // Prints one line per fault and exits 1 when there is any.
 
 #include <algorithm>
@@ -22,7 +22,7 @@ constexpr float kSlack = 1;
 struct Element {
     std::string name, kind;
     float x, y, w, h;
-    bool interactable, reachable, hasIcon;
+    bool interactable, reachable, clipped, hasIcon;
 };
 
 bool IsControl(const Element& e) { return e.kind == "button" || e.kind == "toggle"; }
@@ -49,7 +49,7 @@ std::vector<Element> Read(const std::string& file, std::vector<std::string>& fau
     }
     for (const auto& e : list) {
         elements.push_back({e.at("name"), e.at("kind"), e.at("x"), e.at("y"), e.at("w"), e.at("h"),
-                            e.at("interactable"), e.at("reachable"), e.at("has-icon")});
+                            e.at("interactable"), e.at("reachable"), e.at("clipped"), e.at("has-icon")});
     }
     return elements;
 }
@@ -63,7 +63,9 @@ void Check(const std::string& file, float width, float height, std::vector<std::
         if (e.x < -kSlack || e.y < -kSlack || e.x + e.w > width + kSlack || e.y + e.h > height + kSlack)
             faults.push_back(where + " reaches outside the window");
         if (!IsControl(e)) continue;
-        if (e.w < kMinSide * scale - kSlack || e.h < kMinSide * scale - kSlack) {
+        // A strip scrolled part of the way shows part of a control: its size is what the scroll
+        // brings into view.
+        if (!e.clipped && (e.w < kMinSide * scale - kSlack || e.h < kMinSide * scale - kSlack)) {
             faults.push_back(where + " is " + std::to_string(std::lround(e.w / scale)) + "x" +
                              std::to_string(std::lround(e.h / scale)) + " layout pixels, under 120x120");
         }
