@@ -141,14 +141,16 @@ void AddPageButtons(GameObject* canvas, ScrollSlider& slider) {
                      [slider = Ref<ScrollSlider>(&slider)] {
                          if (slider) slider->PreviousGroup();
                      })
-        ->label = "Previous page";
+        ->pressSound = "whoosh";
     auto* next = GameObject::CreateUI("NextGroup", canvas->transform());
     At(next, {0.5f, 0}, {250, 130}, {150, 150});
     AddPictureButton(next, kArrow, game_icons::CommandIcon(game_icons::Command::Next), "",
                      [slider = Ref<ScrollSlider>(&slider)] {
                          if (slider) slider->NextGroup();
                      })
-        ->label = "Next page";
+        ->pressSound = "whoosh";
+    previous->GetComponent<Button>()->label = "Previous page";
+    next->GetComponent<Button>()->label = "Next page";
     slider.previousButton = previous->transform();
     slider.nextButton = next->transform();
 

@@ -284,7 +284,9 @@ Transform* MakeContentTemplate(const std::string& name, std::shared_ptr<Sprite> 
     auto* image = content->AddComponent<Image>();
     image->sprite = std::move(picture);
     image->preserveAspect = true;
-    content->AddComponent<Button>()->label = name;
+    auto* press = content->AddComponent<Button>();
+    press->label = name;
+    press->pressSound = "pop";
     content->AddComponent<Shadow>()->effectDistance = {3, -3};
     auto* record = content->AddComponent<ToolContent>();
     record->gradientColor = OneColour(color);
@@ -321,6 +323,7 @@ Tool* AddTool(GameObject* row, const ToolButton& button, UIEvents* commands) {
     Ref<Tool> bound = tool;
     auto* press = object->AddComponent<Button>();
     press->label = button.name;
+    press->pressSound = "pop";
     press->onClick.AddListener([commands, bound] {
         if (bound) commands->ToolClickEvent(bound.get());
     });
@@ -488,10 +491,12 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     Place(bar, {0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1});
     AddPanel(bar, kBar);
     AddCommand(bar, "Main", CommandSlot(0, 0), kButton, "Home", [commands] { commands->Main(); },
-               game_icons::CommandIcon(Command::Home));
+               game_icons::CommandIcon(Command::Home))
+        ->pressSound = "whoosh";
     AddCommand(
         bar, "LoadAlbumScene", CommandSlot(0, 1), kButton, "Album", [commands] { commands->LoadAlbumScene(); },
-        game_icons::CommandIcon(Command::Album));
+        game_icons::CommandIcon(Command::Album))
+        ->pressSound = "whoosh";
     AddCommand(
         bar, "PreviousButtonClickEvent", CommandSlot(0, 2), kButton, "Previous picture",
         [commands] { commands->PreviousButtonClickEvent(); }, game_icons::CommandIcon(Command::Previous));

@@ -177,12 +177,14 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
     auto* story = GameObject::CreateUI("PlayStory", canvas->transform());
     At(story, {0.5f, 0}, {-165, 390}, {300, 210});
     AddPictureButton(story, kStory, game_icons::CommandIcon(game_icons::Command::Play), "Stories",
-                     [menu] { menu->PlayStory(); });
+                     [menu] { menu->PlayStory(); })
+        ->pressSound = "whoosh";
     auto* drawing = GameObject::CreateUI("PlayDrawing", canvas->transform());
     At(drawing, {0.5f, 0}, {165, 390}, {300, 210});
     menu->btnDrawing =
         AddPictureButton(drawing, kDrawing, game_icons::LineToolIcon(game_icons::LineTool::Brush, kStory),
                          "Colouring", [menu] { menu->PlayDrawing(); });
+    menu->btnDrawing->pressSound = "whoosh";
     auto* lock = GameObject::CreateUI("DrawingLock", drawing->transform());
     Stretch(lock);
     AddPanel(lock, Color(0.2f, 0.2f, 0.25f, 0.6f));

@@ -41,6 +41,7 @@ Button* AddArrow(GameObject* canvas, const std::string& name, float x, game_icon
     At(object, {0.5f, 0.5f}, {x, -80}, {190, 190});
     auto* button = AddPictureButton(object, kArrow, game_icons::CommandIcon(picture), "", std::move(onClick));
     button->label = label;
+    button->pressSound = "whoosh";
     auto* animator = object->AddComponent<Animator>();
     animator->states = {PulseState(idle, object->transform(), 0), PulseState(hint, object->transform(), 0.2f)};
     animator->defaultState = idle;
@@ -86,8 +87,11 @@ PopupLevel* AddLevelList() {
 
     auto* list = GameObject::CreateUI("LevelList", card->transform());
     Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 580}, {0.5f, 1});
+    // Clear but there to press: a drag that starts between two letters scrolls the list too.
+    AddPanel(list, Color(1, 1, 1, 0.01f));
     auto* scroll = list->AddComponent<ScrollRect>();
     scroll->horizontal = false;
+    scroll->scrollSensitivity = 60;
     auto* content = GameObject::CreateUI("Content", list->transform());
     Place(content, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
     auto* grid = content->AddComponent<GridLayoutGroup>();

@@ -1,7 +1,11 @@
 #include "platform/ui/selectable.h"
 
 #include "platform/canvas_group.h"
+#include <cmath>
+
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/ui/event_system.h"
 
 namespace engine {
 
@@ -27,15 +31,44 @@ void Selectable::OnPointerEvent(PointerEvent event, const PointerEventData&) {
     switch (event) {
         case PointerEvent::Enter: hovered_ = true; break;
         case PointerEvent::Exit: hovered_ = false; break;
-        case PointerEvent::Down: pressed_ = IsInteractable(); break;
-        case PointerEvent::Up: pressed_ = false; break;
+        case PointerEvent::Down: {
+            pressed_ = IsInteractable();
+            if (auto* events = EventSystem::current(); events && events->pressFeedback) events->pressFeedback(*this, pressed_);
+            break;
+        }
+        case PointerEvent::Up:
+            if (pressed_) bounceTime_ = 0;
+            pressed_ = false;
+            break;
         default: break;
     }
 }
 
 Graphic* Selectable::tinted() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
 
+// Held: 92 % of its size. Let go: it overshoots and settles within a quarter of a second.
+void Selectable::Squash() {
+    if (!squashOnPress) return;
+    Transform* own = transform();
+    const Vector3 now = own->localScale();
+    if (!squashing_ || now != written_) restScale_ = now;
+    float factor = 1;
+    if (pressed_) {
+        factor = 0.92f;
+    } else if (bounceTime_ >= 0) {
+        constexpr float kBounce = 0.25f;
+        bounceTime_ += Time::unscaledDeltaTime();
+        const float t = Mathf::Clamp01(bounceTime_ / kBounce);
+        factor = 1 + 0.08f * std::sin(t * 3.1415927f) * (1 - t);
+        if (t >= 1) bounceTime_ = -1;
+    }
+    squashing_ = factor != 1;
+    written_ = restScale_ * factor;
+    if (squashing_ || now != restScale_) own->SetLocalScale(written_);
+}
+
 void Selectable::LateUpdate() {
+    Squash();
     Graphic* graphic = tinted();
     if (!graphic) return;
     if (!IsInteractable()) {
@@ -50,6 +83,9 @@ void Selectable::LateUpdate() {
 }
 
 void Selectable::OnDisable() {
+    if (squashing_) transform()->SetLocalScale(restScale_);
+    squashing_ = false;
+    bounceTime_ = -1;
     pressed_ = hovered_ = false;
     if (Graphic* graphic = tinted()) graphic->stateTint = Color::white();
 }

@@ -29,6 +29,10 @@ public:
     // What the control is called aloud, for a child who cannot read its caption; empty when its
     // caption says it.
     std::string label;
+    // The kind of sound a press makes ("tap", "pop", "whoosh"); the app's press feedback plays it.
+    std::string pressSound = "tap";
+    // A press squashes the control at once and a release lets it bounce back.
+    bool squashOnPress = true;
 
     // Interactable, enabled, and no canvas group above forbids it.
     bool IsInteractable() const;
@@ -43,8 +47,14 @@ public:
 private:
     Graphic* tinted() const;
 
+    void Squash();
+
     bool pressed_ = false;
     bool hovered_ = false;
+    float bounceTime_ = -1;       // seconds since the release; negative when at rest
+    Vector3 restScale_{1, 1, 1};  // the scale the squash works on
+    Vector3 written_{1, 1, 1};    // the scale it last set, to notice when something else sets one
+    bool squashing_ = false;
 };
 
 }  // namespace engine
