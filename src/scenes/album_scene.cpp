@@ -29,16 +29,16 @@ const Color kDot = Color::FromBytes(255, 120, 80);
 
 // The pager's width in canvas units, and the height the title, dots and buttons leave it.
 constexpr float kPagerWidth = 600;
-constexpr float kPagerMargins = 520;
+constexpr float kPagerMargins = 620;
 // The page cells are cut from the page as it is on a reference screen.
 constexpr Vector2 kPagerSize{kPagerWidth, 1280 - kPagerMargins};
 constexpr float kCardMargin = 24;
 
 // A soft-edged disc of one colour: the page dots (full for the current page) and the highlight.
-std::shared_ptr<Sprite> MakeDiscSprite(Color color, int size, float ring) {
+std::shared_ptr<Sprite> MakeDiscSprite(Color color, int size, float ring, float share = 1) {
     auto texture = std::make_shared<Texture>(size, size, "disc");
     const float centre = static_cast<float>(size) / 2;
-    const float outer = centre - 1;
+    const float outer = centre * share - 1;
     const float inner = ring > 0 ? outer - ring : -1;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -96,7 +96,7 @@ ScrollSlider* AddPager(GameObject* canvas) {
     // The pager takes the screen's height between the title and the dots, so pages follow the
     // screen's proportions.
     auto* view = GameObject::CreateUI("Pager", canvas->transform());
-    Place(view, {0.5f, 0}, {0.5f, 1}, {0, 40}, {kPagerWidth, -kPagerMargins}, {0.5f, 0.5f});
+    Place(view, {0.5f, 0}, {0.5f, 1}, {0, 110}, {kPagerWidth, -kPagerMargins}, {0.5f, 0.5f});
     AddPanel(view, Color(1, 1, 1, 0.01f));
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->vertical = false;
@@ -120,16 +120,31 @@ ScrollSlider* AddPager(GameObject* canvas) {
     return slider;
 }
 
+// A dot a page, each a square a finger can press, in a strip that scrolls when they do not all
+// fit and follows the page on screen.
 void AddDots(GameObject* canvas, ScrollSlider& slider, ShapesTable& table) {
-    auto* dots = GameObject::CreateUI("Pointers", canvas->transform());
-    At(dots, {0.5f, 0}, {0, 270}, {640, 26});
+    auto* strip = GameObject::CreateUI("PointerStrip", canvas->transform());
+    At(strip, {0.5f, 0}, {0, 288}, {704, kTargetSide + kTargetGap});
+    AddPanel(strip, Color(1, 1, 1, 0.01f));
+    auto* scroll = strip->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 60;
+    auto* dots = GameObject::CreateUI("Pointers", strip->transform());
+    Place(dots, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
     auto* grid = dots->AddComponent<GridLayoutGroup>();
     grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     grid->constraintCount = 1;
-    grid->childAlignment = TextAnchor::MiddleCenter;
+    grid->cellSize = {kTargetSide, kTargetSide};
+    grid->spacing = {kTargetGap, 0};
+    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
+    grid->childAlignment = TextAnchor::MiddleLeft;
+    grid->fitWidthToContent = true;
+    scroll->content = dots->transform()->asRect();
     slider.pointersGridLayout = grid;
-    slider.pointerEnabled = MakeDiscSprite(kDot, 48, 0);
-    slider.pointerDisabled = MakeDiscSprite(kDot, 48, 6);
+    slider.pointersStrip = scroll;
+    slider.pointerEnabled = MakeDiscSprite(kDot, 120, 0, 0.42f);
+    slider.pointerDisabled = MakeDiscSprite(kDot, 120, 8, 0.42f);
     table.pointersParent = dots->transform();
     table.pointerTemplate = MakeDotTemplate(slider.pointerDisabled);
 }
@@ -155,7 +170,7 @@ void AddPageButtons(GameObject* canvas, ScrollSlider& slider) {
     slider.nextButton = next->transform();
 
     auto* number = GameObject::CreateUI("CurrentGroupText", canvas->transform());
-    At(number, {0.5f, 0}, {0, 225}, {200, 50});
+    At(number, {0.5f, 0}, {0, 388}, {200, 40});
     slider.currentGroupText = AddLabel(number, "", 34, kInk);
 }
 
