@@ -66,7 +66,7 @@ GameObject* AddRateUs(LexiboMain& menu) {
 
     auto* card = GameObject::CreateUI("RateCard", object->transform());
     At(card, {0.5f, 0.5f}, {0, 60}, {700, 680});
-    AddPanel(card, Color::white(), game_icons::RoundedSquare())->preserveAspect = false;
+    AddPanel(card, Color::white());
     auto* thumb = GameObject::CreateUI("RatePicture", card->transform());
     At(thumb, {0.5f, 1}, {0, -90}, {130, 130});
     AddPanel(thumb, Color::white(), game_icons::CommandIcon(game_icons::Command::ThumbUp))->raycastTarget = false;
@@ -112,7 +112,7 @@ void AddConnectionPrompt() {
     // A card like the rating popup's, so the text never sits on the menu behind it.
     auto* card = GameObject::CreateUI("ConnectionCard", panel->transform());
     At(card, {0.5f, 0.5f}, {0, 0}, {620, 560});
-    AddPanel(card, Color::white(), game_icons::RoundedSquare())->preserveAspect = false;
+    AddPanel(card, Color::white());
     auto* sign = GameObject::CreateUI("ConnectionPicture", card->transform());
     At(sign, {0.5f, 1}, {0, -95}, {150, 150});
     AddPanel(sign, Color::white(), game_icons::CommandIcon(game_icons::Command::Wifi))->raycastTarget = false;

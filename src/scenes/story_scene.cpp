@@ -51,7 +51,7 @@ Button* AddArrow(GameObject* canvas, const std::string& name, float x, game_icon
 Transform* MakeRowTemplate() {
     auto* row = GameObject::CreateTemplate("LevelItem", true);
     row->transform()->asRect()->sizeDelta = {130, 130};
-    AddPanel(row, Color::white());
+    AddPanel(row, Color::FromBytes(255, 240, 200), game_icons::RoundedSquare())->preserveAspect = false;
     row->AddComponent<Button>();
     auto* item = row->AddComponent<LevelItem>();
     auto* cover = GameObject::CreateUI("Cover", row->transform());
@@ -86,7 +86,8 @@ PopupLevel* AddLevelList() {
     popup->title->preserveAspect = true;
 
     auto* list = GameObject::CreateUI("LevelList", card->transform());
-    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 580}, {0.5f, 1});
+    // A row cut by the lower edge shows that more letters follow.
+    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 545}, {0.5f, 1});
     // Clear but there to press: a drag that starts between two letters scrolls the list too.
     AddPanel(list, Color(1, 1, 1, 0.01f));
     auto* scroll = list->AddComponent<ScrollRect>();

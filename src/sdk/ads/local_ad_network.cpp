@@ -831,6 +831,7 @@ void LocalAdNetwork::AddAdCard(GameObject* parent, engine::Vector2 size, int tit
     auto* rect = card->transform()->asRect();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
     rect->sizeDelta = size;
+    rect->SetAnchoredPosition({0, 0});
     auto* face = card->AddComponent<engine::Image>();
     face->color = engine::Color::white();
     face->raycastTarget = false;
@@ -840,6 +841,7 @@ void LocalAdNetwork::AddAdCard(GameObject* parent, engine::Vector2 size, int tit
         r->anchorMin = anchorMin;
         r->anchorMax = anchorMax;
         r->sizeDelta = {0, 0};
+        r->SetAnchoredPosition({0, 0});
         auto* image = object->AddComponent<engine::Image>();
         image->color = c;
         image->raycastTarget = false;
