@@ -145,7 +145,8 @@ TEST_F(LocalAdNetworkTest, AShownAdIsAPanelWhoseCloseButtonEndsIt) {
     auto* title = world.Find("AdPanel/AdBackground/AdCard/AdTitle");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<engine::Text>()->text, "Ad");
-    EXPECT_EQ(title->GetComponent<engine::Text>()->text.find(kInterstitial), std::string::npos);
+    for (auto* text : panel->GetComponentsInChildren<engine::Text>())
+        EXPECT_EQ(text->text.find(kInterstitial), std::string::npos) << text->gameObject()->name;
     auto* close = world.Find("CloseAd");
     ASSERT_NE(close, nullptr);
     close->GetComponent<engine::Button>()->onClick.Invoke();
