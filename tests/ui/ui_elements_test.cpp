@@ -136,21 +136,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, StageTest,
                                            StageCase{1000, 1000, {218, 0, 563, 1000}},
                                            StageCase{720, 1600, {0, 160, 720, 1280}}));
 
-TEST_F(UiElementsTest, APressSquashesTheControlAtOnceAndTheReleaseBouncesItBack) {
+TEST_F(UiElementsTest, APressDarkensTheControlAtOnceAndTheReleaseSquashesAndBouncesIt) {
     auto* canvas = MakeCanvas();
     int clicks = 0;
     auto* button = MakeButton("Squash", canvas->transform(), {0, 0}, {200, 200}, &clicks);
+    auto* picture = MakeGraphic("SquashIcon", button->transform(), {0, 0}, {120, 120})->transform();
     world.Step();
-    engine::InputFeed::PressMouse(0, Screen({0, 0}));
+    // Pressed near its edge: the release there still clicks it.
+    engine::InputFeed::PressMouse(0, Screen({98, 98}));
     world.Step();
-    const float held = button->transform()->localScale().x;
-    EXPECT_LT(held, 0.95f) << "squashed in the frame of the press";
-    engine::InputFeed::ReleaseMouse(0, Screen({0, 0}));
-    world.Step(3);
-    EXPECT_GT(button->transform()->localScale().x, 1.0f) << "it overshoots as it comes back";
-    world.StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(button->GetComponent<engine::Image>()->stateTint, button->colors.pressedColor)
+        << "darkened in the frame of the press";
+    engine::InputFeed::ReleaseMouse(0, Screen({98, 98}));
+    world.Step();
     EXPECT_EQ(clicks, 1);
+    EXPECT_LT(picture->localScale().x, 0.95f) << "its picture squashed as it is let go";
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f) << "the control keeps its rect";
+    // A second quick tap near the edge lands on it though its picture is still bouncing.
+    Tap(Screen({98, 98}));
+    EXPECT_EQ(clicks, 2);
+    world.StepSeconds(0.1f);
+    EXPECT_GT(picture->localScale().x, 1.0f) << "it overshoots as it comes back";
+    world.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(picture->localScale().x, 1.0f);
 }
 
 TEST_F(UiElementsTest, EveryPressIsToldToTheFeedbackInItsFrameDisabledOnesToo) {

@@ -1,8 +1,8 @@
 #include "platform/ui/selectable.h"
 
-#include "platform/canvas_group.h"
 #include <cmath>
 
+#include "platform/canvas_group.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/ui/event_system.h"
@@ -46,25 +46,26 @@ void Selectable::OnPointerEvent(PointerEvent event, const PointerEventData&) {
 
 Graphic* Selectable::tinted() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
 
-// Held: 92 % of its size. Let go: it overshoots and settles within a quarter of a second.
+// A press darkens the control at once (its tint); the release squashes what it shows (its
+// picture and caption, the objects under it) and lets that bounce back within a third of a
+// second. The control's own rect never changes, so the next quick tap, or a finger lifted near
+// its edge, still lands where it did.
 void Selectable::Squash() {
-    if (!squashOnPress) return;
-    Transform* own = transform();
-    const Vector3 now = own->localScale();
-    if (!squashing_ || now != written_) restScale_ = now;
-    float factor = 1;
-    if (pressed_) {
-        factor = 0.92f;
-    } else if (bounceTime_ >= 0) {
-        constexpr float kBounce = 0.25f;
-        bounceTime_ += Time::unscaledDeltaTime();
-        const float t = Mathf::Clamp01(bounceTime_ / kBounce);
-        factor = 1 + 0.08f * std::sin(t * 3.1415927f) * (1 - t);
-        if (t >= 1) bounceTime_ = -1;
+    if (!squashOnPress || bounceTime_ < 0) return;
+    constexpr float kBounce = 0.3f;
+    const float t = Mathf::Clamp01(bounceTime_ / kBounce);
+    // 90 % at once, a damped swing through 106 %, and rest.
+    const float factor = t >= 1 ? 1 : 1 - 0.1f * std::cos(2.5f * 3.1415927f * t) * (1 - t);
+    for (const auto& child : gameObject()->children()) {
+        Transform* shown = child->transform();
+        const Vector3 now = shown->localScale();
+        // Only what rests at its natural size, or where the bounce left it; a scale set by
+        // anything else is left alone.
+        if (now != Vector3::one() && now != Vector3(written_, written_, 1)) continue;
+        shown->SetLocalScale({factor, factor, 1});
     }
-    squashing_ = factor != 1;
-    written_ = restScale_ * factor;
-    if (squashing_ || now != restScale_) own->SetLocalScale(written_);
+    written_ = factor;
+    bounceTime_ = t >= 1 ? -1 : bounceTime_ + Time::unscaledDeltaTime();
 }
 
 void Selectable::LateUpdate() {
@@ -83,9 +84,10 @@ void Selectable::LateUpdate() {
 }
 
 void Selectable::OnDisable() {
-    if (squashing_) transform()->SetLocalScale(restScale_);
-    squashing_ = false;
-    bounceTime_ = -1;
+    if (bounceTime_ >= 0) {
+        bounceTime_ = 1e9f;  // one last step puts everything back at rest
+        Squash();
+    }
     pressed_ = hovered_ = false;
     if (Graphic* graphic = tinted()) graphic->stateTint = Color::white();
 }

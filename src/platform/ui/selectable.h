@@ -31,7 +31,7 @@ public:
     std::string label;
     // The kind of sound a press makes ("tap", "pop", "whoosh"); the app's press feedback plays it.
     std::string pressSound = "tap";
-    // A press squashes the control at once and a release lets it bounce back.
+    // A release squashes what the control shows and lets it bounce back.
     bool squashOnPress = true;
 
     // Interactable, enabled, and no canvas group above forbids it.
@@ -51,10 +51,8 @@ private:
 
     bool pressed_ = false;
     bool hovered_ = false;
-    float bounceTime_ = -1;       // seconds since the release; negative when at rest
-    Vector3 restScale_{1, 1, 1};  // the scale the squash works on
-    Vector3 written_{1, 1, 1};    // the scale it last set, to notice when something else sets one
-    bool squashing_ = false;
+    float bounceTime_ = -1;  // seconds since the release; negative when at rest
+    float written_ = 1;      // the scale it last gave the objects under it
 };
 
 }  // namespace engine
