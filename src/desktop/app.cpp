@@ -12,6 +12,8 @@
 
 #include "desktop/app_script_host.h"
 #include "desktop/data_folder.h"
+#include "desktop/picture_printer.h"
+#include "engine/storage/picture_folder.h"
 #include "desktop/media/audio_output.h"
 #include "desktop/media/media.h"
 #include "desktop/monkey.h"
@@ -131,6 +133,8 @@ std::string App::Start() {
     InstallMediaLoaders();
     world_->Extension<engine::RenderPipeline>().SetTarget(target_.get());
     if (installServices_) installServices_(headless());
+    platform::Services::Install<platform::PictureStorage>(std::make_shared<engine::PictureFolder>(dataFolder / "pictures"));
+    platform::Services::Install<platform::PicturePrinter>(std::make_shared<PngPicturePrinter>());
 
     world_->SetBuildList(scenes_);
     if (scenes_.empty() || !world_->LoadSceneNow(0)) return "the start-up scene could not be loaded";

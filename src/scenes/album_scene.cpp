@@ -11,7 +11,9 @@
 #include "drawing/table_shape.h"
 #include "drawing/ui_events.h"
 #include "platform/render/texture.h"
+#include "scenes/game_scene.h"
 #include "scenes/game_scene_icons.h"
+#include "scenes/kept_canvases.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shape_catalogue.h"
 
@@ -202,6 +204,9 @@ void AddHome(GameObject* canvas, UIEvents& events) {
 
 void BuildAlbumScene(const std::filesystem::path& packRoot) {
     AddShapeCatalogue(packRoot);
+    // The pages show the pictures as the child left them, in an earlier run too.
+    RegisterDrawingPictures();
+    AddKeptCanvases(nullptr);
     BuildAlbum({});
 }
 

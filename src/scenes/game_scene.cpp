@@ -10,6 +10,7 @@
 #include "drawing/camera_zoom.h"
 #include "drawing/confirm_dialog.h"
 #include "drawing/draw_canvas.h"
+#include "drawing/drawing_pictures.h"
 #include "drawing/escape_event.h"
 #include "drawing/game_manager.h"
 #include "drawing/line.h"
@@ -25,7 +26,10 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "scenes/game_scene_icons.h"
+#include "scenes/game_scene_layout.h"
 #include "scenes/game_scene_selection_look.h"
+#include "scenes/kept_canvases.h"
+#include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shape_catalogue.h"
 #include "scenes/shape_catalogue_layout.h"
@@ -50,23 +54,13 @@ const Color kInk = Color::FromBytes(60, 50, 80);
 const Color kTrashLight = Color::FromBytes(250, 130, 130);
 const Color kZoomLight = Color::FromBytes(120, 210, 140);
 
-// Every control is a square of kTargetSide with kTargetGap around it; rows of kRow.
-constexpr float kRow = kTargetSide + kTargetGap;
-constexpr float kTopBar = 2 * kRow;  // two rows of commands at the top
-constexpr float kBannerStrip = 56;   // the ad banner's place along the bottom edge
-constexpr float kToolRow = kRow;     // the tools above it, a strip that scrolls
-constexpr float kContentRow = kRow;  // the selected tool's colours or pictures above them, likewise
-constexpr float kDrawCameraSize = 5;
-// The picture sits in the middle of the drawing area, which the bars push a little upwards
-// from the middle of the screen (drawing camera units; 128 screen pixels each).
-constexpr float kPictureLift = (kBannerStrip + kToolRow + kContentRow - kTopBar) / 2 / 128;
 
 struct Paint {
     const char* name;
     Color color;
 };
 
-// Ten colours a child names at a glance; every line tool and the bucket offer the same row.
+// Eleven colours a child names at a glance; every line tool and the bucket offer the same row.
 const std::vector<Paint>& Paints() {
     static const std::vector<Paint> paints{
         {"Red", Color::FromBytes(230, 40, 50)},     {"Orange", Color::FromBytes(255, 140, 20)},
@@ -74,9 +68,12 @@ const std::vector<Paint>& Paints() {
         {"Sky", Color::FromBytes(60, 180, 240)},    {"Blue", Color::FromBytes(30, 70, 210)},
         {"Purple", Color::FromBytes(140, 60, 200)}, {"Pink", Color::FromBytes(250, 110, 180)},
         {"Brown", Color::FromBytes(140, 85, 40)},   {"Black", Color::FromBytes(30, 30, 35)},
+        {"White", Color::white()},
     };
     return paints;
 }
+
+const char* const kStampNames[] = {"Star", "Heart", "Flower", "Sun", "Moon", "Cloud", "Fish", "House"};
 
 Gradient OneColour(Color color) {
     Gradient gradient;
@@ -179,39 +176,6 @@ GameObject* AddCursor(int layer) {
     shadowRenderer->color = Color(0, 0, 0, 0.28f);
     shadowRenderer->sortingOrder = 1;
     return cursor;
-}
-
-// The kept canvases: the live shapes and the drawing area live on them for the whole run.
-// A later visit's copies remove themselves; the kept ones look through this visit's camera.
-Transform* AddPersistentCanvases(Camera* drawCamera) {
-    if (ShapesCanvas::instance) {
-        if (auto* canvas = ShapesCanvas::instance->GetComponent<Canvas>()) canvas->worldCamera = drawCamera;
-    }
-    if (DrawCanvas::instance) {
-        if (auto* canvas = DrawCanvas::instance->GetComponent<Canvas>()) canvas->worldCamera = drawCamera;
-    }
-    auto* shapes = GameObject::CreateUI("ShapesCanvas");
-    auto* shapesCanvas = shapes->AddComponent<Canvas>();
-    shapesCanvas->renderMode = RenderMode::WorldSpace;
-    shapesCanvas->worldCamera = drawCamera;
-    shapes->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
-    shapes->AddComponent<WorldSpaceRender>();
-    shapes->transform()->SetPosition({0, kPictureLift, 0});
-    auto* container = GameObject::CreateUI("Shapes", shapes->transform());
-    Stretch(container);
-    shapes->AddComponent<ShapesCanvas>()->shapesContainer = container->transform();
-
-    auto* draw = GameObject::CreateUI("DrawCanvas");
-    auto* drawCanvas = draw->AddComponent<Canvas>();
-    drawCanvas->renderMode = RenderMode::WorldSpace;
-    drawCanvas->worldCamera = drawCamera;
-    draw->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
-    draw->transform()->SetPosition({0, kPictureLift, 0});
-    draw->AddComponent<WorldSpaceRender>();
-    draw->AddComponent<DrawCanvas>();
-    auto* area = GameObject::CreateUI("DrawingArea", draw->transform());
-    Stretch(area);
-    return area->transform();
 }
 
 Transform* MakeDripTemplate() {
@@ -381,8 +345,8 @@ GameObject* AddStripBar(GameObject* bar, const std::string& stripName, const std
 // Where a bar's fixed command sits: its right end.
 constexpr Vector2 kBarEnd{-kTargetGap / 2 - kTargetSide / 2, 0};
 
-// The tool row: three pencils, three brushes (one dripping, one with a pattern), the stamp,
-// the paint bucket and the hand. Returns the first pencil, selected when the screen opens.
+// The tool row: three pencils, three brushes (one dripping, one with a pattern), the eraser,
+// the stamp, the paint bucket and the hand. Returns the first pencil, selected when the screen opens.
 Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     auto* bar = GameObject::CreateUI("ToolBar", canvas->transform());
     Place(bar, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
@@ -409,13 +373,20 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
         if (!first) first = tool;
     }
 
+    Tool* eraser = AddTool(row, {"Eraser", Tool::ToolFeature::Line, game_icons::EraserIcon()}, commands);
+    eraser->drawMaterial = PlainMaterial();
+    eraser->lineThicknessFactor = 3.4f;
+    eraser->paintsPaper = true;
+    eraser->useAsCursor = true;
+    // No colours of its own: it keeps the colour picked for the other tools.
+    eraser->cursorRotation = 0;
+
     Tool* stamp =
         AddTool(row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star)},
                 commands);
-    const char* stampNames[] = {"Star", "Heart", "Flower", "Sun", "Moon", "Cloud", "Fish", "House"};
     for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
         const auto picture = static_cast<StampPicture>(i);
-        stamp->contents.emplace_back(MakeContentTemplate(stampNames[i], game_icons::StampIcon(picture),
+        stamp->contents.emplace_back(MakeContentTemplate(kStampNames[i], game_icons::StampIcon(picture),
                                                          game_icons::StampColor(picture), false));
     }
     stamp->sliderContentsCellSize = {kTargetSide, kTargetSide};
@@ -687,6 +658,23 @@ void AddTrashDialog(UIEvents* commands) {
     // The dialog object stays active so "TrashConfirmDialog" is found; its body starts hidden.
     body->SetActive(false);
 }
+// The printed picture's answer: the print picture with a tick, over the picture for a moment.
+GameObject* AddPrintConfirmation() {
+    auto* canvas = AddCanvas("PrintConfirmationCanvas", 9);
+    auto* card = GameObject::CreateUI("PrintConfirmation", canvas->transform());
+    At(card, {0.5f, 0.5f}, {0, 0}, {300, 300});
+    auto* back = AddPanel(card, Color::white(), game_icons::RoundedSquare());
+    back->preserveAspect = false;
+    back->raycastTarget = false;
+    auto* icon = GameObject::CreateUI("PrintConfirmationIcon", card->transform());
+    At(icon, {0.5f, 0.5f}, {-30, 20}, {180, 180});
+    AddPanel(icon, kUndo, game_icons::CommandIcon(Command::Print))->raycastTarget = false;
+    auto* tick = GameObject::CreateUI("PrintConfirmationTick", card->transform());
+    At(tick, {0.5f, 0.5f}, {80, -70}, {120, 120});
+    AddLabel(tick, "\u2714", 96, kZoom)->raycastTarget = false;
+    card->SetActive(false);
+    return card;
+}
 }  // namespace
 
 void BuildGameScene(const std::filesystem::path& packRoot) {
@@ -694,7 +682,8 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     const Cameras cameras = AddCameras();
     AddPage();
     AddPageSurround();
-    Transform* drawingArea = AddPersistentCanvases(cameras.draw);
+    RegisterDrawingPictures();
+    Transform* drawingArea = AddKeptCanvases(cameras.draw);
     auto* cursor = AddCursor(cameras.cursorLayer);
     AddAudioSources();
 
@@ -702,7 +691,7 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     auto* commands = commandsObject->AddComponent<UIEvents>();
     commandsObject->AddComponent<EscapeEvent>()->escapeEvent.AddListener(
         [commands] { commands->LoadAlbumScene(); });
-    GameObject::Create("WebPrint")->AddComponent<WebPrint>();
+    auto* print = GameObject::Create("WebPrint")->AddComponent<WebPrint>();
 
     auto* canvas = AddCanvas("Canvas");
     auto* strip = GameObject::CreateUI("BannerStrip", canvas->transform());
@@ -716,6 +705,8 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     AddPrint(canvas, commands);
     const auto brushSize = AddBrushSizePanel(canvas, commands);
     AddTrashDialog(commands);
+    print->confirmation = AddPrintConfirmation();
+    AddParentalGate(packRoot, nullptr);
 
     auto* managerObject = GameObject::Create("GameManager");
     managerObject->SetActive(false);
@@ -733,4 +724,15 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     manager->brushSizeBtn = brushSize.button;
     manager->tfBrushSizeBanner = brushSize.banner;
     managerObject->SetActive(true);
+}
+
+void RegisterDrawingPictures() {
+    for (const auto& paint : Paints()) {
+        DrawingPictures::Register(DrawingPictures::KeyOf("PatternBrush", paint.name),
+                                  game_icons::PatternTile(paint.color));
+    }
+    for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
+        DrawingPictures::Register(DrawingPictures::KeyOf("StampTool", kStampNames[i]),
+                                  game_icons::StampIcon(static_cast<StampPicture>(i)));
+    }
 }

@@ -73,6 +73,7 @@ PixelBox PixelBox::Around(const Rect& area) {
 void FrameRecorder::Reset() {
     clip_.reset();
     commands_.clear();
+    copiedStrokes_.clear();
     summaries_.clear();
     vertices_.clear();
     indices_.clear();
@@ -205,7 +206,7 @@ void FrameRecorder::DrawStroke(const StrokeGeometry& stroke) {
     }
     Command command{};
     command.kind = Kind::Stroke;
-    command.stroke = &stroke;
+    command.stroke = stroke.id != 0 ? &stroke : &copiedStrokes_.emplace_back(stroke);
     Add(std::move(command), h.value(), PixelBox::Around(stroke.bounds), previous,
         previous ? PixelBox::Around(stroke.changedBounds) : PixelBox{});
 }
