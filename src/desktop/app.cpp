@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "desktop/app_script_host.h"
 #include "desktop/data_folder.h"
@@ -128,6 +129,8 @@ std::string App::Start() {
         target_ = SdlDrawTarget::CreateOffscreen(options_.width, options_.height);
         if (!target_) return "cannot create the offscreen surface";
     }
+    // Two bands of rows at once where there are two cores: the frame is the same either way.
+    target_->SetDrawingThreads(std::min(2, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))));
     InstallImageLoader();
     InstallDefaultFont();
     InstallMediaLoaders();

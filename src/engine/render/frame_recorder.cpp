@@ -189,11 +189,12 @@ void FrameRecorder::DrawStroke(const StrokeGeometry& stroke) {
     h.Clip(clip_);
     std::uint64_t previous = 0;
     if (stroke.id != 0) {
-        h.Word(stroke.id);
+        // A stroke drawn while its view moves may look otherwise than once the view settles.
+        h.Word(stroke.id * 2 + stroke.moving);
         if (stroke.previousId != 0) {
             Hasher p(4);
             p.Clip(clip_);
-            p.Word(stroke.previousId);
+            p.Word(stroke.previousId * 2);
             previous = p.value();
         }
     } else {
