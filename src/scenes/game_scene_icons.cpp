@@ -306,6 +306,17 @@ void DrawSign(Sketch& s, Command command) {
             for (float r : {0.3f, 0.5f, 0.7f}) Arc(s, {0.5f, 0.12f}, r - 0.09f, r, pi / 4, 3 * pi / 4, blue);
             break;
         }
+        case Command::Music:
+            s.Circle({0.36f, 0.26f}, 0.14f, white);
+            s.Box(0.44f, 0.26f, 0.52f, 0.84f, white);
+            s.Polygon({{0.52f, 0.84f}, {0.78f, 0.7f}, {0.78f, 0.58f}, {0.52f, 0.7f}}, white);
+            break;
+        case Command::Sound:
+            s.Box(0.14f, 0.38f, 0.32f, 0.62f, white);
+            s.Polygon({{0.3f, 0.38f}, {0.54f, 0.18f}, {0.54f, 0.82f}, {0.3f, 0.62f}}, white);
+            Arc(s, {0.56f, 0.5f}, 0.14f, 0.2f, -pi / 3, pi / 3, white);
+            Arc(s, {0.56f, 0.5f}, 0.26f, 0.32f, -pi / 3, pi / 3, white);
+            break;
         default: break;
     }
 }

@@ -141,16 +141,20 @@ void AddLoadingPanel(GameObject* canvas, LexiboMain& menu) {
 // The grown-ups' switches in the top corners, clear of the title and the list.
 void AddSoundSwitches(GameObject* canvas) {
     auto* switches = GameObject::Create("SoundSwitches")->AddComponent<SoundSwitches>();
-    const auto add = [&](const std::string& name, float x, std::function<void()> onClick) {
+    const auto add = [&](const std::string& name, float x, game_icons::Command sign, std::function<void()> onClick) {
         auto* object = GameObject::CreateUI(name, canvas->transform());
         Place(object, {x, 1}, {x, 1}, {x > 0.5f ? -70.0f : 70.0f, -70}, {120, 120});
         AddButton(object, kSmall, " ", std::move(onClick));
+        auto* picture = GameObject::CreateUI(name + "Icon", object->transform());
+        Place(picture, {0, 0}, {1, 1}, {0, 12}, {-40, -52});
+        AddPanel(picture, Color::white(), game_icons::CommandIcon(sign))->raycastTarget = false;
         auto* label = object->transform()->Find(name + "Label")->gameObject()->GetComponent<Text>();
         label->fontSize = 26;
         return label;
     };
-    switches->musicLabel = add("ToggleMusic", 0, [switches] { switches->ToggleMusic(); });
-    switches->soundsLabel = add("ToggleSounds", 1, [switches] { switches->ToggleSounds(); });
+    switches->musicLabel = add("ToggleMusic", 0, game_icons::Command::Music, [switches] { switches->ToggleMusic(); });
+    switches->soundsLabel =
+        add("ToggleSounds", 1, game_icons::Command::Sound, [switches] { switches->ToggleSounds(); });
 }
 
 void AddMusic(const StoryPack& pack) {
