@@ -156,7 +156,7 @@ bool App::OpenWindow() {
     }
     videoSubsystem_ = true;
     window_ = SDL_CreateWindow("Lexibo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
-                               SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         engine::Debug::LogWarning(std::string("No window (") + SDL_GetError() + "): running headless.");
         return false;
@@ -172,9 +172,18 @@ bool App::OpenWindow() {
 
 void App::PumpEvents() {
     if (!window_) return;
+    // On a high-density display the window's points are several drawing pixels each.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const float pixelsPerPoint =
+        windowWidth > 0 ? static_cast<float>(target_->width()) / static_cast<float>(windowWidth) : 1.0f;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (FeedInputEvent(event, target_->height())) continue;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            ToggleFullscreen();
+            continue;
+        }
+        if (FeedInputEvent(event, target_->height(), pixelsPerPoint)) continue;
         if (event.type == SDL_QUIT) world_->RequestQuit();
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
@@ -185,24 +194,15 @@ void App::PumpEvents() {
     }
 }
 
+void App::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void App::FollowScreenSize() {
-    const int screenWidth = engine::Screen::width();
-    const int screenHeight = engine::Screen::height();
-    if (screenWidth == target_->width() && screenHeight == target_->height()) return;
-    // The app turned the screen (an orientation request): the window or surface follows it.
-    const bool turned = screenWidth == target_->height() && screenHeight == target_->width();
-    if (!turned) {
-        engine::Screen::SetSize(target_->width(), target_->height());
-        return;
-    }
-    if (window_) {
-        SDL_SetWindowSize(window_, screenWidth, screenHeight);
-        return;
-    }
-    auto turnedTarget = SdlDrawTarget::CreateOffscreen(screenWidth, screenHeight);
-    if (!turnedTarget) return;
-    world_->Extension<engine::RenderPipeline>().SetTarget(turnedTarget.get());
-    target_ = std::move(turnedTarget);
+    // The window keeps the shape its user gave it, whatever orientation the app asks for: the
+    // scenes fit it on their stage.
+    engine::Screen::SetSize(target_->width(), target_->height());
 }
 
 // What a frame changed is on disk before the next one starts: a crash or a kill loses at most

@@ -53,6 +53,8 @@ private:
     void CommitPreferences();
     bool OpenWindow();
     void PumpEvents();
+    // F11: the window fills the display, or goes back to its own size.
+    void ToggleFullscreen();
     void FollowScreenSize();
     int RunScript();
     std::optional<ScriptError> CheckScreenshotNames(const std::vector<ScriptCommand>& commands) const;

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 
 #include "desktop/app.h"
 #include "desktop/render/sdl_draw_target.h"
 #include "desktop/screenshot_name.h"
+#include "desktop/ui_elements.h"
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -68,6 +70,18 @@ std::string AppScriptHost::Screenshot(const std::string& file) {
     return {};
 }
 
+std::string AppScriptHost::DumpUi(const std::string& file) {
+    std::filesystem::path path = file;
+    if (path.is_relative()) path = std::filesystem::path(app_.options().screenshotDir) / path;
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << UiElementsJson(ListUiElements());
+    out.close();
+    if (!out) return "could not write " + path.string();
+    return {};
+}
+
 std::string AppScriptHost::Set(const std::string& key, const std::string& value) {
     if (engine::Settings::SetOverride(key, value)) return {};
     std::string known;
@@ -80,6 +94,7 @@ std::optional<engine::Vector2> AppScriptHost::ScreenCentreOf(const std::string& 
     engine::GameObject* object = engine::GameObject::Find(name);
     auto* events = engine::EventSystem::current();
     if (!object || !events) return std::nullopt;
+    BringIntoView(object);
     return events->ScreenCenterOf(object);
 }
 

@@ -32,6 +32,7 @@ public:
     void Pause(bool paused) override;
     std::string LoadScene(const std::string& nameOrIndex) override;
     std::string Screenshot(const std::string& file) override;
+    std::string DumpUi(const std::string& file) override;
     std::string Set(const std::string& key, const std::string& value) override;
     std::optional<engine::Vector2> ScreenCentreOf(const std::string& name) override;
     bool IsActive(const std::string& name) override;

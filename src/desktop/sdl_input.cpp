@@ -38,8 +38,8 @@ int ButtonOf(Uint8 button) {
     }
 }
 
-engine::Vector2 MousePoint(int x, int y, int height) {
-    return {static_cast<float>(x), static_cast<float>(height - 1 - y)};
+engine::Vector2 MousePoint(int x, int y, int height, float pixelsPerPoint) {
+    return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(height - 1) - static_cast<float>(y) * pixelsPerPoint};
 }
 
 engine::Vector2 TouchPoint(float x, float y) {
@@ -47,18 +47,18 @@ engine::Vector2 TouchPoint(float x, float y) {
 }
 }  // namespace
 
-bool FeedInputEvent(const SDL_Event& event, int screenHeight) {
+bool FeedInputEvent(const SDL_Event& event, int screenHeight, float pixelsPerPoint) {
     namespace feed = engine::InputFeed;
     switch (event.type) {
         case SDL_MOUSEMOTION:
             // Touches arrive as finger events too; the engine emulates the mouse from them.
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-            feed::MoveMouse(MousePoint(event.motion.x, event.motion.y, screenHeight));
+            feed::MoveMouse(MousePoint(event.motion.x, event.motion.y, screenHeight, pixelsPerPoint));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return true;
-            const auto at = MousePoint(event.button.x, event.button.y, screenHeight);
+            const auto at = MousePoint(event.button.x, event.button.y, screenHeight, pixelsPerPoint);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 feed::PressMouse(ButtonOf(event.button.button), at);
             } else {

@@ -61,6 +61,9 @@ void ShowShapeAndContents(int index, bool shown) {
 void GameManager::Awake() {
     Instance = this;
     uiEvents = FindObjectOfType<UIEvents>();
+    RegisterOperation("CloseBrushSizeBanner", [this] {
+        if (tfBrushSizeBanner) tfBrushSizeBanner->gameObject()->SetActive(false);
+    });
     InstantiateDrawingContents();
 }
 

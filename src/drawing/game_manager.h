@@ -78,6 +78,12 @@ public:
     void HideToolContents(Tool* tool);
     void ShowToolContents(Tool* tool);
     void OpenCloseBrushSizeBanner();
+    // Takes the stroke being drawn away as if it never began: no line, no step in the history.
+    void CancelCurrentLine();
+    // After a pick the thickness panel tucks itself away, a moment later so the child sees the
+    // choice marked; a press on the panel's button before then closes it at once.
+    void CloseBrushSizeBannerSoon();
+    static constexpr float kBannerCloseDelay = 0.35f;
 
     void UseLineFeature();
     void LineFeatureOnClickBegan();

@@ -46,6 +46,11 @@ void KeepPoints(Line& line, bool dot) {
 }  // namespace
 
 void GameManager::UseLineFeature() {
+    // A second finger means a pinch: the first finger's stroke was never meant, so it goes.
+    if (engine::Input::touchCount() >= 2) {
+        CancelCurrentLine();
+        return;
+    }
     if (engine::Input::isMobilePlatform()) {
         if (engine::Input::touchCount() == 1) {
             const engine::Touch touch = engine::Input::GetTouch(0);
@@ -53,10 +58,6 @@ void GameManager::UseLineFeature() {
                 LineFeatureOnClickBegan();
             else if (touch.phase == engine::TouchPhase::Ended)
                 LineFeatureOnClickReleased();
-        } else if (currentLine) {
-            // A second finger abandons the stroke as drawn: it stays, so its step is kept.
-            currentLine->RecordPendingStep();
-            currentLine = nullptr;
         }
     } else if (engine::Input::GetMouseButtonDown(0)) {
         LineFeatureOnClickBegan();
@@ -67,7 +68,20 @@ void GameManager::UseLineFeature() {
     if (!currentLine) return;
     currentLine->AddPoint(GetCurrentPlatformClickPosition(drawCamera));
     if (DrawingContents* contents = ContentsOfShapeOnScreen()) contents->MarkChanged();
-    if (currentLine->GetPointsCount() > kTapPointCount) currentLine->RecordPendingStep();
+}
+
+void GameManager::CancelCurrentLine() {
+    if (!currentLine) return;
+    Line* line = currentLine.get();
+    currentLine = nullptr;
+    // Its step is still waiting for the release, so the history never saw it.
+    line->pendingStep = nullptr;
+    line->pendingHistory = nullptr;
+    engine::Destroy(line->gameObject());
+    if (DrawingContents* contents = ContentsOfShapeOnScreen()) {
+        contents->currentSortingOrder -= 1;
+        contents->MarkChanged();
+    }
 }
 
 void GameManager::LineFeatureOnClickBegan() {
@@ -97,11 +111,11 @@ void GameManager::LineFeatureOnClickBegan() {
     step->type = History::Element::EType::Object;
     step->transform = copy;
     step->sortingOrder = sortingOrder;
-    // A tool without rounded edges may still discard this stroke as a tap, so its step waits
-    // until the stroke is sure to stay; a tap must not end the steps that redo could bring back.
+    // The step waits for the release: until then a second finger (a pinch) or a tap that a tool
+    // without rounded edges discards may still take the stroke back, and neither may end the
+    // steps that redo could bring back.
     currentLine->pendingStep = step;
     currentLine->pendingHistory = contents->GetComponent<History>();
-    if (currentTool->roundedEdges) currentLine->RecordPendingStep();
 
     currentLine->SetSortingOrder(sortingOrder);
     engine::LineRenderer* renderer = currentLine->lineRenderer;

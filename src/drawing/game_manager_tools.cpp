@@ -168,7 +168,14 @@ void GameManager::OpenCloseBrushSizeBanner() {
     MarkAdsEngaged();
     if (!tfBrushSizeBanner) return;
     GameObject* banner = tfBrushSizeBanner->gameObject();
+    CancelInvoke("CloseBrushSizeBanner");
     banner->SetActive(!banner->activeSelf());
+}
+
+void GameManager::CloseBrushSizeBannerSoon() {
+    if (!tfBrushSizeBanner || !tfBrushSizeBanner->gameObject()->activeSelf()) return;
+    CancelInvoke("CloseBrushSizeBanner");
+    Invoke("CloseBrushSizeBanner", kBannerCloseDelay);
 }
 
 }  // namespace Quillon::Pictura::Logic

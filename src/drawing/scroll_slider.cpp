@@ -101,7 +101,8 @@ void ScrollSlider::CalculateGridLayoutsValues() {
         groupsGridLayout->spacing = {own.width * groupSpacingRatio, 0};
         groupsGridLayout->cellSize = {own.width * groupWidthRatio, own.height * groupHeightRatio};
     }
-    if (pointersGridLayout) {
+    // A strip of dots keeps its cells the size a finger needs; a row that fits scales them.
+    if (pointersGridLayout && !pointersStrip) {
         const RectTransform* dots = pointersGridLayout->transform()->asRect();
         if (!dots) return;
         const Rect row = dots->rect();
@@ -258,6 +259,11 @@ void MarkPointer(GameObject* dot, float alpha, const std::shared_ptr<Sprite>& sp
 void ScrollSlider::EnableCurrentPointer() {
     if (currentGroupIndex < 0 || currentGroupIndex >= static_cast<int>(pointers.size())) return;
     MarkPointer(pointers[currentGroupIndex], 1.0f, pointerEnabled);
+    if (pointersStrip && pointers.size() > 1) {
+        pointersStrip->StopMovement();
+        pointersStrip->SetHorizontalNormalizedPosition(static_cast<float>(currentGroupIndex) /
+                                                       static_cast<float>(pointers.size() - 1));
+    }
 }
 
 void ScrollSlider::DisableCurrentPointer() {

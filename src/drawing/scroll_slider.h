@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::RectTransform> scrollContent;
     engine::Ref<engine::GridLayoutGroup> pointersGridLayout;
+    // When the dots are a strip that scrolls (too many to fit), it follows the current page.
+    engine::Ref<engine::ScrollRect> pointersStrip;
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Transform> nextButton;
     engine::Ref<engine::Transform> previousButton;

@@ -125,8 +125,9 @@ void ShapesTable::CreateShapes() {
         return;
     }
     shapes.clear();
-    const float ratio =
-        contentScaleRatio * (static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
+    // The pages are laid out on the stage, which keeps its shape whatever the window's.
+    const Rect stage = Screen::stageRect();
+    const float ratio = contentScaleRatio * (stage.width / stage.height);
     const auto& catalogue = ShapesManager::instance->shapes;
     GameObject* page = nullptr;
     for (int i = 0; i < static_cast<int>(catalogue.size()); ++i) {

@@ -70,6 +70,7 @@ void UIEvents::ThicknessSizeEvent(ThicknessSize* thicknessSize) {
     if (manager->currentTool->feature != Tool::ToolFeature::Line) return;
     manager->currentThickness = thicknessSize;
     manager->ChangeThicknessSizeColor();
+    manager->CloseBrushSizeBannerSoon();
 }
 
 void UIEvents::UndoClickEvent() {

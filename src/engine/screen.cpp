@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine::Screen {
@@ -9,6 +11,7 @@ namespace {
 int screenWidth = 720;
 int screenHeight = 1280;
 ScreenOrientation screenOrientation = ScreenOrientation::Portrait;
+float stage = 0;
 }  // namespace
 
 int width() { return screenWidth; }
@@ -26,6 +29,19 @@ void SetSize(int newWidth, int newHeight) {
     if (newWidth <= 0 || newHeight <= 0) return;
     screenWidth = newWidth;
     screenHeight = newHeight;
+}
+
+void SetStageAspect(float widthOverHeight) { stage = widthOverHeight > 0 ? widthOverHeight : 0; }
+float stageAspect() { return stage; }
+
+Rect stageRect() {
+    const auto w = static_cast<float>(screenWidth);
+    const auto h = static_cast<float>(screenHeight);
+    if (stage <= 0) return {0, 0, w, h};
+    // Whole pixels, so the stage's edges and what is drawn along them stay sharp.
+    const float width = std::min(w, std::round(h * stage));
+    const float height = std::min(h, std::round(w / stage));
+    return {std::floor((w - width) / 2), std::floor((h - height) / 2), width, height};
 }
 
 }  // namespace engine::Screen

@@ -4,6 +4,8 @@
 
 #include "engine/world.h"
 
+#include "platform/screen.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -48,6 +50,8 @@ World::World(WorldOptions options)
     clock_.fixedDelta = options.fixedDeltaTime;
     previous_ = current.exchange(this);
     Random::InitState(options.seed);
+    // A new world lays its scenes out on the whole screen until its app says otherwise.
+    Screen::SetStageAspect(0);
 }
 
 World::~World() {

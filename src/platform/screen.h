@@ -1,5 +1,8 @@
 #pragma once
-// The screen the app draws on: its size in pixels and its orientation.
+// The screen the app draws on: its size in pixels, its orientation, and the stage: the part of
+// the screen the scenes are laid out in.
+
+#include "platform/math.h"
 
 namespace engine {
 
@@ -13,6 +16,13 @@ ScreenOrientation orientation();
 void SetOrientation(ScreenOrientation orientation);
 // The binding reports the window or surface size.
 void SetSize(int width, int height);
+// The app's layouts are made for one shape: on a screen of another (a desktop window, any size),
+// the stage is the largest rectangle of that width over height centred on the screen, and the
+// rest shows a backdrop. Zero (the default) makes the stage the whole screen.
+void SetStageAspect(float widthOverHeight);
+float stageAspect();
+// The stage in screen pixels (from the bottom left); cameras and screen-space canvases fit it.
+Rect stageRect();
 }  // namespace Screen
 
 }  // namespace engine

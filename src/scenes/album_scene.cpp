@@ -12,6 +12,7 @@
 #include "drawing/ui_events.h"
 #include "platform/render/texture.h"
 #include "scenes/game_scene.h"
+#include "scenes/game_scene_icons.h"
 #include "scenes/kept_canvases.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shape_catalogue.h"
@@ -25,21 +26,21 @@ const Color kBackdrop = Color::FromBytes(255, 236, 200);
 const Color kInk = Color::FromBytes(70, 50, 110);
 const Color kArrow = Color::FromBytes(255, 150, 60);
 const Color kDraw = Color::FromBytes(90, 190, 110);
-const Color kHome = Color::FromBytes(120, 110, 220);
+const Color kHome = Color::FromBytes(160, 150, 240);
 const Color kDot = Color::FromBytes(255, 120, 80);
 
 // The pager's width in canvas units, and the height the title, dots and buttons leave it.
 constexpr float kPagerWidth = 600;
-constexpr float kPagerMargins = 520;
+constexpr float kPagerMargins = 620;
 // The page cells are cut from the page as it is on a reference screen.
 constexpr Vector2 kPagerSize{kPagerWidth, 1280 - kPagerMargins};
 constexpr float kCardMargin = 24;
 
 // A soft-edged disc of one colour: the page dots (full for the current page) and the highlight.
-std::shared_ptr<Sprite> MakeDiscSprite(Color color, int size, float ring) {
+std::shared_ptr<Sprite> MakeDiscSprite(Color color, int size, float ring, float share = 1) {
     auto texture = std::make_shared<Texture>(size, size, "disc");
     const float centre = static_cast<float>(size) / 2;
-    const float outer = centre - 1;
+    const float outer = centre * share - 1;
     const float inner = ring > 0 ? outer - ring : -1;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -97,7 +98,7 @@ ScrollSlider* AddPager(GameObject* canvas) {
     // The pager takes the screen's height between the title and the dots, so pages follow the
     // screen's proportions.
     auto* view = GameObject::CreateUI("Pager", canvas->transform());
-    Place(view, {0.5f, 0}, {0.5f, 1}, {0, 40}, {kPagerWidth, -kPagerMargins}, {0.5f, 0.5f});
+    Place(view, {0.5f, 0}, {0.5f, 1}, {0, 110}, {kPagerWidth, -kPagerMargins}, {0.5f, 0.5f});
     AddPanel(view, Color(1, 1, 1, 0.01f));
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->vertical = false;
@@ -121,36 +122,57 @@ ScrollSlider* AddPager(GameObject* canvas) {
     return slider;
 }
 
+// A dot a page, each a square a finger can press, in a strip that scrolls when they do not all
+// fit and follows the page on screen.
 void AddDots(GameObject* canvas, ScrollSlider& slider, ShapesTable& table) {
-    auto* dots = GameObject::CreateUI("Pointers", canvas->transform());
-    At(dots, {0.5f, 0}, {0, 270}, {640, 26});
+    auto* strip = GameObject::CreateUI("PointerStrip", canvas->transform());
+    At(strip, {0.5f, 0}, {0, 288}, {704, kTargetSide + kTargetGap});
+    AddPanel(strip, Color(1, 1, 1, 0.01f));
+    auto* scroll = strip->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 60;
+    auto* dots = GameObject::CreateUI("Pointers", strip->transform());
+    Place(dots, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
     auto* grid = dots->AddComponent<GridLayoutGroup>();
     grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     grid->constraintCount = 1;
-    grid->childAlignment = TextAnchor::MiddleCenter;
+    grid->cellSize = {kTargetSide, kTargetSide};
+    grid->spacing = {kTargetGap, 0};
+    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
+    grid->childAlignment = TextAnchor::MiddleLeft;
+    grid->fitWidthToContent = true;
+    scroll->content = dots->transform()->asRect();
     slider.pointersGridLayout = grid;
-    slider.pointerEnabled = MakeDiscSprite(kDot, 48, 0);
-    slider.pointerDisabled = MakeDiscSprite(kDot, 48, 6);
+    slider.pointersStrip = scroll;
+    slider.pointerEnabled = MakeDiscSprite(kDot, 120, 0, 0.42f);
+    slider.pointerDisabled = MakeDiscSprite(kDot, 120, 8, 0.42f);
     table.pointersParent = dots->transform();
     table.pointerTemplate = MakeDotTemplate(slider.pointerDisabled);
 }
 
 void AddPageButtons(GameObject* canvas, ScrollSlider& slider) {
     auto* previous = GameObject::CreateUI("PreviousGroup", canvas->transform());
-    At(previous, {0.5f, 0}, {-240, 130}, {160, 110});
-    AddButton(previous, kArrow, "<", [slider = Ref<ScrollSlider>(&slider)] {
-        if (slider) slider->PreviousGroup();
-    });
+    At(previous, {0.5f, 0}, {-250, 130}, {150, 150});
+    AddPictureButton(previous, kArrow, game_icons::CommandIcon(game_icons::Command::Previous), "",
+                     [slider = Ref<ScrollSlider>(&slider)] {
+                         if (slider) slider->PreviousGroup();
+                     })
+        ->pressSound = "whoosh";
     auto* next = GameObject::CreateUI("NextGroup", canvas->transform());
-    At(next, {0.5f, 0}, {240, 130}, {160, 110});
-    AddButton(next, kArrow, ">", [slider = Ref<ScrollSlider>(&slider)] {
-        if (slider) slider->NextGroup();
-    });
+    At(next, {0.5f, 0}, {250, 130}, {150, 150});
+    AddPictureButton(next, kArrow, game_icons::CommandIcon(game_icons::Command::Next), "",
+                     [slider = Ref<ScrollSlider>(&slider)] {
+                         if (slider) slider->NextGroup();
+                     })
+        ->pressSound = "whoosh";
+    previous->GetComponent<Button>()->label = "Previous page";
+    next->GetComponent<Button>()->label = "Next page";
     slider.previousButton = previous->transform();
     slider.nextButton = next->transform();
 
     auto* number = GameObject::CreateUI("CurrentGroupText", canvas->transform());
-    At(number, {0.5f, 0}, {0, 225}, {200, 50});
+    At(number, {0.5f, 0}, {0, 388}, {200, 40});
     slider.currentGroupText = AddLabel(number, "", 34, kInk);
 }
 
@@ -164,17 +186,19 @@ void AddDrawButton(GameObject* canvas, ShapesTable& table) {
     table.shapeBright = halo->transform();
 
     auto* draw = GameObject::CreateUI("AlbumShapeEvent", canvas->transform());
-    At(draw, {0.5f, 0}, {0, 130}, {280, 120});
-    table.btnDraw = AddButton(draw, kDraw, "Colour it!");
+    At(draw, {0.5f, 0}, {0, 130}, {280, 150});
+    table.btnDraw = AddPictureButton(draw, kDraw, game_icons::LineToolIcon(game_icons::LineTool::Brush, kArrow),
+                                     "Colour it!");
     table.lastShape = draw->transform();
 }
 
 void AddHome(GameObject* canvas, UIEvents& events) {
     auto* home = GameObject::CreateUI("Main", canvas->transform());
-    Place(home, {0, 1}, {0, 1}, {30, -30}, {160, 90}, {0, 1});
-    AddButton(home, kHome, "Home", [events = Ref<UIEvents>(&events)] {
-        if (events) events->Main();
-    });
+    Place(home, {0, 1}, {0, 1}, {24, -20}, {150, 150}, {0, 1});
+    AddPictureButton(home, kHome, game_icons::CommandIcon(game_icons::Command::Home), "Home",
+                     [events = Ref<UIEvents>(&events)] {
+                         if (events) events->Main();
+                     });
 }
 }  // namespace
 

@@ -55,6 +55,9 @@ const Color kUndo = Color::FromBytes(70, 170, 230);
 const Color kZoom = Color::FromBytes(90, 190, 120);
 const Color kTrash = Color::FromBytes(235, 80, 90);
 const Color kInk = Color::FromBytes(60, 50, 80);
+// The dialog's answers, light enough for their dark captions.
+const Color kTrashLight = Color::FromBytes(250, 130, 130);
+const Color kZoomLight = Color::FromBytes(120, 210, 140);
 
 
 struct Paint {
@@ -246,22 +249,25 @@ void AddSelectionLook(GameObject* object, Image* backdrop, GameObject* mark) {
 Transform* MakeContentTemplate(const std::string& name, std::shared_ptr<Sprite> picture, Color color,
                                bool applyColor, std::shared_ptr<Sprite> pattern = nullptr) {
     auto* content = GameObject::CreateTemplate(name, true);
-    content->transform()->asRect()->sizeDelta = {64, 88};
+    content->transform()->asRect()->sizeDelta = {kTargetSide, kTargetSide};
     auto* image = content->AddComponent<Image>();
     image->sprite = std::move(picture);
     image->preserveAspect = true;
-    content->AddComponent<Button>();
+    auto* press = content->AddComponent<Button>();
+    press->label = name;
+    press->pressSound = "pop";
     content->AddComponent<Shadow>()->effectDistance = {3, -3};
     auto* record = content->AddComponent<ToolContent>();
     record->gradientColor = OneColour(color);
     record->applyColor = applyColor;
     record->sprite = std::move(pattern);
     auto* mark = GameObject::CreateUI("Selected", content->transform());
-    At(mark, {0.5f, 0.5f}, {0, 0}, {76, 76});
+    At(mark, {0.5f, 0.5f}, {0, 0}, {kTargetSide - 4, kTargetSide - 4});
     AddPanel(mark, kBar, game_icons::Ring())->raycastTarget = false;
     mark->SetActive(false);
     AddSelectionLook(content, nullptr, mark);
-    content->GetComponent<SelectionLook>()->selectedScale = 1.1f;
+    // The ring marks the choice; growing it would crowd its neighbours.
+    content->GetComponent<SelectionLook>()->selectedScale = 1;
     return content->transform();
 }
 
@@ -271,11 +277,9 @@ struct ToolButton {
     std::shared_ptr<Sprite> icon;
 };
 
-Tool* AddTool(GameObject* row, const ToolButton& button, int index, int count, UIEvents* commands) {
+Tool* AddTool(GameObject* row, const ToolButton& button, UIEvents* commands) {
     auto* object = GameObject::CreateUI(button.name, row->transform());
-    const float cell = 720.0f / static_cast<float>(count);
-    Place(object, {0, 0.5f}, {0, 0.5f}, {cell * (static_cast<float>(index) + 0.5f), 4},
-          {cell - 8, kToolRow - 22});
+    object->transform()->asRect()->sizeDelta = {kTargetSide, kTargetSide};
     auto* backdrop = AddPanel(object, Color(1, 1, 1, 0.35f), game_icons::RoundedSquare());
     backdrop->preserveAspect = false;
     auto* icon = GameObject::CreateUI("Icon", object->transform());
@@ -286,11 +290,14 @@ Tool* AddTool(GameObject* row, const ToolButton& button, int index, int count, U
     tool->toolImage = iconImage;
     tool->feature = button.feature;
     Ref<Tool> bound = tool;
-    object->AddComponent<Button>()->onClick.AddListener([commands, bound] {
+    auto* press = object->AddComponent<Button>();
+    press->label = button.name;
+    press->pressSound = "pop";
+    press->onClick.AddListener([commands, bound] {
         if (bound) commands->ToolClickEvent(bound.get());
     });
     AddSelectionLook(object, backdrop, nullptr);
-    object->GetComponent<SelectionLook>()->selectedScale = 1.06f;
+    object->GetComponent<SelectionLook>()->selectedScale = 1;
     return tool;
 }
 
@@ -303,8 +310,8 @@ void AddPaintContents(Tool& tool, LineTool kind) {
             MakeContentTemplate(paint.name, game_icons::LineToolIcon(kind, paint.color), paint.color,
                                 !pattern, pattern ? game_icons::PatternTile(paint.color) : nullptr));
     }
-    tool.sliderContentsCellSize = {58, 88};
-    tool.sliderContentsSpacing = {6, 0};
+    tool.sliderContentsCellSize = {kTargetSide, kTargetSide};
+    tool.sliderContentsSpacing = {kTargetGap, 0};
     tool.cursorRotation = 135;
 }
 
@@ -314,24 +321,52 @@ struct LineToolDesign {
     float thicknessFactor;
 };
 
+// A bar along the bottom whose controls sit in a strip that scrolls sideways when they do not
+// all fit, leaving room at the right end for one command that stays put. Returns the strip's
+// content, a one-row grid of squares.
+GameObject* AddStripBar(GameObject* bar, const std::string& stripName, const std::string& listName) {
+    auto* strip = GameObject::CreateUI(stripName, bar->transform());
+    constexpr float kEnd = kTargetSide + 1.5f * kTargetGap;  // the fixed command and the gaps around it
+    Place(strip, {0, 0}, {1, 1}, {-kEnd / 2, 0}, {-kEnd, 0});
+    AddPanel(strip, Color(1, 1, 1, 0.01f));
+    auto* scroll = strip->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 60;
+    auto* list = GameObject::CreateUI(listName, strip->transform());
+    Place(list, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->cellSize = {kTargetSide, kTargetSide};
+    grid->spacing = {kTargetGap, 0};
+    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
+    grid->childAlignment = TextAnchor::MiddleLeft;
+    grid->fitWidthToContent = true;
+    scroll->content = list->transform()->asRect();
+    return list;
+}
+
+// Where a bar's fixed command sits: its right end.
+constexpr Vector2 kBarEnd{-kTargetGap / 2 - kTargetSide / 2, 0};
+
 // The tool row: three pencils, three brushes (one dripping, one with a pattern), the eraser,
 // the stamp, the paint bucket and the hand. Returns the first pencil, selected when the screen opens.
 Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
-    auto* row = GameObject::CreateUI("Tools", canvas->transform());
-    Place(row, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
-    AddPanel(row, kBar);
+    auto* bar = GameObject::CreateUI("ToolBar", canvas->transform());
+    Place(bar, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
+    AddPanel(bar, kBar);
+    auto* row = AddStripBar(bar, "ToolStrip", "Tools");
     const std::vector<LineToolDesign> lines{
         {"Pencil", LineTool::Pencil, 1},          {"Crayon", LineTool::Crayon, 1.6f},
         {"Marker", LineTool::Marker, 2.2f},       {"Brush", LineTool::Brush, 2.8f},
         {"DripBrush", LineTool::DripBrush, 2.8f}, {"PatternBrush", LineTool::PatternBrush, 3.4f}};
-    const int count = static_cast<int>(lines.size()) + 4;
     const Color firstPaint = Paints().front().color;
     Tool* first = nullptr;
-    int index = 0;
     for (const auto& design : lines) {
         Tool* tool = AddTool(
             row, {design.name, Tool::ToolFeature::Line, game_icons::LineToolIcon(design.kind, firstPaint)},
-            index++, count, commands);
+            commands);
         tool->drawMaterial = PlainMaterial();
         tool->lineThicknessFactor = design.thicknessFactor;
         tool->createPaintLines = design.kind == LineTool::DripBrush;
@@ -343,8 +378,7 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
         if (!first) first = tool;
     }
 
-    Tool* eraser = AddTool(row, {"Eraser", Tool::ToolFeature::Line, game_icons::EraserIcon()}, index++, count,
-                           commands);
+    Tool* eraser = AddTool(row, {"Eraser", Tool::ToolFeature::Line, game_icons::EraserIcon()}, commands);
     eraser->drawMaterial = PlainMaterial();
     eraser->lineThicknessFactor = 3.4f;
     eraser->paintsPaper = true;
@@ -354,30 +388,29 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
 
     Tool* stamp =
         AddTool(row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star)},
-                index++, count, commands);
+                commands);
     for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
         const auto picture = static_cast<StampPicture>(i);
         stamp->contents.emplace_back(MakeContentTemplate(kStampNames[i], game_icons::StampIcon(picture),
                                                          game_icons::StampColor(picture), false));
     }
-    stamp->sliderContentsCellSize = {76, 76};
-    stamp->sliderContentsSpacing = {10, 0};
+    stamp->sliderContentsCellSize = {kTargetSide, kTargetSide};
+    stamp->sliderContentsSpacing = {kTargetGap, 0};
     stamp->cursorRotation = 0;
     stamp->audioClip = PopSound();
 
-    Tool* bucket = AddTool(row, {"Bucket", Tool::ToolFeature::Fill, game_icons::BucketIcon(firstPaint)},
-                           index++, count, commands);
+    Tool* bucket = AddTool(row, {"Bucket", Tool::ToolFeature::Fill, game_icons::BucketIcon(firstPaint)}, commands);
     for (const auto& paint : Paints()) {
         bucket->contents.emplace_back(
             MakeContentTemplate(paint.name, game_icons::BucketIcon(paint.color), paint.color, true));
     }
-    bucket->sliderContentsCellSize = {58, 70};
-    bucket->sliderContentsSpacing = {6, 0};
+    bucket->sliderContentsCellSize = {kTargetSide, kTargetSide};
+    bucket->sliderContentsSpacing = {kTargetGap, 0};
     bucket->cursorRotation = 0;
     bucket->audioClip = PopSound();
 
     Tool* hand =
-        AddTool(row, {"Hand", Tool::ToolFeature::Hand, game_icons::HandIcon()}, index++, count, commands);
+        AddTool(row, {"Hand", Tool::ToolFeature::Hand, game_icons::HandIcon()}, commands);
     hand->useAsCursor = true;
     hand->cursorRotation = 0;
     return first;
@@ -387,39 +420,27 @@ Transform* AddContentRow(GameObject* canvas) {
     auto* tray = GameObject::CreateUI("ContentTray", canvas->transform());
     Place(tray, {0, 0}, {1, 0}, {0, kBannerStrip + kToolRow}, {0, kContentRow}, {0.5f, 0});
     AddPanel(tray, kTray);
-    auto* row = GameObject::CreateUI("ToolContents", tray->transform());
-    Place(row, {0, 0}, {1, 1}, {0, 0}, {-16, -8});
-    auto* grid = row->AddComponent<GridLayoutGroup>();
-    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    grid->childAlignment = TextAnchor::MiddleCenter;
-    return row->transform();
+    return AddStripBar(tray, "ContentStrip", "ToolContents")->transform();
 }
 
 Button* AddCommand(GameObject* parent, const std::string& name, Vector2 position, Color color,
-                   const std::string& label, std::function<void()> onClick,
-                   std::shared_ptr<Sprite> icon = nullptr) {
+                   const std::string& label, std::function<void()> onClick, std::shared_ptr<Sprite> icon) {
     auto* object = GameObject::CreateUI(name, parent->transform());
-    At(object, {0.5f, 1}, position, {92, 92});
+    At(object, {0.5f, 1}, position, {kTargetSide, kTargetSide});
     auto* button = AddButton(object, color, "", std::move(onClick));
+    button->label = label;
     auto* background = object->GetComponent<Image>();
     background->sprite = game_icons::RoundedSquare();
-    if (icon) {
-        auto* picture = GameObject::CreateUI(name + "Icon", object->transform());
-        Place(picture, {0, 0}, {1, 1}, {0, 0}, {-18, -18});
-        AddPanel(picture, Color::white(), std::move(icon))->raycastTarget = false;
-    } else {
-        auto* text = GameObject::CreateUI(name + "Label", object->transform());
-        Stretch(text);
-        AddLabel(text, label, 50, Color::white());
-    }
+    auto* picture = GameObject::CreateUI(name + "Icon", object->transform());
+    Place(picture, {0, 0}, {1, 1}, {0, 0}, {-28, -28});
+    AddPanel(picture, Color::white(), std::move(icon))->raycastTarget = false;
     return button;
 }
 
 // A command bound to a held press: the zoom buttons ease the camera while held.
 void AddHoldCommand(GameObject* parent, const std::string& name, Vector2 position, Command icon,
-                    std::function<void()> down, std::function<void()> up) {
-    auto* button = AddCommand(parent, name, position, kZoom, "", {}, game_icons::CommandIcon(icon));
+                    const std::string& label, std::function<void()> down, std::function<void()> up) {
+    auto* button = AddCommand(parent, name, position, kZoom, label, {}, game_icons::CommandIcon(icon));
     auto* trigger = button->gameObject()->AddComponent<EventTrigger>();
     trigger->AddListener(EventTriggerType::PointerDown, std::move(down));
     trigger->AddListener(EventTriggerType::PointerUp, up);
@@ -436,37 +457,43 @@ void OutlineLabel(GameObject* label) {
     }
 }
 
+// The command bar's two rows of five, left to right.
+Vector2 CommandSlot(int row, int column) {
+    return {(static_cast<float>(column) - 2) * kRow, -kTargetGap / 2 - kTargetSide / 2 - static_cast<float>(row) * kRow};
+}
+
 void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     auto* bar = GameObject::CreateUI("CommandBar", canvas->transform());
     Place(bar, {0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1});
     AddPanel(bar, kBar);
-    AddCommand(bar, "Main", {-300, -60}, kButton, "\u2302", [commands] { commands->Main(); });
-    AddCommand(bar, "LoadAlbumScene", {-196, -60}, kButton, "\u25A6",
-               [commands] { commands->LoadAlbumScene(); });
-    AddCommand(bar, "PreviousButtonClickEvent", {-96, -60}, kButton, "\u25C0",
-               [commands] { commands->PreviousButtonClickEvent(); });
-    auto* order = GameObject::CreateUI("ShapeOrder", bar->transform());
-    At(order, {0.5f, 1}, {10, -60}, {124, 80});
-    AddLabel(order, "", 34, Color::white());
-    OutlineLabel(order);
-    AddCommand(bar, "NextButtonClickEvent", {116, -60}, kButton, "\u25B6",
-               [commands] { commands->NextButtonClickEvent(); });
+    AddCommand(bar, "Main", CommandSlot(0, 0), kButton, "Home", [commands] { commands->Main(); },
+               game_icons::CommandIcon(Command::Home))
+        ->pressSound = "whoosh";
     AddCommand(
-        bar, "PrintClickEvent", {208, -60}, kUndo, "", [commands] { commands->PrintClickEvent(); },
-        game_icons::CommandIcon(Command::Print));
+        bar, "LoadAlbumScene", CommandSlot(0, 1), kButton, "Album", [commands] { commands->LoadAlbumScene(); },
+        game_icons::CommandIcon(Command::Album))
+        ->pressSound = "whoosh";
     AddCommand(
-        bar, "ShowTrashConfirmDialog", {300, -60}, kTrash, "",
+        bar, "PreviousButtonClickEvent", CommandSlot(0, 2), kButton, "Previous picture",
+        [commands] { commands->PreviousButtonClickEvent(); }, game_icons::CommandIcon(Command::Previous));
+    AddCommand(
+        bar, "NextButtonClickEvent", CommandSlot(0, 3), kButton, "Next picture",
+        [commands] { commands->NextButtonClickEvent(); }, game_icons::CommandIcon(Command::Next));
+    AddCommand(
+        bar, "ShowTrashConfirmDialog", CommandSlot(0, 4), kTrash, "Clear the picture",
         [commands] { commands->ShowTrashConfirmDialog(); }, game_icons::CommandIcon(Command::Trash));
 
-    auto* undo = AddCommand(bar, "UndoButton", {-300, -168}, kUndo, "\u21B6",
-                            [commands] { commands->UndoClickEvent(); });
+    auto* undo = AddCommand(
+        bar, "UndoButton", CommandSlot(1, 0), kUndo, "Undo", [commands] { commands->UndoClickEvent(); },
+        game_icons::CommandIcon(Command::Undo));
     // With nothing to undo the button fades into the bar, so it does not pass for a pressed one.
     undo->colors.disabledColor = Color(1, 1, 1, 0.3f);
-    AddCommand(bar, "RedoClickEvent", {-196, -168}, kUndo, "\u21B7",
-               [commands] { commands->RedoClickEvent(); });
+    AddCommand(
+        bar, "RedoClickEvent", CommandSlot(1, 1), kUndo, "Redo", [commands] { commands->RedoClickEvent(); },
+        game_icons::CommandIcon(Command::Redo));
     Ref<CameraZoom> zoomer = zoom;
     AddHoldCommand(
-        bar, "OnZoomInPress", {-10, -168}, Command::ZoomIn,
+        bar, "OnZoomInPress", CommandSlot(1, 2), Command::ZoomIn, "Zoom in",
         [zoomer] {
             if (zoomer) zoomer->OnZoomInPress();
         },
@@ -474,7 +501,7 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
             if (zoomer) zoomer->OnZoomInPressRelease();
         });
     AddHoldCommand(
-        bar, "OnZoomOutPress", {92, -168}, Command::ZoomOut,
+        bar, "OnZoomOutPress", CommandSlot(1, 3), Command::ZoomOut, "Zoom out",
         [zoomer] {
             if (zoomer) zoomer->OnZoomOutPress();
         },
@@ -482,8 +509,32 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
             if (zoomer) zoomer->OnZoomOutPressRelease();
         });
     AddCommand(
-        bar, "ResetZoom", {194, -168}, kZoom, "", [commands] { commands->ResetZoom(); },
+        bar, "ResetZoom", CommandSlot(1, 4), kZoom, "Whole picture", [commands] { commands->ResetZoom(); },
         game_icons::CommandIcon(Command::ZoomReset));
+}
+
+// Which picture of the book this is, in a small tag over the top of the drawing area.
+void AddShapeOrder(GameObject* canvas) {
+    auto* tag = GameObject::CreateUI("ShapeOrderTag", canvas->transform());
+    Place(tag, {0.5f, 1}, {0.5f, 1}, {0, -kTopBar - 6}, {130, 48}, {0.5f, 1});
+    AddPanel(tag, kBar, game_icons::RoundedSquare())->raycastTarget = false;
+    auto* order = GameObject::CreateUI("ShapeOrder", tag->transform());
+    Stretch(order);
+    AddLabel(order, "", 32, Color::white());
+    OutlineLabel(order);
+}
+
+// The print command at the tool bar's right end.
+void AddPrint(GameObject* canvas, UIEvents* commands) {
+    auto* bar = canvas->transform()->Find("ToolBar")->gameObject();
+    auto* print = GameObject::CreateUI("PrintClickEvent", bar->transform());
+    At(print, {1, 0.5f}, kBarEnd, {kTargetSide, kTargetSide});
+    auto* button = AddButton(print, kUndo, "", [commands] { commands->PrintClickEvent(); });
+    button->label = "Print";
+    print->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
+    auto* picture = GameObject::CreateUI("PrintClickEventIcon", print->transform());
+    Place(picture, {0, 0}, {1, 1}, {0, 0}, {-28, -28});
+    AddPanel(picture, Color::white(), game_icons::CommandIcon(Command::Print))->raycastTarget = false;
 }
 
 struct BrushSizePanel {
@@ -493,26 +544,40 @@ struct BrushSizePanel {
     ThicknessSize* initial;
 };
 
-// The thickness choices, in a panel the brush-size button opens and closes.
+// The thickness choices, in a panel the brush-size button (at the colour row's right end) opens
+// and closes; it stands above that button.
 BrushSizePanel AddBrushSizePanel(GameObject* canvas, UIEvents* commands) {
     BrushSizePanel panel{};
-    auto* bar = canvas->transform()->Find("CommandBar")->gameObject();
-    panel.button = AddCommand(bar, "OpenCloseBrushSizeBanner", {300, -168}, kButton, "", {},
-                              game_icons::CommandIcon(Command::BrushSize));
+    auto* tray = canvas->transform()->Find("ContentTray")->gameObject();
+    auto* toggle = GameObject::CreateUI("OpenCloseBrushSizeBanner", tray->transform());
+    At(toggle, {1, 0.5f}, kBarEnd, {kTargetSide, kTargetSide});
+    panel.button = AddButton(toggle, kButton, "");
+    panel.button->label = "Line thickness";
+    toggle->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
+    auto* picture = GameObject::CreateUI("OpenCloseBrushSizeBannerIcon", toggle->transform());
+    Place(picture, {0, 0}, {1, 1}, {0, 0}, {-28, -28});
+    AddPanel(picture, Color::white(), game_icons::CommandIcon(Command::BrushSize))->raycastTarget = false;
+
+    constexpr int kChoices = 4;
     auto* banner = GameObject::CreateUI("BrushSizeBanner", canvas->transform());
-    panel.banner = Place(banner, {1, 1}, {1, 1}, {-14, -kTopBar - 6}, {124, 470}, {1, 1});
+    panel.banner = Place(banner, {1, 0}, {1, 0}, {-kTargetGap / 2, kBannerStrip + kToolRow + kContentRow + 4},
+                         {kTargetSide + kTargetGap, kChoices * kRow + kTargetGap / 2}, {1, 0});
     AddPanel(banner, kTray, game_icons::RoundedSquare())->preserveAspect = false;
     const float values[] = {0.04f, 0.08f, 0.14f, 0.22f};
-    const float sizes[] = {30, 46, 66, 90};
-    for (int i = 0; i < 4; ++i) {
+    // The disc's share of its square: the line it draws, thin to thick.
+    const float discs[] = {0.25f, 0.4f, 0.58f, 0.8f};
+    for (int i = 0; i < kChoices; ++i) {
         auto* choice =
             GameObject::CreateUI("ThicknessSizeEvent-" + std::to_string(i + 1), banner->transform());
-        At(choice, {0.5f, 1}, {0, -60 - 110.0f * static_cast<float>(i)}, {sizes[i], sizes[i]});
-        auto* image = AddPanel(choice, Color::white(), game_icons::Disc());
+        At(choice, {0.5f, 1}, {0, -kTargetGap / 2 - kTargetSide / 2 - kRow * static_cast<float>(kChoices - 1 - i)},
+           {kTargetSide, kTargetSide});
+        auto* image = AddPanel(choice, Color::white(), game_icons::DiscOfShare(discs[i]));
         auto* thickness = choice->AddComponent<ThicknessSize>();
         thickness->value = values[i];
         Ref<ThicknessSize> bound = thickness;
-        choice->AddComponent<Button>()->onClick.AddListener([commands, bound] {
+        auto* button = choice->AddComponent<Button>();
+        button->label = "Line thickness " + std::to_string(i + 1);
+        button->onClick.AddListener([commands, bound] {
             if (bound) commands->ThicknessSizeEvent(bound.get());
         });
         panel.images.emplace_back(image);
@@ -570,21 +635,29 @@ void AddTrashDialog(UIEvents* commands) {
     Stretch(body);
     AddPanel(body, Color(0.15f, 0.1f, 0.3f, 0.55f));
     auto* card = GameObject::CreateUI("TrashConfirmCard", body->transform());
-    At(card, {0.5f, 0.5f}, {0, 0}, {600, 420});
+    At(card, {0.5f, 0.5f}, {0, 0}, {600, 520});
     AddPanel(card, Color::white(), game_icons::RoundedSquare())->preserveAspect = false;
+    // The bin over a page: what "Yes" does, for a child who cannot read the question.
+    auto* sign = GameObject::CreateUI("TrashPicture", card->transform());
+    At(sign, {0.5f, 1}, {0, -100}, {150, 150});
+    AddPanel(sign, Color::white(), game_icons::Page())->raycastTarget = false;
+    auto* bin = GameObject::CreateUI("TrashPictureBin", sign->transform());
+    Place(bin, {0, 0}, {1, 1}, {0, 0}, {-20, -20});
+    auto* binImage = AddPanel(bin, kTrash, game_icons::CommandIcon(Command::Trash));
+    binImage->raycastTarget = false;
     auto* question = GameObject::CreateUI("TrashQuestion", card->transform());
-    At(question, {0.5f, 1}, {0, -110}, {540, 160});
-    AddLabel(question, "Clear this picture?", 44, kInk);
+    At(question, {0.5f, 1}, {0, -225}, {540, 60});
+    AddLabel(question, "Clear this picture?", 40, kInk);
     auto answer = [commands](GameObject* button) {
         Ref<GameObject> pressed = button;
         return [commands, pressed] { commands->TrashConfirmDialogEvent(pressed.get()); };
     };
     auto* yes = GameObject::CreateUI("YesButton", card->transform());
-    At(yes, {0.5f, 0}, {-140, 100}, {220, 110});
-    AddButton(yes, kTrash, "Yes", answer(yes))->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
+    At(yes, {0.5f, 0}, {-130, 110}, {180, 160});
+    AddPictureButton(yes, kTrashLight, game_icons::CommandIcon(Command::Yes), "Yes", answer(yes));
     auto* no = GameObject::CreateUI("NoButton", card->transform());
-    At(no, {0.5f, 0}, {140, 100}, {220, 110});
-    AddButton(no, kZoom, "No", answer(no))->GetComponent<Image>()->sprite = game_icons::RoundedSquare();
+    At(no, {0.5f, 0}, {130, 110}, {180, 160});
+    AddPictureButton(no, kZoomLight, game_icons::CommandIcon(Command::No), "No", answer(no));
     confirm->content = body;
     AddWhiteFlash(dialog, *confirm);
     // The dialog object stays active so "TrashConfirmDialog" is found; its body starts hidden.
@@ -631,9 +704,11 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     AddPanel(strip, kBar)->raycastTarget = false;
     AddDrawArea(canvas, commands);
     AddTopBar(canvas, commands, cameras.draw->GetComponent<CameraZoom>());
-    const auto brushSize = AddBrushSizePanel(canvas, commands);
+    AddShapeOrder(canvas);
     Transform* contentsParent = AddContentRow(canvas);
     Tool* firstTool = AddToolRow(canvas, commands);
+    AddPrint(canvas, commands);
+    const auto brushSize = AddBrushSizePanel(canvas, commands);
     AddTrashDialog(commands);
     print->confirmation = AddPrintConfirmation();
     AddParentalGate(packRoot, nullptr);

@@ -221,6 +221,109 @@ std::shared_ptr<Sprite> DrawBrush(Color c, bool drips, bool pattern) {
     }
     return s.Finish(drips ? "drip brush" : (pattern ? "pattern brush" : "brush"), {0.5f, 0.96f});
 }
+// A band of a ring between two radii, from angle `from` to `to` (radians, anticlockwise from
+// the right): the curved arrows and the Wi-Fi sign.
+void Arc(Sketch& s, Vector2 c, float inner, float outer, float from, float to, Color color) {
+    s.Paint(
+        [=](float u, float v) {
+            const float d = std::hypot(u - c.x, v - c.y);
+            if (d < inner || d > outer) return false;
+            float a = std::atan2(v - c.y, u - c.x);
+            if (a < from) a += 2 * std::numbers::pi_v<float>;
+            return a >= from && a <= to;
+        },
+        color, c.x - outer, c.y - outer, c.x + outer, c.y + outer);
+}
+
+void Star(Sketch& s, Vector2 c, float r, Color color) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+        const float radius = i % 2 == 0 ? r : r * 0.42f;
+        points.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
+    }
+    s.Polygon(points, color);
+}
+
+// The white signs of the menu's, the story screen's, the album's and the dialogs' buttons.
+void DrawSign(Sketch& s, Command command) {
+    const Color white = Color::white();
+    constexpr float pi = std::numbers::pi_v<float>;
+    switch (command) {
+        case Command::Home:
+            s.Polygon({{0.5f, 0.86f}, {0.1f, 0.5f}, {0.9f, 0.5f}}, white);
+            s.Box(0.22f, 0.14f, 0.78f, 0.52f, white);
+            s.Box(0.42f, 0.14f, 0.58f, 0.38f, Color::FromBytes(240, 150, 90));
+            break;
+        case Command::Album:
+            for (float x : {0.16f, 0.54f})
+                for (float y : {0.16f, 0.54f}) s.Box(x, y, x + 0.3f, y + 0.3f, white);
+            break;
+        case Command::Previous: s.Polygon({{0.72f, 0.14f}, {0.72f, 0.86f}, {0.18f, 0.5f}}, white); break;
+        case Command::Next: s.Polygon({{0.28f, 0.14f}, {0.28f, 0.86f}, {0.82f, 0.5f}}, white); break;
+        case Command::Undo:
+            Arc(s, {0.52f, 0.42f}, 0.2f, 0.32f, -pi / 2, pi, white);
+            s.Polygon({{0.06f, 0.46f}, {0.34f, 0.46f}, {0.2f, 0.7f}}, white);
+            break;
+        case Command::Redo:
+            Arc(s, {0.48f, 0.42f}, 0.2f, 0.32f, 0, 1.5f * pi, white);
+            s.Polygon({{0.66f, 0.46f}, {0.94f, 0.46f}, {0.8f, 0.7f}}, white);
+            break;
+        case Command::Play:
+            s.Circle({0.5f, 0.5f}, 0.42f, white);
+            s.Polygon({{0.4f, 0.28f}, {0.4f, 0.72f}, {0.74f, 0.5f}}, Color::FromBytes(240, 110, 70));
+            break;
+        case Command::Replay:
+            Arc(s, {0.5f, 0.48f}, 0.22f, 0.34f, pi * 0.6f, pi * 2.35f, white);
+            s.Polygon({{0.18f, 0.82f}, {0.44f, 0.9f}, {0.36f, 0.62f}}, white);
+            break;
+        case Command::List:
+            for (float x : {0.22f, 0.5f, 0.78f})
+                for (float y : {0.22f, 0.5f, 0.78f}) s.Circle({x, y}, 0.1f, white);
+            break;
+        case Command::Star: Star(s, {0.5f, 0.48f}, 0.44f, Color::FromBytes(255, 205, 40)); break;
+        case Command::More:
+            for (float x : {0.14f, 0.54f})
+                for (float y : {0.14f, 0.54f}) s.Box(x, y, x + 0.32f, y + 0.32f, white);
+            s.Box(0.54f, 0.54f, 0.86f, 0.86f, Color::FromBytes(255, 205, 40));
+            break;
+        case Command::Yes:
+            s.Capsule({0.16f, 0.5f}, {0.4f, 0.24f}, 0.08f, white);
+            s.Capsule({0.4f, 0.24f}, {0.84f, 0.78f}, 0.08f, white);
+            break;
+        case Command::No:
+        case Command::Close:
+            s.Capsule({0.22f, 0.22f}, {0.78f, 0.78f}, 0.08f, white);
+            s.Capsule({0.22f, 0.78f}, {0.78f, 0.22f}, 0.08f, white);
+            break;
+        case Command::ThumbUp: {
+            const Color skin = Color::FromBytes(255, 200, 120);
+            s.Box(0.12f, 0.12f, 0.3f, 0.56f, Color::FromBytes(70, 130, 220));
+            s.Box(0.34f, 0.12f, 0.8f, 0.58f, skin);
+            s.Capsule({0.42f, 0.56f}, {0.52f, 0.88f}, 0.08f, skin);
+            for (float y : {0.2f, 0.32f, 0.44f}) s.Capsule({0.66f, y}, {0.84f, y}, 0.06f, skin);
+            break;
+        }
+        case Command::Wifi: {
+            const Color blue = Color::FromBytes(70, 130, 220);
+            s.Circle({0.5f, 0.16f}, 0.08f, blue);
+            for (float r : {0.3f, 0.5f, 0.7f}) Arc(s, {0.5f, 0.12f}, r - 0.09f, r, pi / 4, 3 * pi / 4, blue);
+            break;
+        }
+        case Command::Music:
+            s.Circle({0.36f, 0.26f}, 0.14f, white);
+            s.Box(0.44f, 0.26f, 0.52f, 0.84f, white);
+            s.Polygon({{0.52f, 0.84f}, {0.78f, 0.7f}, {0.78f, 0.58f}, {0.52f, 0.7f}}, white);
+            break;
+        case Command::Sound:
+            s.Box(0.14f, 0.38f, 0.32f, 0.62f, white);
+            s.Polygon({{0.3f, 0.38f}, {0.54f, 0.18f}, {0.54f, 0.82f}, {0.3f, 0.62f}}, white);
+            Arc(s, {0.56f, 0.5f}, 0.14f, 0.2f, -pi / 3, pi / 3, white);
+            Arc(s, {0.56f, 0.5f}, 0.26f, 0.32f, -pi / 3, pi / 3, white);
+            break;
+        default: break;
+    }
+}
 }  // namespace
 
 std::shared_ptr<Sprite> LineToolIcon(LineTool tool, Color color) {
@@ -454,6 +557,7 @@ std::shared_ptr<Sprite> CommandIcon(Command command) {
                 s.Circle({0.45f, 0.5f}, 0.1f, white);
                 s.Circle({0.74f, 0.5f}, 0.15f, white);
                 break;
+            default: DrawSign(s, command); break;
         }
         return s.Finish("command");
     });
@@ -463,6 +567,14 @@ std::shared_ptr<Sprite> Disc() {
     return Cached(std::string("disc"), [] {
         Sketch s(kIconSize);
         s.Circle({0.5f, 0.5f}, 0.48f, Color::white());
+        return s.Finish("disc");
+    });
+}
+
+std::shared_ptr<Sprite> DiscOfShare(float share) {
+    return Cached(std::tuple{400, static_cast<int>(share * 1000)}, [share] {
+        Sketch s(kIconSize);
+        s.Circle({0.5f, 0.5f}, share / 2, Color::white());
         return s.Finish("disc");
     });
 }
@@ -485,7 +597,7 @@ std::shared_ptr<Sprite> Page() {
 }
 
 std::shared_ptr<Sprite> RoundedSquare() {
-    return Cached(std::string("rounded"), [] { return RoundedSquareOf(kIconSize, 0.22f, "rounded"); });
+    return Cached(std::string("rounded"), [] { return RoundedSquareOf(kIconSize, 0.22f, "button-face"); });
 }
 
 }  // namespace game_icons

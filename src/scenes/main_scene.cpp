@@ -6,6 +6,7 @@
 #include "frame/audio/background_music.h"
 #include "platform/audio.h"
 #include "platform/canvas_group.h"
+#include "scenes/game_scene_icons.h"
 #include "scenes/pack_cache.h"
 #include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
@@ -21,7 +22,7 @@ const Color kSky = Color::FromBytes(120, 200, 255);
 const Color kInk = Color::FromBytes(40, 40, 90);
 const Color kStory = Color::FromBytes(255, 120, 80);
 const Color kDrawing = Color::FromBytes(90, 190, 110);
-const Color kSmall = Color::FromBytes(120, 110, 220);
+const Color kSmall = Color::FromBytes(160, 150, 240);
 
 Transform* MakeEntryTemplate() {
     auto* row = GameObject::CreateTemplate("VideoItem", true);
@@ -65,30 +66,36 @@ GameObject* AddRateUs(LexiboMain& menu) {
     rate->silverStar = MakeStarSprite(Color::FromBytes(190, 190, 200));
 
     auto* card = GameObject::CreateUI("RateCard", object->transform());
-    At(card, {0.5f, 0.5f}, {0, 0}, {620, 560});
+    At(card, {0.5f, 0.5f}, {0, 60}, {700, 680});
     AddPanel(card, Color::white());
+    auto* thumb = GameObject::CreateUI("RatePicture", card->transform());
+    At(thumb, {0.5f, 1}, {0, -90}, {130, 130});
+    AddPanel(thumb, Color::white(), game_icons::CommandIcon(game_icons::Command::ThumbUp))->raycastTarget = false;
     auto* question = GameObject::CreateUI("RateQuestion", card->transform());
-    At(question, {0.5f, 1}, {0, -80}, {560, 100});
-    AddLabel(question, "Do you like Lexibo?", 44, kInk);
+    At(question, {0.5f, 1}, {0, -200}, {560, 70});
+    AddLabel(question, "Do you like Lexibo?", 40, kInk);
     for (int star = 1; star <= 5; ++star) {
         auto* button = GameObject::CreateUI("Star-" + std::to_string(star), card->transform());
-        At(button, {0.5f, 0.5f}, {static_cast<float>((star - 3) * 110), 40}, {96, 96});
+        At(button, {0.5f, 0.5f}, {static_cast<float>(star - 3) * (kTargetSide + kTargetGap), 0},
+           {kTargetSide, kTargetSide});
         auto* image = AddPanel(button, Color::white(), rate->silverStar);
-        rate->btnArray.emplace_back(button->AddComponent<Button>());
+        auto* press = button->AddComponent<Button>();
+        press->label = std::to_string(star) + (star == 1 ? " star" : " stars");
+        rate->btnArray.emplace_back(press);
         rate->imgArray.emplace_back(image);
     }
     auto* input = GameObject::CreateUI("RateFeedback", card->transform());
-    At(input, {0.5f, 0.5f}, {0, -80}, {560, 80});
+    At(input, {0.5f, 0.5f}, {0, -100}, {560, 60});
     AddLabel(input, "Thank you! We will make it better.", 30, kInk);
     input->SetActive(false);
     rate->inputGO = input;
 
     auto* close = GameObject::CreateUI("CloseRateUs", card->transform());
-    At(close, {0.5f, 0}, {-150, 80}, {240, 90});
-    rate->btnClose = AddButton(close, kSmall, "Later");
+    At(close, {0.5f, 0}, {-130, 105}, {180, 160});
+    rate->btnClose = AddPictureButton(close, kSmall, game_icons::CommandIcon(game_icons::Command::Close), "Later");
     auto* rateButton = GameObject::CreateUI("RateForUs", card->transform());
-    At(rateButton, {0.5f, 0}, {150, 80}, {240, 90});
-    rate->btnRate = AddButton(rateButton, kDrawing, "Rate");
+    At(rateButton, {0.5f, 0}, {130, 105}, {180, 160});
+    rate->btnRate = AddPictureButton(rateButton, kDrawing, game_icons::CommandIcon(game_icons::Command::Yes), "Rate");
     rateButton->SetActive(false);
 
     menu.popupRateUs = object;
@@ -105,14 +112,17 @@ void AddConnectionPrompt() {
     AddPanel(panel, Color(0, 0, 0, 0.55f));
     // A card like the rating popup's, so the text never sits on the menu behind it.
     auto* card = GameObject::CreateUI("ConnectionCard", panel->transform());
-    At(card, {0.5f, 0.5f}, {0, 0}, {620, 380});
+    At(card, {0.5f, 0.5f}, {0, 0}, {620, 560});
     AddPanel(card, Color::white());
+    auto* sign = GameObject::CreateUI("ConnectionPicture", card->transform());
+    At(sign, {0.5f, 1}, {0, -95}, {150, 150});
+    AddPanel(sign, Color::white(), game_icons::CommandIcon(game_icons::Command::Wifi))->raycastTarget = false;
     auto* message = GameObject::CreateUI("ConnectionMessage", card->transform());
-    At(message, {0.5f, 1}, {0, -115}, {560, 170});
-    AddLabel(message, "No internet connection.\nPlease turn on Wi-Fi.", 40, kInk);
+    At(message, {0.5f, 1}, {0, -250}, {560, 120});
+    AddLabel(message, "No internet connection.\nPlease turn on Wi-Fi.", 36, kInk);
     auto* ok = GameObject::CreateUI("OkButton", card->transform());
-    At(ok, {0.5f, 0}, {0, 85}, {240, 100});
-    prompt->btnOk = AddButton(ok, kStory, "OK");
+    At(ok, {0.5f, 0}, {0, 105}, {180, 160});
+    prompt->btnOk = AddPictureButton(ok, kStory, game_icons::CommandIcon(game_icons::Command::Yes), "OK");
     panel->SetActive(false);
     prompt->contentGO = panel;
 }
@@ -131,16 +141,20 @@ void AddLoadingPanel(GameObject* canvas, LexiboMain& menu) {
 // The grown-ups' switches in the top corners, clear of the title and the list.
 void AddSoundSwitches(GameObject* canvas) {
     auto* switches = GameObject::Create("SoundSwitches")->AddComponent<SoundSwitches>();
-    const auto add = [&](const std::string& name, float x, std::function<void()> onClick) {
+    const auto add = [&](const std::string& name, float x, game_icons::Command sign, std::function<void()> onClick) {
         auto* object = GameObject::CreateUI(name, canvas->transform());
         Place(object, {x, 1}, {x, 1}, {x > 0.5f ? -70.0f : 70.0f, -70}, {120, 120});
         AddButton(object, kSmall, " ", std::move(onClick));
+        auto* picture = GameObject::CreateUI(name + "Icon", object->transform());
+        Place(picture, {0, 0}, {1, 1}, {0, 12}, {-40, -52});
+        AddPanel(picture, Color::white(), game_icons::CommandIcon(sign))->raycastTarget = false;
         auto* label = object->transform()->Find(name + "Label")->gameObject()->GetComponent<Text>();
         label->fontSize = 26;
         return label;
     };
-    switches->musicLabel = add("ToggleMusic", 0, [switches] { switches->ToggleMusic(); });
-    switches->soundsLabel = add("ToggleSounds", 1, [switches] { switches->ToggleSounds(); });
+    switches->musicLabel = add("ToggleMusic", 0, game_icons::Command::Music, [switches] { switches->ToggleMusic(); });
+    switches->soundsLabel =
+        add("ToggleSounds", 1, game_icons::Command::Sound, [switches] { switches->ToggleSounds(); });
 }
 
 void AddMusic(const StoryPack& pack) {
@@ -181,11 +195,16 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
     }
 
     auto* story = GameObject::CreateUI("PlayStory", canvas->transform());
-    At(story, {0.5f, 0}, {-165, 360}, {300, 160});
-    AddButton(story, kStory, "Stories", [menu] { menu->PlayStory(); });
+    At(story, {0.5f, 0}, {-165, 390}, {300, 210});
+    AddPictureButton(story, kStory, game_icons::CommandIcon(game_icons::Command::Play), "Stories",
+                     [menu] { menu->PlayStory(); })
+        ->pressSound = "whoosh";
     auto* drawing = GameObject::CreateUI("PlayDrawing", canvas->transform());
-    At(drawing, {0.5f, 0}, {165, 360}, {300, 160});
-    menu->btnDrawing = AddButton(drawing, kDrawing, "Colouring", [menu] { menu->PlayDrawing(); });
+    At(drawing, {0.5f, 0}, {165, 390}, {300, 210});
+    menu->btnDrawing =
+        AddPictureButton(drawing, kDrawing, game_icons::LineToolIcon(game_icons::LineTool::Brush, kStory),
+                         "Colouring", [menu] { menu->PlayDrawing(); });
+    menu->btnDrawing->pressSound = "whoosh";
     auto* lock = GameObject::CreateUI("DrawingLock", drawing->transform());
     Stretch(lock);
     AddPanel(lock, Color(0.2f, 0.2f, 0.25f, 0.6f));
@@ -199,11 +218,13 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
     menu->objBlock = lock;
 
     auto* rate = GameObject::CreateUI("Rate", canvas->transform());
-    At(rate, {0.5f, 0}, {-165, 200}, {220, 90});
-    AddButton(rate, kSmall, "Rate", [menu] { menu->Rate(); });
+    At(rate, {0.5f, 0}, {-165, 175}, {170, 170});
+    AddPictureButton(rate, kSmall, game_icons::CommandIcon(game_icons::Command::Star), "Rate",
+                     [menu] { menu->Rate(); });
     auto* more = GameObject::CreateUI("More", canvas->transform());
-    At(more, {0.5f, 0}, {165, 200}, {220, 90});
-    AddButton(more, kSmall, "More", [menu] { menu->More(); });
+    At(more, {0.5f, 0}, {165, 175}, {170, 170});
+    AddPictureButton(more, kSmall, game_icons::CommandIcon(game_icons::Command::More), "More",
+                     [menu] { menu->More(); });
 
     AddLoadingPanel(canvas, *menu);
     AddRateUs(*menu);

@@ -1,6 +1,7 @@
 #include "scenes/scene_kit.h"
 
 #include "platform/render/camera.h"
+#include "scenes/game_scene_icons.h"
 
 using namespace engine;
 
@@ -69,6 +70,25 @@ Button* AddButton(GameObject* object, Color color, const std::string& label, std
         auto* text = GameObject::CreateUI(object->name + "Label", object->transform());
         Stretch(text);
         AddLabel(text, label, 40, Color::white());
+    }
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+Button* AddPictureButton(GameObject* object, Color color, std::shared_ptr<Sprite> icon, const std::string& caption,
+                         std::function<void()> onClick) {
+    auto* background = AddPanel(object, color, game_icons::RoundedSquare());
+    background->preserveAspect = false;
+    auto* button = object->AddComponent<Button>();
+    button->label = caption;
+    const float captionHeight = caption.empty() ? 0 : 34;
+    auto* picture = GameObject::CreateUI(object->name + "Icon", object->transform());
+    Place(picture, {0, 0}, {1, 1}, {0, captionHeight / 2}, {-28, -28 - captionHeight});
+    AddPanel(picture, Color::white(), std::move(icon))->raycastTarget = false;
+    if (!caption.empty()) {
+        auto* text = GameObject::CreateUI(object->name + "Label", object->transform());
+        Place(text, {0, 0}, {1, 0}, {0, 8}, {-8, captionHeight}, {0.5f, 0});
+        AddLabel(text, caption, 26, kCaptionInk);
     }
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;

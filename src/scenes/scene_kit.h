@@ -36,4 +36,17 @@ engine::Text* AddLabel(engine::GameObject* object, const std::string& text, int 
 engine::Button* AddButton(engine::GameObject* object, engine::Color color, const std::string& label,
                           std::function<void()> onClick = {});
 
+// The side every control has at least, in reference pixels, and the space between two.
+inline constexpr float kTargetSide = 120;
+inline constexpr float kTargetGap = 16;
+// Captions under the pictures: dark on the buttons' light colours, readable against each.
+inline constexpr engine::Color kCaptionInk{40.0f / 255, 36.0f / 255, 80.0f / 255, 1};
+
+// A rounded button a child knows by its picture `icon` (a child "{name}Icon"), with `caption` as
+// a small line of text under it ("{name}Label", none when empty); the caption is also what the
+// button is called aloud.
+engine::Button* AddPictureButton(engine::GameObject* object, engine::Color color,
+                                 std::shared_ptr<engine::Sprite> icon, const std::string& caption,
+                                 std::function<void()> onClick = {});
+
 }  // namespace scene_kit

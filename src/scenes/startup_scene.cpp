@@ -8,6 +8,7 @@
 #include "analytics/remote_config_control.h"
 #include "engagement/notification_manager.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/audio/press_feedback.h"
 #include "frame/singleton/gloabal_virable.h"
 #include "scenes/pack_cache.h"
 #include "scenes/scene_kit.h"
@@ -42,6 +43,14 @@ void AddServices(const StoryPack& pack) {
     audio->audioAsset = pack.sounds;
     // The effect pool copies this source for each sound (the rating popup's click).
     audio->audioTemplate = GameObject::CreateTemplate("AudioSource")->AddComponent<AudioSource>();
+
+    auto* feedback = GameObject::Create("PressFeedback");
+    feedback->SetActive(false);
+    auto* voice = feedback->AddComponent<AudioSource>();
+    voice->playOnAwake = false;
+    feedback->AddComponent<PressFeedback>()->source = voice;
+    DontDestroyOnLoad(feedback);
+    feedback->SetActive(true);
 }
 
 void AddSplash(const StoryPack& pack) {

@@ -8,6 +8,7 @@
 #include "platform/canvas_group.h"
 #include "platform/render/texture.h"
 #include "platform/video.h"
+#include "scenes/game_scene_icons.h"
 #include "scenes/pack_cache.h"
 #include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
@@ -22,7 +23,7 @@ namespace {
 const Color kBackdrop = Color::FromBytes(255, 236, 179);
 const Color kInk = Color::FromBytes(40, 40, 90);
 const Color kArrow = Color::FromBytes(255, 120, 80);
-const Color kPanel = Color::FromBytes(120, 110, 220);
+const Color kPanel = Color::FromBytes(160, 150, 240);
 
 // A timed state that pulses the arrow's scale (a hint), or an idle one that rests it.
 AnimatorState PulseState(const std::string& name, Transform* arrow, float amount) {
@@ -34,11 +35,14 @@ AnimatorState PulseState(const std::string& name, Transform* arrow, float amount
     return state;
 }
 
-Button* AddArrow(GameObject* canvas, const std::string& name, float x, const std::string& label,
-                 const std::string& idle, const std::string& hint, std::function<void()> onClick) {
+Button* AddArrow(GameObject* canvas, const std::string& name, float x, game_icons::Command picture,
+                 const std::string& label, const std::string& idle, const std::string& hint,
+                 std::function<void()> onClick) {
     auto* object = GameObject::CreateUI(name, canvas->transform());
-    At(object, {0.5f, 0.5f}, {x, -60}, {140, 140});
-    auto* button = AddButton(object, kArrow, label, std::move(onClick));
+    At(object, {0.5f, 0.5f}, {x, -80}, {190, 190});
+    auto* button = AddPictureButton(object, kArrow, game_icons::CommandIcon(picture), "", std::move(onClick));
+    button->label = label;
+    button->pressSound = "whoosh";
     auto* animator = object->AddComponent<Animator>();
     animator->states = {PulseState(idle, object->transform(), 0), PulseState(hint, object->transform(), 0.2f)};
     animator->defaultState = idle;
@@ -48,7 +52,7 @@ Button* AddArrow(GameObject* canvas, const std::string& name, float x, const std
 Transform* MakeRowTemplate() {
     auto* row = GameObject::CreateTemplate("LevelItem", true);
     row->transform()->asRect()->sizeDelta = {130, 130};
-    AddPanel(row, Color::white());
+    AddPanel(row, Color::FromBytes(255, 240, 200), game_icons::RoundedSquare())->preserveAspect = false;
     row->AddComponent<Button>();
     auto* item = row->AddComponent<LevelItem>();
     // Under the label: a words row shows its word's picture, the label in its corner.
@@ -89,9 +93,13 @@ PopupLevel* AddLevelList() {
     popup->title->preserveAspect = true;
 
     auto* list = GameObject::CreateUI("LevelList", card->transform());
-    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 600}, {0.5f, 1});
+    // A row cut by the lower edge shows that more letters follow.
+    Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 545}, {0.5f, 1});
+    // Clear but there to press: a drag that starts between two letters scrolls the list too.
+    AddPanel(list, Color(1, 1, 1, 0.01f));
     auto* scroll = list->AddComponent<ScrollRect>();
     scroll->horizontal = false;
+    scroll->scrollSensitivity = 60;
     auto* content = GameObject::CreateUI("Content", list->transform());
     Place(content, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
     auto* grid = content->AddComponent<GridLayoutGroup>();
@@ -106,8 +114,8 @@ PopupLevel* AddLevelList() {
     popup->itemLevel = MakeRowTemplate();
 
     auto* close = GameObject::CreateUI("HidePopupLevel", card->transform());
-    At(close, {0.5f, 0}, {0, 75}, {260, 100});
-    AddButton(close, kPanel, "Close", [] {
+    At(close, {0.5f, 0}, {0, 85}, {170, 140});
+    AddPictureButton(close, kPanel, game_icons::CommandIcon(game_icons::Command::Close), "Close", [] {
         if (UIManager::m_Instance) UIManager::m_Instance->HidePopup<PopupLevel>();
     });
     return popup;
@@ -126,8 +134,9 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     playerObject->SetActive(false);
     auto* player = playerObject->AddComponent<VideoManger>();
 
+    // The clip as large as the width allows, under the letter.
     auto* screen = GameObject::CreateUI("VideoScreen", canvas->transform());
-    At(screen, {0.5f, 0.5f}, {0, 260}, {680, 383});
+    At(screen, {0.5f, 0.5f}, {0, 215}, {704, 396});
     // The clips' own size, so the teaching clips' letters and strokes stay sharp.
     auto picture = std::make_shared<Texture>(640, 360, "story-frame");
     picture->Fill(Color::black());
@@ -143,21 +152,24 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     Place(letter, {0.5f, 1}, {0.5f, 1}, {0, -60}, {680, 140}, {0.5f, 1});
     player->LetterText = AddLabel(letter, "", 80, kInk);
 
-    player->Left = AddArrow(canvas, "Back", -250, "<", "LeftIdle", "ArrowAnim", [player] { player->Back(); });
-    player->Right = AddArrow(canvas, "Next", 250, ">", "RightIdle", "Right", [player] { player->Next(); });
+    player->Left = AddArrow(canvas, "Back", -200, game_icons::Command::Previous, "Back", "LeftIdle", "ArrowAnim",
+                            [player] { player->Back(); });
+    player->Right = AddArrow(canvas, "Next", 200, game_icons::Command::Next, "Next", "RightIdle", "Right",
+                             [player] { player->Next(); });
 
     auto* panel = GameObject::CreateUI("VideoPopup", canvas->transform());
-    At(panel, {0.5f, 0}, {0, 300}, {660, 180});
+    At(panel, {0.5f, 0}, {0, 330}, {680, 200});
     AddPanel(panel, Color(1, 1, 1, 0.8f));
-    const auto addPanelButton = [&](const std::string& name, float x, const std::string& label,
-                                    std::function<void()> onClick) {
+    const auto addPanelButton = [&](const std::string& name, float x, game_icons::Command sign,
+                                    const std::string& label, std::function<void()> onClick) {
         auto* object = GameObject::CreateUI(name, panel->transform());
-        At(object, {0.5f, 0.5f}, {x, 0}, {190, 120});
-        AddButton(object, kPanel, label, std::move(onClick));
+        At(object, {0.5f, 0.5f}, {x, 0}, {190, 168});
+        AddPictureButton(object, kPanel, game_icons::CommandIcon(sign), label, std::move(onClick));
     };
-    addPanelButton("Replay", -215, "Replay", [player] { player->Replay(); });
-    addPanelButton("ShowListLevelPopup", 0, "List", [player] { player->ShowListLevelPopup(); });
-    addPanelButton("Main", 215, "Home", [player] { player->Main(); });
+    addPanelButton("Replay", -220, game_icons::Command::Replay, "Replay", [player] { player->Replay(); });
+    addPanelButton("ShowListLevelPopup", 0, game_icons::Command::List, "List",
+                   [player] { player->ShowListLevelPopup(); });
+    addPanelButton("Main", 220, game_icons::Command::Home, "Home", [player] { player->Main(); });
     player->popup = panel;
     playerObject->SetActive(true);
 

@@ -11,6 +11,9 @@ using namespace engine;
 
 void Splash::Start() {
     Screen::SetOrientation(ScreenOrientation::Portrait);
+    // Where the screen does not turn (a desktop window of any shape), the portrait layout is
+    // shown whole in the middle of it.
+    Screen::SetStageAspect(9.0f / 16.0f);
     StartCoroutine(IELoadScene(1));
     time = 6;
     if (!RemoteConfigControl::instance) {

@@ -141,12 +141,40 @@ TEST_F(LocalAdNetworkTest, AShownAdIsAPanelWhoseCloseButtonEndsIt) {
     auto* panel = world.Find("AdPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_GE(panel->GetComponent<engine::Canvas>()->sortingOrder, 30000);
-    auto* title = world.Find("AdPanel/AdBackground/AdTitle");
+    // A card a child would meet, saying "Ad": no unit id, which is a per-build value.
+    auto* title = world.Find("AdPanel/AdBackground/AdCard/AdTitle");
     ASSERT_NE(title, nullptr);
-    EXPECT_NE(title->GetComponent<engine::Text>()->text.find(kInterstitial), std::string::npos);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text, "Ad");
+    for (auto* text : panel->GetComponentsInChildren<engine::Text>())
+        EXPECT_EQ(text->text.find(kInterstitial), std::string::npos) << text->gameObject()->name;
     auto* close = world.Find("CloseAd");
     ASSERT_NE(close, nullptr);
     close->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Step();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(world.Find("AdPanel"), nullptr);
+}
+
+TEST_F(LocalAdNetworkTest, TheBackKeyClosesAShownAdOnceItsCloseButtonShows) {
+    StartServices();
+    ReadyEverything();
+    int runs = 0;
+    ads->ShowAdUnit(Counter(runs), "next_video");
+    world.Step();
+    auto* close = world.Find("AdPanel/CloseAd");
+    ASSERT_NE(close, nullptr);
+    // Hidden, the close control is not there to press, and the key leaves the ad up.
+    close->SetActive(false);
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    world.Step();
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    world.Step();
+    ASSERT_NE(world.Find("AdPanel"), nullptr);
+    EXPECT_EQ(runs, 0);
+    close->SetActive(true);
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    world.Step();
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
     world.Step();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(world.Find("AdPanel"), nullptr);

@@ -213,8 +213,8 @@ TEST_F(AlbumPagerTest, AnAspectChangeRecomputesPageAndDotSizesOnTheNextFrame) {
     EXPECT_FLOAT_EQ(before.x, view.width * slider->groupWidthRatio);
     EXPECT_FLOAT_EQ(before.y, view.height * slider->groupHeightRatio);
     EXPECT_FLOAT_EQ(slider->groupsGridLayout->spacing.x, view.width * 0.3f);
-    const Rect row = slider->pointersGridLayout->transform()->asRect()->rect();
-    EXPECT_FLOAT_EQ(slider->pointersGridLayout->cellSize.x, row.width * 0.036f);
+    // The dots are a strip of squares a finger can press, whatever the screen's shape.
+    EXPECT_FLOAT_EQ(slider->pointersGridLayout->cellSize.x, 120);
 
     // A wider screen: the pager keeps its width in canvas units but loses height.
     Screen::SetSize(Screen::height(), Screen::width());

@@ -108,6 +108,25 @@ TEST_F(ToolSelectionTest, ThicknessChangesOnlyWithALineTool) {
     EXPECT_EQ(Manager().currentThickness.get(), thick);
 }
 
+TEST_F(ToolSelectionTest, AThicknessPickClosesThePanelAMomentLaterUnlessItsButtonDidAlready) {
+    Tap("OpenCloseBrushSizeBanner");
+    auto* banner = world.Find("BrushSizeBanner");
+    ASSERT_NE(banner, nullptr);
+    Tap("ThicknessSizeEvent-4");
+    EXPECT_TRUE(banner->activeSelf()) << "the child sees the choice marked first";
+    world.StepSeconds(GameManager::kBannerCloseDelay + 0.1f);
+    EXPECT_FALSE(banner->activeSelf());
+
+    // Closed by its button before the moment passes, it stays closed; opened again, it stays open.
+    Tap("OpenCloseBrushSizeBanner");
+    Tap("ThicknessSizeEvent-2");
+    Tap("OpenCloseBrushSizeBanner");
+    EXPECT_FALSE(banner->activeSelf());
+    Tap("OpenCloseBrushSizeBanner");
+    world.StepSeconds(GameManager::kBannerCloseDelay + 0.1f);
+    EXPECT_TRUE(banner->activeSelf());
+}
+
 TEST_F(ToolSelectionTest, SwatchesTakeTheContentColourAndTheSelectedOneIsHalfSeen) {
     Tap("OpenCloseBrushSizeBanner");
     Tap("ThicknessSizeEvent-3");

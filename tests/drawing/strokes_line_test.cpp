@@ -246,24 +246,53 @@ TEST_F(LineTest, APressWithNoShapeOnScreenDoesNothing) {
     EXPECT_TRUE(Drawn().empty());
 }
 
-TEST_F(LineTest, ASecondFingerAbandonsTheStrokeAsDrawnAndKeepsItsStep) {
-    engine::Input::SetMobilePlatform(true);
+// A pinch that starts while a finger draws: on a phone (touches) and on a desktop touch screen
+// (the first finger also drives the mouse), late or at once.
+struct PinchCase {
+    bool phone;
+    int framesBeforeSecondFinger;
+};
+
+class SecondFingerTest : public LineTest, public ::testing::WithParamInterface<PinchCase> {};
+
+TEST_P(SecondFingerTest, ASecondFingerTakesTheStrokeAwayAndLeavesTheHistoryAsItWas) {
+    const PinchCase pinch = GetParam();
     Select("Marker", "Red");
+    // One stroke drawn and undone: redo could bring it back, and must still be able to after.
+    Stroke({-1, 1});
+    ShapeHistory()->UnDo();
+    ASSERT_EQ(ShapeHistory()->GetPoolSize(), 1);
+    const auto before = Drawn().size();
+    engine::Input::SetMobilePlatform(pinch.phone);
     GameManager::interactable = true;
-    engine::InputFeed::TouchBegin(0, ScreenOf({0, -1}));
+
+    const auto first = ScreenOf({0, -1});
+    engine::InputFeed::TouchBegin(0, first);
+    if (!pinch.phone) engine::InputFeed::PressMouse(0, first);
     world_.Step();
+    for (int i = 1; i <= pinch.framesBeforeSecondFinger; ++i) {
+        const auto at = ScreenOf({0.1f * static_cast<float>(i), -1});
+        engine::InputFeed::TouchMove(0, at);
+        if (!pinch.phone) engine::InputFeed::MoveMouse(at);
+        world_.Step();
+    }
     engine::InputFeed::TouchBegin(1, ScreenOf({1, -1}));
     world_.Step();
     EXPECT_EQ(gm->currentLine, nullptr);
     engine::InputFeed::TouchEnd(1, ScreenOf({1, -1}));
-    engine::InputFeed::TouchEnd(0, ScreenOf({0, -1}));
+    engine::InputFeed::TouchEnd(0, first);
+    if (!pinch.phone) engine::InputFeed::ReleaseMouse(0, first);
     world_.Step(2);
-    const auto drawn = Drawn();
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_NE(drawn[0]->GetComponent<Line>(), nullptr) << "no release handling for an abandoned stroke";
-    EXPECT_EQ(ShapeHistory()->GetPoolSize(), 1);
     engine::Input::SetMobilePlatform(false);
+
+    EXPECT_EQ(Drawn().size(), before) << "nothing of the first finger's stroke stays";
+    EXPECT_EQ(ShapeHistory()->GetPoolSize(), 1);
+    ShapeHistory()->Redo();
+    EXPECT_EQ(ShapeHistory()->pointer, 0) << "the undone stroke can still come back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pinches, SecondFingerTest,
+                         ::testing::Values(PinchCase{true, 0}, PinchCase{true, 6}, PinchCase{false, 6}));
 
 TEST_F(LineTest, AFingerDrawsAndLiftsAStrokeOnAPhone) {
     engine::Input::SetMobilePlatform(true);

@@ -35,6 +35,10 @@ public:
     // Empty on success, else what went wrong.
     virtual std::string LoadScene(const std::string& nameOrIndex) = 0;
     virtual std::string Screenshot(const std::string& file) = 0;
+    // Writes the interactive elements on screen as JSON; empty on success, else what went wrong.
+    virtual std::string DumpUi(const std::string& file) {
+        return "this host cannot list the screen (" + file + " not written)";
+    }
     virtual std::string Set(const std::string& key, const std::string& value) = 0;
 
     // Where a tap on the active object of that name (or path) lands, in screen pixels.

@@ -39,6 +39,8 @@ constexpr Signature kCommands[] = {
     {"resume", "", "resume"},
     {"set", "wt", "set KEY VALUE"},
     {"screenshot", "w", "screenshot FILE"},
+    {"dump-ui", "w", "dump-ui FILE"},
+    {"positions", "w", "positions layout|window"},
     {"expect-log", "t", "expect-log TEXT"},
     {"expect-no-log", "t", "expect-no-log TEXT"},
     {"expect-pref", "wt", "expect-pref KEY VALUE"},

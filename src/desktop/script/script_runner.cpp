@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/screen.h"
+
 namespace desktop {
 
 namespace {
@@ -14,6 +16,8 @@ float Number(const ScriptCommand& command, std::size_t at) { return static_cast<
 engine::Vector2 Point(const ScriptCommand& command, std::size_t at) {
     return {Number(command, at), Number(command, at + 1)};
 }
+// The layout every scene is authored in; its units are the stage's pixels at 720 wide.
+constexpr float kLayoutWidth = 720;
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
@@ -23,6 +27,13 @@ std::optional<ScriptError> ScriptRunner::Run(const std::vector<ScriptCommand>& c
         if (!problem.empty()) return ScriptError{command.line, command.name + ": " + problem};
     }
     return std::nullopt;
+}
+
+engine::Vector2 ScriptRunner::ToWindow(engine::Vector2 at) const {
+    if (!layoutUnits_) return at;
+    const engine::Rect stage = engine::Screen::stageRect();
+    const float scale = stage.width / kLayoutWidth;
+    return {stage.x + at.x * scale, stage.y + at.y * scale};
 }
 
 int ScriptRunner::FramesFor(double seconds) const {
@@ -55,18 +66,22 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
         return {};
     }
     if (name == "tap") return Tap(args[0]);
+    if (name == "positions") {
+        layoutUnits_ = args[0] == "layout";
+        return args[0] == "layout" || args[0] == "window" ? "" : "expected layout or window, saw " + Quote(args[0]);
+    }
     if (name == "press" || name == "move" || name == "release") {
-        const auto at = Point(command, 0);
+        const auto at = ToWindow(Point(command, 0));
         if (name == "press") host_.PressMouse(at);
         if (name == "move") host_.MoveMouse(at);
         if (name == "release") host_.ReleaseMouse(at);
         host_.RunFrame(dt);
         return {};
     }
-    if (name == "drag") return Drag(Point(command, 0), Point(command, 2), command.numbers[4]);
+    if (name == "drag") return Drag(ToWindow(Point(command, 0)), ToWindow(Point(command, 2)), command.numbers[4]);
     if (name == "touch-begin" || name == "touch-move" || name == "touch-end") {
         const int id = static_cast<int>(command.numbers[0]);
-        const auto at = Point(command, 1);
+        const auto at = ToWindow(Point(command, 1));
         if (name == "touch-begin") host_.TouchBegin(id, at);
         if (name == "touch-move") host_.TouchMove(id, at);
         if (name == "touch-end") host_.TouchEnd(id, at);
@@ -92,6 +107,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
     }
     if (name == "set") return host_.Set(args[0], args[1]);
     if (name == "screenshot") return host_.Screenshot(args[0]);
+    if (name == "dump-ui") return host_.DumpUi(args[0]);
     if (name == "expect-log") return ExpectLog(args[0], true);
     if (name == "expect-no-log") return ExpectLog(args[0], false);
     if (name == "expect-pref") return ExpectPref(args[0], args[1]);

@@ -27,8 +27,11 @@ private:
     std::string ExpectPref(const std::string& key, const std::optional<std::string>& value);
     std::string ExpectText(const std::string& name, const std::string& text);
     std::string ExpectEvent(const ScriptCommand& command);
+    // A script position in window pixels, from layout units when the script asked for them.
+    engine::Vector2 ToWindow(engine::Vector2 at) const;
 
     ScriptHost& host_;
+    bool layoutUnits_ = false;
 };
 
 }  // namespace desktop

@@ -24,9 +24,9 @@ Basis BasisOf(const Camera& camera) {
 }  // namespace
 
 Rect Camera::pixelRect() const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
-    return {viewportRect.x * w, viewportRect.y * h, viewportRect.width * w, viewportRect.height * h};
+    const Rect stage = Screen::stageRect();
+    return {stage.x + viewportRect.x * stage.width, stage.y + viewportRect.y * stage.height,
+            viewportRect.width * stage.width, viewportRect.height * stage.height};
 }
 
 float Camera::aspect() const {

@@ -48,6 +48,22 @@ std::optional<Rect> ClipToTarget(const Rect& area, const DrawTarget& target) {
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
+// Around a stage smaller than the screen: the colour of the scene's first clearing camera, a
+// little deeper, so the bars read as a frame around the scene rather than part of it.
+void ClearBackdrop(FrameRecorder& frame, const std::vector<Camera*>& cameras) {
+    const Rect stage = Screen::stageRect();
+    if (stage.width >= static_cast<float>(Screen::width()) && stage.height >= static_cast<float>(Screen::height()))
+        return;
+    Color backdrop = Color::black();
+    for (const Camera* camera : cameras) {
+        if (!camera->clearColor) continue;
+        const Color c = camera->backgroundColor;
+        backdrop = Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1);
+        break;
+    }
+    frame.SetClip(std::nullopt);
+    frame.Clear(backdrop);
+}
 }  // namespace
 
 RenderPipeline::RenderPipeline(World& world) : world_(world) {
@@ -105,6 +121,7 @@ void RenderPipeline::Render(DrawTarget& target) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) frame.Clear(Color::black());
+    ClearBackdrop(frame, cameras);
 
     lastDrawCount_ = 0;
     std::vector<Renderer*> visible;

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 Rect ScreenArea(const Canvas& canvas) {
     if (canvas.renderMode == RenderMode::ScreenSpaceCamera && canvas.worldCamera) return canvas.worldCamera->pixelRect();
-    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return Screen::stageRect();
 }
 }  // namespace
 

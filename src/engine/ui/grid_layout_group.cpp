@@ -79,6 +79,7 @@ void GridLayoutGroup::SetLayout() {
     RectTransform* rect = transform()->asRect();
     if (!rect) return;
     if (fitHeightToContent) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferredHeight());
+    if (fitWidthToContent) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferredWidth());
     const std::vector<RectTransform*> children = LaidOutChildren(gameObject());
     const int count = static_cast<int>(children.size());
     if (count == 0) return;

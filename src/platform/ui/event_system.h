@@ -4,6 +4,7 @@
 // whose canvas groups all block raycasts and that no scroll view clips away. Enter, exit, down,
 // up, click, drag and scroll events go to the nearest object upward that handles them.
 
+#include <functional>
 #include <optional>
 
 #include "platform/engine/ref.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class Selectable;
 class World;
 
 class EventSystem {
@@ -36,6 +38,10 @@ public:
     std::optional<Vector2> ScreenCenterOf(const GameObject* object) const;
 
     GameObject* hoveredObject() const { return hovered_.get(); }
+
+    // Told of every press on a control, interactable or not, in the frame it happens: the app
+    // answers it with a sound.
+    std::function<void(const Selectable&, bool interactable)> pressFeedback;
 
     // The per-frame routing; the engine runs it after the input roll.
     void Process();

@@ -28,6 +28,8 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     // Grows or shrinks its own height to preferredHeight (a content size fitter for scroll views).
     bool fitHeightToContent = false;
+    // Grows or shrinks its own width to preferredWidth (for strips that scroll sideways).
+    bool fitWidthToContent = false;
 
     // The size the grid needs for its children, padding included.
     float preferredWidth() const;

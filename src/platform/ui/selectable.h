@@ -3,6 +3,7 @@
 // state, and reacts only while interactable, as are all the canvas groups above it.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -25,6 +26,13 @@ public:
     // The graphic that shows the state; the graphic on the same object when empty.
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
+    // What the control is called aloud, for a child who cannot read its caption; empty when its
+    // caption says it.
+    std::string label;
+    // The kind of sound a press makes ("tap", "pop", "whoosh"); the app's press feedback plays it.
+    std::string pressSound = "tap";
+    // A release squashes what the control shows and lets it bounce back.
+    bool squashOnPress = true;
 
     // Interactable, enabled, and no canvas group above forbids it.
     bool IsInteractable() const;
@@ -39,8 +47,12 @@ public:
 private:
     Graphic* tinted() const;
 
+    void Squash();
+
     bool pressed_ = false;
     bool hovered_ = false;
+    float bounceTime_ = -1;  // seconds since the release; negative when at rest
+    float written_ = 1;      // the scale it last gave the objects under it
 };
 
 }  // namespace engine

@@ -514,9 +514,14 @@ void LocalAdNetwork::SetViewVisible(const std::shared_ptr<Record>& record, bool 
 
 void LocalAdNetwork::Tick(double now) {
     std::vector<std::shared_ptr<Record>> due;
+    // The back key closes a full-screen ad once its close control shows, as on a phone.
+    const bool back = engine::Input::GetKeyDown(engine::KeyCode::Escape);
     for (const auto& record : records_) {
         const bool loadDue = record->state == kLoading && !switches_.stepMode && record->loadDue <= now;
-        const bool closeDue = record->state == kShowing && record->closeDue && *record->closeDue <= now;
+        engine::Transform* close = record->panel ? record->panel->transform()->Find("CloseAd") : nullptr;
+        const bool closeShown = close && close->gameObject()->activeInHierarchy();
+        const bool closeDue = record->state == kShowing &&
+                              ((record->closeDue && *record->closeDue <= now) || (back && closeShown));
         if (loadDue || closeDue) due.push_back(record);
     }
     for (const auto& record : due) {
@@ -627,18 +632,19 @@ void LocalAdNetwork::OpenPanel(const std::shared_ptr<Record>& record) {
     canvas->sortingOrder = 32000;
     auto* back = GameObject::CreateUI("AdBackground", root->transform());
     Stretch(back);
-    back->AddComponent<engine::Image>()->color = engine::Color(0.08f, 0.09f, 0.14f, 1);
-    AddLabel(back, "AdTitle", std::string(KindName(record->kind)) + "\n" + record->unit, 40);
+    back->AddComponent<engine::Image>()->color = engine::Color(0.93f, 0.94f, 0.96f, 1);
+    AddAdCard(back, {560, 700}, 60);
     if (switches_.labelAds) AddAdBadge(root, {0, 1}, {24, -24}, {96, 56}, 32);
 
     auto* closeObject = GameObject::CreateUI("CloseAd", root->transform());
     auto* rect = closeObject->transform()->asRect();
     rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
-    rect->sizeDelta = {120, 120};
-    rect->SetAnchoredPosition({-24, -24});
-    closeObject->AddComponent<engine::Image>()->color = engine::Color(0.85f, 0.85f, 0.85f, 1);
+    rect->sizeDelta = {140, 140};
+    rect->SetAnchoredPosition({-20, -20});
+    closeObject->AddComponent<engine::Image>()->color = engine::Color(0.25f, 0.27f, 0.33f, 1);
     auto* button = closeObject->AddComponent<engine::Button>();
-    AddLabel(closeObject, "CloseAdLabel", "X", 56)->color = engine::Color::black();
+    button->label = "Close";
+    AddLabel(closeObject, "CloseAdLabel", "X", 72);
     std::weak_ptr<LocalAdNetwork> weakNetwork = weak_from_this();
     std::weak_ptr<Record> weakRecord = record;
     button->onClick.AddListener([weakNetwork, weakRecord] {
@@ -661,10 +667,47 @@ void LocalAdNetwork::OpenView(const std::shared_ptr<Record>& record) {
     rect->pivot = {0.5f, 0};
     rect->sizeDelta = banner ? engine::Vector2{320, 50} : engine::Vector2{300, 250};
     rect->SetAnchoredPosition({0, 0});
-    view->AddComponent<engine::Image>()->color = record->background;
-    AddLabel(view, "AdTitle", std::string(KindName(record->kind)) + " " + record->unit, banner ? 18 : 24);
+    view->AddComponent<engine::Image>()->color = engine::Color(0.93f, 0.94f, 0.96f, 1);
+    AddAdCard(view, banner ? engine::Vector2{300, 44} : engine::Vector2{280, 230}, banner ? 0 : 30);
     if (switches_.labelAds) AddAdBadge(view, {0, 1}, {4, -4}, {40, 22}, 14);
     record->panel = root;
+}
+
+// What an ad looks like to a child: a plain card with a simple picture (hills under a sun) and
+// the word "Ad" in its corner; no ids, nothing that looks like a control of the app.
+void LocalAdNetwork::AddAdCard(GameObject* parent, engine::Vector2 size, int titleSize) {
+    auto* card = GameObject::CreateUI("AdCard", parent->transform());
+    auto* rect = card->transform()->asRect();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition({0, 0});
+    auto* face = card->AddComponent<engine::Image>();
+    face->color = engine::Color::white();
+    face->raycastTarget = false;
+    const auto part = [card](const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Color c) {
+        auto* object = GameObject::CreateUI(name, card->transform());
+        auto* r = object->transform()->asRect();
+        r->anchorMin = anchorMin;
+        r->anchorMax = anchorMax;
+        r->sizeDelta = {0, 0};
+        r->SetAnchoredPosition({0, 0});
+        auto* image = object->AddComponent<engine::Image>();
+        image->color = c;
+        image->raycastTarget = false;
+    };
+    part("AdSky", {0.04f, 0.3f}, {0.96f, 0.96f}, engine::Color(0.62f, 0.82f, 0.95f, 1));
+    part("AdSun", {0.68f, 0.66f}, {0.86f, 0.86f}, engine::Color(1, 0.84f, 0.3f, 1));
+    part("AdHill", {0.04f, 0.3f}, {0.96f, 0.5f}, engine::Color(0.45f, 0.75f, 0.45f, 1));
+    if (titleSize > 0) {
+        auto* title = AddLabel(card, "AdTitle", "Ad", titleSize);
+        title->color = engine::Color(0.3f, 0.32f, 0.38f, 1);
+        auto* r = title->transform()->asRect();
+        r->anchorMin = {0, 0.02f};
+        r->anchorMax = {1, 0.28f};
+    } else {
+        auto* title = AddLabel(card, "AdTitle", "Ad", 22);
+        title->color = engine::Color(0.3f, 0.32f, 0.38f, 1);
+    }
 }
 
 void LocalAdNetwork::AddAdBadge(GameObject* parent, engine::Vector2 corner, engine::Vector2 offset,

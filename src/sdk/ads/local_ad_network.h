@@ -175,6 +175,7 @@ private:
     void OpenPanel(const std::shared_ptr<Record>& record);
     void OpenView(const std::shared_ptr<Record>& record);
     void RemovePanel(const std::shared_ptr<Record>& record);
+    void AddAdCard(engine::GameObject* parent, engine::Vector2 size, int titleSize);
     void AddAdBadge(engine::GameObject* parent, engine::Vector2 corner, engine::Vector2 offset,
                     engine::Vector2 size, int fontSize);
     void LogRequest(const Record& record);
