@@ -78,10 +78,18 @@ std::string App::OpenPreferences(const std::filesystem::path& dataFolder,
     return {};
 }
 
+std::vector<engine::LogEntry> App::logLines() const {
+    std::lock_guard lock(logMutex_);
+    return logLines_;
+}
+
 std::string App::Start() {
     // Only a script reads the lines back; an interactive run keeps none.
     if (!options_.script.empty()) {
-        engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+        engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) {
+            std::lock_guard lock(logMutex_);
+            logLines_.push_back(entry);
+        });
     }
     const std::string contentDir = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
     if (auto problem = ReadSettings(contentDir); !problem.empty()) return problem;

@@ -168,6 +168,8 @@ TEST_F(LocalAdNetworkTest, HeadlessAdsCloseThemselvesAndLoadsCompleteOnTheirOwn)
 }
 
 TEST_F(LocalAdNetworkTest, MalformedSwitchIsNamedAndKeepsItsValue) {
+    world.ExpectLogged("setting \"ads.close_event\" must be one of");
+    world.ExpectLogged("setting \"ads.fill.interstitial\" must be a number");
     StartServices();
     Set("ads.fill.interstitial", "lots");
     EXPECT_TRUE(

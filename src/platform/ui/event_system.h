@@ -36,6 +36,8 @@ public:
     std::optional<Vector2> ScreenCenterOf(const GameObject* object) const;
 
     GameObject* hoveredObject() const { return hovered_.get(); }
+    // What took the pointer's current press (gets its up and click), or null.
+    GameObject* pressedObject() const { return press_.get(); }
 
     // The per-frame routing; the engine runs it after the input roll.
     void Process();

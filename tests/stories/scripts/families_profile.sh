@@ -12,7 +12,13 @@ for launch in first second; do
         exit 1
     fi
 done
-if grep -q '"child_directed":false' "$work/data/ad_requests.jsonl"; then
+requests="$work/data/ad_requests.jsonl"
+if [ ! -s "$requests" ]; then
+    echo "FAIL: no ad request was recorded in $requests"
+    exit 1
+fi
+# Every request, one a line, carries the tag.
+if grep -qv '"child_directed":true' "$requests"; then
     echo "FAIL: an ad request without the child-directed tag"
     exit 1
 fi
