@@ -66,7 +66,7 @@ TEST_P(FullScreenAd, PausesTheAppWhileUpAndResumesItWhenItGoesWhateverItsCloseEv
     EXPECT_EQ(watcher->frames, frames) << "no frame of the app runs under the ad";
     ASSERT_NE(world.Find("AdPanel"), nullptr);
 
-    world.Find("CloseAd")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Tap("CloseAd");
     EXPECT_FALSE(world.world().isPaused());
     EXPECT_EQ(watcher->pauses, (std::vector<bool>{true, false}));
     world.Step();
@@ -146,8 +146,7 @@ TEST_F(LocalAdNetworkTest, AShownAdIsAPanelWhoseCloseButtonEndsIt) {
     EXPECT_NE(title->GetComponent<engine::Text>()->text.find(kInterstitial), std::string::npos);
     auto* close = world.Find("CloseAd");
     ASSERT_NE(close, nullptr);
-    close->GetComponent<engine::Button>()->onClick.Invoke();
-    world.Step();
+    world.Tap(close);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(world.Find("AdPanel"), nullptr);
 }
