@@ -3,6 +3,7 @@
 #include "ads/ad_build_values.h"
 #include "ads/app_open_ad_manager.h"
 #include "ads/fallback_interstitial_manager.h"
+#include "ads/interstitial_pacing.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/remote_config_control.h"
 #include "frame/singleton/service_instance.h"
@@ -19,11 +20,13 @@ platform::MediationSdk* AdsManager::Sdk() const { return platform::Services::Get
 
 void AdsManager::Awake() {
     if (!ClaimServiceInstance(instance, this)) return;
+    AdService::Install(this, this);
     capping = Capping{};
     waitRewarded = engine::WaitForSecondsRealtime{0.2f};
     relay_ = MainThreadRelay<AdsManager>(this);
     AdWatchdog::DeclareSettings();
     DeclareAdSwitches();
+    interstitial_pacing::DeclareSettings();
 
     RegisterOperation("LoadInterstitial", [this] { LoadInterstitial(); });
     RegisterOperation("LoadRewardedAd", [this] { LoadRewardedAd(); });
@@ -74,6 +77,7 @@ void AdsManager::OnDestroy() {
         Unsubscribe(*list);
     }
     instance = nullptr;
+    AdService::Uninstall(this);
     actionFullAds = nullptr;
     actionRewarded = nullptr;
     forceAdsPosition.clear();
@@ -221,6 +225,12 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         RunCallback(actionDone);
         return;
     }
+    if (const std::string reason = interstitial_pacing::HeldBack(forceAdsPosition, Now(), lastInterstitialAt_);
+        !reason.empty()) {
+        Log("ShowAdUnit: " + reason);
+        RunCallback(actionDone);
+        return;
+    }
     if (!ignore_ads_interval && !doneAdsInterval) {
         Log("miss time");
         RunCallback(actionDone);
@@ -247,6 +257,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         isAdsShowing = true;
         RunCallback(hasAd);
         watchdog_.Arm(Now());
+        lastInterstitialAt_ = Now();
         sdk->ShowInterstitial(InterstitialAdUnitId);
         return;
     }
@@ -256,6 +267,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         return;
     }
     if (FallbackInterstitialManager::instance) {
+        lastInterstitialAt_ = Now();
         FallbackInterstitialManager::instance->ShowInterstitialAd(std::move(actionDone));
         return;
     }

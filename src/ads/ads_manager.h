@@ -5,11 +5,13 @@
 // "done_ads" and for the pause of ads_interval_android seconds after each full-screen ad.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/ad_support.h"
 #include "ads/main_thread_relay.h"
+#include "frame/ad_gate.h"
 #include "platform/engine.h"
 #include "platform/mediation.h"
 
@@ -19,7 +21,7 @@ struct Capping {
     int lightItem = 0;
 };
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public AdService {
 public:
     static inline engine::Ref<AdsManager> instance;
     // The continuation of the gate call whose mediation interstitial is on screen.
@@ -56,7 +58,10 @@ public:
     // the shown one has gone. hasAd runs just before a mediation interstitial is shown.
     void ShowAdUnit(std::function<void()> actionDone, std::string position, std::function<void()> hasAd = {},
                     bool ignore_ads_interval = false);
-    void SetDone();
+    void PassGate(std::function<void()> actionDone, const std::string& position) override {
+        ShowAdUnit(std::move(actionDone), position);
+    }
+    void SetDone() override;
     bool IsDone() const;
     void SetAdsInterval();
     void CheckResetAdsInterval();
@@ -78,8 +83,8 @@ public:
     void ShowBanner();
     void HideBanner();
     void CheckBanner();
-    void ShowMRECs();
-    void HideMRECs();
+    void ShowMRECs() override;
+    void HideMRECs() override;
     void InitializeMRecAds();
     void CheckMRECS();
     void ToggleBannerVisibility();
@@ -148,6 +153,8 @@ private:
     // The banner stays hidden while the medium rectangle is up; the two never show together.
     bool mrecShowing_ = false;
     int pauseGeneration_ = 0;
+    // When the last interstitial was put up (real seconds), for the pacing a build may ask for.
+    std::optional<double> lastInterstitialAt_;
     // How to undo each subscription, so set-ups that run again replace their handlers.
     platform::MediationSdk* subscribedSdk_ = nullptr;
     std::vector<Unsubscriber> initSubscriptions_, interstitialSubscriptions_, rewardedSubscriptions_,

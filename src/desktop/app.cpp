@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "desktop/app_script_host.h"
@@ -34,6 +37,16 @@ bool HasDisplay() {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 // The monkey's frames are longer: its soak covers hours of game time.
 constexpr float kMonkeyFrame = 1.0f / 30.0f;
+
+// Every launch chooses differently (the parental gate's question above all), so the seed comes
+// from the system's entropy; --seed repeats a run.
+std::uint32_t EntropySeed() {
+    try {
+        return std::random_device{}();
+    } catch (const std::exception&) {
+        return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+}
 }  // namespace
 
 App::App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices)
@@ -106,9 +119,12 @@ std::string App::Start() {
     worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value() || options_.monkeySeconds;
     worldOptions.dataPath = dataFolder.string();
     worldOptions.contentPath = contentDir;
-    worldOptions.seed = options_.seed.value_or(static_cast<std::uint32_t>(SDL_GetTicks64()));
+    worldOptions.seed = options_.seed.value_or(EntropySeed());
     if (auto failed = OpenPreferences(dataFolder, worldOptions.prefs); !failed.empty()) return failed;
+    const std::uint32_t seed = worldOptions.seed;
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
+    engine::Debug::Log("Random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
+                       " repeats this run)");
     engine::Screen::SetSize(options_.width, options_.height);
 
     if (!options_.headless && !options_.monkeySeconds && HasDisplay() && OpenWindow()) {

@@ -1,6 +1,6 @@
 // The drawing controller's tool, content and thickness selection.
 
-#include "ads/ads_manager.h"
+#include "frame/ad_gate.h"
 #include "drawing/game_manager.h"
 #include "drawing/thickness_size.h"
 #include "drawing/tool.h"
@@ -165,7 +165,7 @@ void GameManager::ShowToolContents(Tool* tool) {
 }
 
 void GameManager::OpenCloseBrushSizeBanner() {
-    if (AdsManager::instance) AdsManager::instance->SetDone();
+    MarkAdsEngaged();
     if (!tfBrushSizeBanner) return;
     GameObject* banner = tfBrushSizeBanner->gameObject();
     banner->SetActive(!banner->activeSelf());

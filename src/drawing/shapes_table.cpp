@@ -13,7 +13,7 @@
 #include "drawing/table_shape.h"
 #include "drawing/table_shape_preview.h"
 #include "drawing/ui_events.h"
-#include "ads/ad_gate.h"
+#include "frame/ad_gate.h"
 #include "platform/screen.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/grid_layout_group.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A thumbnail of the album.
 
+#include "drawing/utility/stars_number.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 
@@ -8,7 +9,7 @@ namespace Quillon::Pictura::Logic {
 
 class TableShape : public engine::Component {
 public:
-    enum class StarsNumber : int { ZERO, ONE, TWO, THREE };
+    using StarsNumber = Utility::StarsNumber;
 
     engine::Ref<engine::Button> button;
     int ID = -1;  // 1-based shape number

@@ -1,6 +1,5 @@
 #include "drawing/ui_events.h"
 
-#include "ads/ads_manager.h"
 #include "drawing/camera_drag.h"
 #include "drawing/camera_zoom.h"
 #include "drawing/confirm_dialog.h"
@@ -13,7 +12,7 @@
 #include "drawing/thickness_size.h"
 #include "drawing/tool.h"
 #include "drawing/tool_content.h"
-#include "ads/ad_gate.h"
+#include "frame/ad_gate.h"
 #include "drawing/web_print.h"
 #include "frame/audio/audio_manager.h"
 
@@ -28,7 +27,7 @@ void PlayClickSound() {
 }
 
 void SetDone() {
-    if (AdsManager::instance) AdsManager::instance->SetDone();
+    MarkAdsEngaged();
 }
 
 GameManager* FirstGameManager() { return FindObjectOfType<GameManager>(); }

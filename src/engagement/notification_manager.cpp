@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "frame/singleton/service_instance.h"
+#include "frame/utility/setting_switch.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -76,6 +77,13 @@ void NotificationManager::OnInitChannelNoti() {
 }
 
 engine::Routine NotificationManager::I_OnInit() {
+    // A build for children sends no notifications calling a child back into the app, and
+    // takes back those an earlier run scheduled.
+    if (!SettingSwitch("notifications.engagement", true)) {
+        if (auto* manager = Manager()) manager->CancelAllPendingNotifications();
+        engine::Debug::Log("NotificationManager: engagement notifications are off; none scheduled");
+        co_return;
+    }
     monthNoti = engine::PlayerPrefs::GetInt("monthNoti", 0);
     yearNoti = engine::PlayerPrefs::GetInt("YeahNoti", 0);
     const bool firstEver = monthNoti == 0 && yearNoti == 0;

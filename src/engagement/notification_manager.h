@@ -2,7 +2,8 @@
 // Schedules the month's reminders: at the first start in a calendar month it cancels what is
 // still pending and schedules, for every remaining day, 12:00 and 21:00 on weekdays and 11:00,
 // 15:00, 19:00 and 22:00 on Saturdays and Sundays (those already past today are left out). The
-// title is the product name; the body is one of `contents` at random.
+// title is the product name; the body is one of `contents` at random. With the setting
+// notifications.engagement false (a build for children) it schedules none and cancels any left.
 //
 // Scene: put it on its own object of the start-up scene (the object survives scene loads; a
 // second copy destroys itself). Set `data` (the notification configuration from the content

@@ -5,18 +5,45 @@
 #include "engagement/parental_gate.h"
 #include "platform/device.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 
 void PopupInternetConnection::Awake() {
     if (btnOk) btnOk->onClick.AddListener([this] { OnBtnOkClicked(); });
 }
 
+namespace {
+constexpr const char* kModeSetting = "engagement.offline_prompt";
+
+bool Reachable(const platform::DeviceServices& device) {
+    return device.internetReachability() != platform::NetworkReachability::NotReachable;
+}
+}  // namespace
+
+bool PopupInternetConnection::Blocks() {
+    if (!engine::Settings::IsDeclared(kModeSetting)) engine::Settings::Declare(kModeSetting, "block");
+    const std::string mode = engine::Settings::GetString(kModeSetting, "block");
+    if (mode == "block") return true;
+    if (mode == "notice") return false;
+    engine::Debug::LogError(std::string("setting ") + kModeSetting + ": '" + mode +
+                            "' is not one of block, notice; using block");
+    return true;
+}
+
+bool PopupInternetConnection::NeedsNetwork(const std::string& what) {
+    // Where the panel blocks, it speaks for itself and what asks goes on as it always has.
+    if (Blocks()) return true;
+    auto* device = platform::Services::Get<platform::DeviceServices>();
+    if (!device || Reachable(*device)) return true;
+    device->ShowToast("No internet connection: " + what + " needs the internet");
+    return false;
+}
+
 void PopupInternetConnection::Update() {
     auto* device = platform::Services::Get<platform::DeviceServices>();
     if (!device) return;
-    const platform::NetworkReachability reachability = device->internetReachability();
-    const bool reachable = reachability != platform::NetworkReachability::NotReachable;
+    const bool reachable = Reachable(*device);
     if (isShow && reachable) OnHide();
-    if (!reachable && !isShow) OnShow();
+    if (!reachable && !isShow && Blocks()) OnShow();
 }
 
 void PopupInternetConnection::OnShow() {

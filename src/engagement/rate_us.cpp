@@ -1,9 +1,12 @@
 #include "engagement/rate_us.h"
 
-#include "ads/ads_manager.h"
+#include "frame/ad_gate.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/utility/setting_switch.h"
 #include "platform/device.h"
 #include "platform/services.h"
+
+bool RateUs::PromptAllowed() { return SettingSwitch("engagement.rating_prompt", true); }
 
 void RateUs::Start() {
     if (btnClose) btnClose->gameObject()->SetActive(false);
@@ -82,5 +85,5 @@ void RateUs::OnCloseClicked() {
 }
 
 void RateUs::HideMRECs() {
-    if (AdsManager::instance) AdsManager::instance->HideMRECs();
+    HideMediumRectangle();
 }

@@ -14,6 +14,8 @@
 //   - `reviewClient`: a ReviewClient, on this object or a child.
 // If the scene's UIManager lists it among its popups, the UIManager must start before the menu
 // controller that activates it, or the manager's start-up hiding hides it again.
+// The setting engagement.rating_prompt (default true) lets the menu put it up at all: a build
+// for children does not ask a child to rate.
 
 #include <memory>
 #include <string>
@@ -28,6 +30,8 @@
 
 class RateUs : public PopupBase {
 public:
+    static bool PromptAllowed();
+
     std::vector<engine::Ref<engine::Button>> btnArray;
     std::vector<engine::Ref<engine::Image>> imgArray;
     std::shared_ptr<engine::Sprite> goldStar;

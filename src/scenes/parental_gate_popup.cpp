@@ -5,6 +5,7 @@
 #include "platform/canvas_group.h"
 #include "scenes/content/content_error.h"
 #include "scenes/content/json_file.h"
+#include "scenes/game_scene_icons.h"
 #include "scenes/scene_kit.h"
 
 using namespace engine;
@@ -12,13 +13,16 @@ using namespace scene_kit;
 
 namespace {
 constexpr const char* kFile = "parental_gate.json";
-constexpr int kButtons = 6;
 const Color kInk = Color::FromBytes(40, 40, 90);
 const Color kNumber = Color::FromBytes(120, 110, 220);
-const Color kBack = Color::FromBytes(150, 150, 160);
+const Color kBack = Color::FromBytes(110, 110, 125);
+const Color kMark = Color::FromBytes(215, 215, 225);
+const Vector2 kCard{680, 900};
+const Vector2 kKey{130, 120};
+constexpr float kKeyGap = 20;
 
 struct GateTexts {
-    std::string title, question, close;
+    std::string title, question, then, close;
     std::vector<std::string> numbers;
 };
 
@@ -29,8 +33,9 @@ GateTexts ReadTexts(const std::filesystem::path& packRoot) {
     texts.title = RequireString(root, "title", kFile, "title");
     texts.question = RequireString(root, "question", kFile, "question");
     if (texts.question.find("{0}") == std::string::npos) {
-        throw ContentError(kFile, "question", "must hold {0} where the number's word goes");
+        throw ContentError(kFile, "question", "must hold {0} where the digits' words go");
     }
+    texts.then = RequireString(root, "then", kFile, "then");
     texts.close = RequireString(root, "close", kFile, "close");
     const nlohmann::json& numbers = RequireArray(root, "numbers", kFile, "numbers");
     if (numbers.size() != 10)
@@ -42,6 +47,61 @@ GateTexts ReadTexts(const std::filesystem::path& packRoot) {
         texts.numbers.push_back(numbers[i].get<std::string>());
     }
     return texts;
+}
+
+// Ten keys, four to a row, the last row of two centred.
+Vector2 KeyPlace(int key) {
+    const int row = key / 4;
+    const int inRow = row < 2 ? 4 : 2;
+    const float column = static_cast<float>(key % 4) - (static_cast<float>(inRow) - 1) / 2;
+    return {column * (kKey.x + kKeyGap), 110 - static_cast<float>(row) * (kKey.y + kKeyGap)};
+}
+
+GameObject* AddCard(const std::string& name, GameObject* parent) {
+    auto* card = GameObject::CreateUI(name, parent->transform());
+    At(card, {0.5f, 0.5f}, {0, 0}, kCard);
+    AddPanel(card, Color::white());
+    return card;
+}
+
+void AddQuestionCard(ParentalGate& gate, GameObject* object, const GateTexts& texts) {
+    auto* card = AddCard("ParentalGateCard", object);
+    gate.content = card;
+    auto* title = GameObject::CreateUI("ParentalGateTitle", card->transform());
+    At(title, {0.5f, 1}, {0, -60}, {620, 70});
+    AddLabel(title, texts.title, 36, kNumber);
+    auto* question = GameObject::CreateUI("ParentalGateQuestion", card->transform());
+    At(question, {0.5f, 1}, {0, -150}, {640, 100});
+    gate.questionText = AddLabel(question, "", 34, kInk);
+    for (int i = 0; i < ParentalGate::kDigitsAsked; ++i) {
+        auto* mark = GameObject::CreateUI("ParentalGateMark-" + std::to_string(i + 1), card->transform());
+        At(mark, {0.5f, 1}, {static_cast<float>(i - 1) * 64, -230}, {40, 40});
+        gate.progressMarks.emplace_back(AddPanel(mark, kMark, game_icons::Disc()));
+    }
+    for (int i = 0; i < ParentalGate::kKeys; ++i) {
+        const std::string name = "GateNumber-" + std::to_string(i + 1);
+        auto* key = GameObject::CreateUI(name, card->transform());
+        At(key, {0.5f, 0.5f}, KeyPlace(i), kKey);
+        gate.numberButtons.emplace_back(AddButton(key, kNumber, "?"));
+        auto* label = key->transform()->Find(name + "Label");
+        gate.numberLabels.emplace_back(label ? label->gameObject()->GetComponent<Text>() : nullptr);
+    }
+    auto* close = GameObject::CreateUI("CloseParentalGate", card->transform());
+    At(close, {0.5f, 0}, {0, 70}, {260, 120});
+    gate.btnClose = AddButton(close, kBack, texts.close);
+}
+
+// While the gate rests after a wrong answer: a sleeping moon, nothing to read or count.
+void AddRestCard(ParentalGate& gate, GameObject* object, const GateTexts& texts) {
+    auto* card = AddCard("ParentalGateRest", object);
+    card->SetActive(false);
+    gate.restCard = card;
+    auto* moon = GameObject::CreateUI("ParentalGateRestPicture", card->transform());
+    At(moon, {0.5f, 0.5f}, {0, 80}, {360, 360});
+    AddPanel(moon, Color::white(), game_icons::StampIcon(game_icons::StampPicture::Moon));
+    auto* close = GameObject::CreateUI("CloseParentalGateRest", card->transform());
+    At(close, {0.5f, 0}, {0, 70}, {260, 120});
+    gate.btnCloseRest = AddButton(close, kBack, texts.close);
 }
 }  // namespace
 
@@ -62,28 +122,10 @@ void AddParentalGate(const std::filesystem::path& packRoot, UIManager* manager) 
     auto* gate = object->AddComponent<ParentalGate>();
     gate->canvasGroup = object->AddComponent<CanvasGroup>();
     gate->questionFormat = texts.question;
+    gate->thenWord = texts.then;
     gate->numberWords = texts.numbers;
-
-    auto* card = GameObject::CreateUI("ParentalGateCard", object->transform());
-    At(card, {0.5f, 0.5f}, {0, 0}, {620, 640});
-    AddPanel(card, Color::white());
-    gate->content = card;
-    auto* title = GameObject::CreateUI("ParentalGateTitle", card->transform());
-    At(title, {0.5f, 1}, {0, -60}, {560, 70});
-    AddLabel(title, texts.title, 36, kNumber);
-    auto* question = GameObject::CreateUI("ParentalGateQuestion", card->transform());
-    At(question, {0.5f, 1}, {0, -140}, {560, 80});
-    gate->questionText = AddLabel(question, "", 42, kInk);
-    for (int i = 0; i < kButtons; ++i) {
-        auto* button = GameObject::CreateUI("GateNumber-" + std::to_string(i + 1), card->transform());
-        const float x = static_cast<float>((i % 3 - 1) * 170);
-        const float y = i < 3 ? 40.0f : -110.0f;
-        At(button, {0.5f, 0.5f}, {x, y}, {140, 120});
-        gate->numberButtons.emplace_back(AddButton(button, kNumber, "?"));
-    }
-    auto* close = GameObject::CreateUI("CloseParentalGate", card->transform());
-    At(close, {0.5f, 0}, {0, 70}, {240, 90});
-    gate->btnClose = AddButton(close, kBack, texts.close);
+    AddQuestionCard(*gate, object, texts);
+    AddRestCard(*gate, object, texts);
     if (!manager) manager = GameObject::Create("UIManager")->AddComponent<UIManager>();
     manager->arrPopups.emplace_back(gate);
 }

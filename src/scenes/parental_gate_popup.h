@@ -1,7 +1,7 @@
 #pragma once
 // The parental gate's popup, authored into the scenes that open links, with its texts from the
-// pack's parental_gate.json: "title", "question" (with "{0}" for the number's word), "numbers"
-// (the words for zero to nine) and "close".
+// pack's parental_gate.json: "title", "question" (with "{0}" for the digits asked, as words),
+// "then" (the word between them), "numbers" (the words for zero to nine) and "close".
 
 #include <filesystem>
 

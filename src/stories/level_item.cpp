@@ -3,7 +3,7 @@
 #include "frame/singleton/gloabal_virable.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/ui/button.h"
-#include "ads/ad_gate.h"
+#include "frame/ad_gate.h"
 #include "stories/popup_level.h"
 #include "stories/video_manger.h"
 

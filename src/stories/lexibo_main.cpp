@@ -1,8 +1,9 @@
 #include "stories/lexibo_main.h"
 
-#include "ads/ads_manager.h"
 #include "frame/singleton/gloabal_virable.h"
-#include "ads/ad_gate.h"
+#include "engagement/rate_us.h"
+#include "frame/ad_gate.h"
+#include "frame/utility/setting_switch.h"
 #include "stories/store_links.h"
 
 using namespace engine;
@@ -10,19 +11,21 @@ using namespace engine;
 void LexiboMain::Start() {
     videoAsset = GloabalVirable::instance ? GloabalVirable::instance->videoDatasList : nullptr;
 
-    if (PlayerPrefs::GetInt("rate", 0) == 1) {
+    if (PlayerPrefs::GetInt("rate", 0) == 1 && RateUs::PromptAllowed()) {
         PlayerPrefs::SetInt("rate", 2);
         if (popupRateUs) popupRateUs->SetActive(true);
-        if (AdsManager::instance) AdsManager::instance->ShowMRECs();
+        ShowMediumRectangle();
     } else {
         if (popupRateUs) popupRateUs->SetActive(false);
-        if (AdsManager::instance) AdsManager::instance->HideMRECs();
+        HideMediumRectangle();
     }
 
     const bool firstVisit = !PlayerPrefs::HasKey("first_app");
     if (firstVisit) PlayerPrefs::SetInt("first_app", 0);
-    if (btnDrawing) btnDrawing->interactable = !firstVisit;
-    if (objBlock) objBlock->SetActive(firstVisit);
+    // A build for children may open the colouring book from the first visit on.
+    const bool locked = firstVisit && !SettingSwitch("app.colouring_open_first_visit", false);
+    if (btnDrawing) btnDrawing->interactable = !locked;
+    if (objBlock) objBlock->SetActive(locked);
 
     if (LoadingLexaboImage && !Lexabos.empty()) {
         LoadingLexaboImage->sprite = Lexabos[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Lexabos.size())))];

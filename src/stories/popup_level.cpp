@@ -1,8 +1,7 @@
 #include "stories/popup_level.h"
 
-#include "ads/ads_manager.h"
 #include "frame/singleton/gloabal_virable.h"
-#include "ads/ad_gate.h"
+#include "frame/ad_gate.h"
 #include "stories/video_manger.h"
 
 using namespace engine;
@@ -16,7 +15,7 @@ void PopupLevel::OnShow() {
         return;
     }
     if (title) title->sprite = videoData->imgTitle;
-    if (AdsManager::instance) AdsManager::instance->ShowMRECs();
+    ShowMediumRectangle();
     const int count = PlayerPrefs::GetInt(VideoManger::LevelKey(), 0);
     if (!levelItemsList.empty()) {
         for (std::size_t i = 0; i < levelItemsList.size(); ++i) {
@@ -44,7 +43,7 @@ void PopupLevel::OnShow() {
 }
 
 void PopupLevel::OnHide() {
-    if (AdsManager::instance) AdsManager::instance->HideMRECs();
+    HideMediumRectangle();
     const Ref<PopupLevel> self(this);
     PassAdGate(
         [self] {

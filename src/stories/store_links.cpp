@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engagement/parental_gate.h"
+#include "engagement/popup_internet_connection.h"
 #include "engagement/store_link.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -18,6 +19,7 @@ void Open(const std::string& link, const char* setting) {
     }
     // A link leaves the app: in a build for children an adult passes the gate first.
     ParentalGate::Guard([link] {
+        if (!PopupInternetConnection::NeedsNetwork("the store")) return;
         if (auto* device = platform::Services::Get<platform::DeviceServices>()) device->OpenURL(link);
     });
 }

@@ -1,10 +1,9 @@
 #include "stories/video_manger.h"
 
-#include "ads/ads_manager.h"
 #include "analytics/analytics_manager.h"
 #include "frame/singleton/gloabal_virable.h"
 #include "frame/ui/ui_manager.h"
-#include "ads/ad_gate.h"
+#include "frame/ad_gate.h"
 #include "stories/popup_level.h"
 #include "stories/store_links.h"
 
@@ -92,7 +91,7 @@ void VideoManger::Next() {
             if (!self) return;
             self->ResetAnimArrow();
             self->PopupHandle(false);
-            if (AdsManager::instance) AdsManager::instance->SetDone();
+            MarkAdsEngaged();
             if (self->NowPlay < self->LastPosition()) {
                 const int from = self->NowPlay;
                 self->NowPlay = from + 1;

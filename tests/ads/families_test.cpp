@@ -114,5 +114,85 @@ INSTANTIATE_TEST_SUITE_P(Settings, AdLabel,
                          ::testing::Values(LabelCase{"Default", false}, LabelCase{"On", true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// An interstitial asked for at `position`: whether it came up, its continuation having run
+// either way once it is closed.
+struct PacingCase {
+    const char* name;
+    const char* onDrawing;  // ads.interstitials_on_drawing, or null for the default
+    const char* position;
+    bool shown;
+};
+
+class DrawingPositions : public FamiliesTest, public ::testing::WithParamInterface<PacingCase> {};
+
+TEST_P(DrawingPositions, NoInterstitialOnTheChildsOwnWorkWhenSwitchedOff) {
+    if (GetParam().onDrawing) SetFile("ads.interstitials_on_drawing", GetParam().onDrawing);
+    StartServices();
+    ReadyEverything();
+    int runs = 0;
+    ads->ShowAdUnit(Counter(runs), GetParam().position);
+    EXPECT_EQ(network->IsShowing(kInterstitial), GetParam().shown);
+    EXPECT_EQ(runs, GetParam().shown ? 0 : 1) << "held back, the step happens at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, DrawingPositions,
+    ::testing::Values(PacingCase{"DefaultUndo", nullptr, "undo_click", true},
+                      PacingCase{"OffUndo", "false", "undo_click", false},
+                      PacingCase{"OffTrash", "false", "trash_click", false},
+                      PacingCase{"OffTrashAnswer", "false", "confirm_remove", false},
+                      PacingCase{"OffBackToAlbum", "false", "back_album", false},
+                      PacingCase{"OffPictureChosen", "false", "draw_select", false},
+                      PacingCase{"OffIntoTheAlbum", "false", "drawing_click", false},
+                      PacingCase{"OffStoryNext", "false", "next_video", true},
+                      PacingCase{"OffHome", "false", "back_home", true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(FamiliesTest, NoInterstitialInTheSessionsFirstMinutes) {
+    SetFile("ads.interstitial_first_minutes", "3");
+    StartServices();
+    ReadyEverything();
+    int runs = 0;
+    ads->ShowAdUnit(Counter(runs), "next_video");
+    EXPECT_FALSE(network->IsShowing(kInterstitial));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(world.Logged(engine::LogType::Log, "ShowAdUnit: no interstitial in the session's first minutes"));
+    world.StepSeconds(180, 0.25f);
+    ads->ShowAdUnit(Counter(runs), "next_video");
+    EXPECT_TRUE(network->IsShowing(kInterstitial));
+}
+
+TEST_F(FamiliesTest, AtMostOneInterstitialInTheMinutesSet) {
+    SetFile("ads.interstitial_min_minutes", "10");
+    StartServices();
+    ReadyEverything();
+    config->ads_interval_android = 1;
+    int runs = 0;
+    ads->ShowAdUnit(Counter(runs), "next_video");
+    ASSERT_TRUE(network->IsShowing(kInterstitial));
+    network->Close(kInterstitial);
+    const auto askAfter = [&](float seconds) {
+        world.StepSeconds(seconds, 0.25f);
+        if (network->IsLoading(kInterstitial)) LoadInterstitial();
+        ads->ShowAdUnit(Counter(runs), "next_video");
+        return network->IsShowing(kInterstitial);
+    };
+    EXPECT_FALSE(askAfter(60)) << "the remote pause is over, the build's is not";
+    EXPECT_TRUE(world.Logged(engine::LogType::Log, "ShowAdUnit: no interstitial so soon after the last one"));
+    EXPECT_FALSE(askAfter(530));
+    EXPECT_TRUE(askAfter(15)) << "ten minutes after the last one";
+}
+
+TEST_F(FamiliesTest, AMinutesSettingThatIsNoNumberIsReportedAndOff) {
+    SetFile("ads.interstitial_min_minutes", "often");
+    StartServices();
+    ReadyEverything();
+    int runs = 0;
+    ads->ShowAdUnit(Counter(runs), "next_video");
+    EXPECT_TRUE(network->IsShowing(kInterstitial));
+    EXPECT_TRUE(world.Logged(engine::LogType::Error,
+                             "setting ads.interstitial_min_minutes: 'often' is not a number of minutes of 0 or more; using 0"));
+}
+
 }  // namespace
 }  // namespace ads_testing

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
-#include "sdk/analytics/event_log.h"
+#include "sdk/common/event_log.h"
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include "drawing/confirm_dialog.h"
 #include "drawing/escape_event.h"
 #include "drawing/singleton_manager.h"
+#include "drawing/table_shape.h"
 #include "drawing/utility/colors.h"
 #include "drawing/utility/common_util.h"
 #include "drawing/white_area.h"

@@ -235,6 +235,18 @@ TEST_F(NotificationTest, ASecondStartInTheSameMonthChangesNothing) {
     EXPECT_EQ(second.front().id, first[4].id);
 }
 
+TEST_F(NotificationTest, WithEngagementNotificationsOffNoneIsScheduledAndThoseLeftAreTakenBack) {
+    StartAt("2026-06-10 09:30");
+    ASSERT_FALSE(notifications->Pending().empty());
+    engine::Object::Destroy(NotificationManager::instance->gameObject());
+    world.Step();
+    engine::Settings::SetFromFile("notifications.engagement", "false");
+    engine::PlayerPrefs::DeleteAll();
+    StartAt("2026-07-01 09:30");
+    EXPECT_TRUE(notifications->Pending().empty());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("monthNoti")) << "no month counts as scheduled";
+}
+
 TEST_F(NotificationTest, ChannelsAreRegisteredOncePerIdIncludingTheDefaultForKindsWithoutOne) {
     Set("notifications.clock", "2026-06-29 09:00");
     auto* holder = engine::GameObject::Create("NotificationManager");

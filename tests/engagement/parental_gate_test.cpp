@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "engagement/parental_gate.h"
 #include "engagement/popup_internet_connection.h"
@@ -27,27 +28,36 @@ class ParentalGateTest : public EngagementFixture {
 protected:
     void SetUp() override {
         EngagementFixture::SetUp();
+        ParentalGate::ForgetMisses();
         engine::Settings::SetFromFile("app.parental_gate", "true");
         Set("device.network", "none");
     }
+    void TearDown() override { ParentalGate::ForgetMisses(); }
 
     // The gate as a scene authors it, a popup of the scene's UIManager.
     void AddGate() {
         auto* object = engine::GameObject::CreateUI("ParentalGate");
         gate = object->AddComponent<ParentalGate>();
         gate->canvasGroup = object->AddComponent<engine::CanvasGroup>();
-        gate->questionFormat = "Tap the number {0}";
+        gate->questionFormat = "Tap {0}";
         gate->numberWords = kWords;
+        gate->content = engine::GameObject::CreateUI("Card", object->transform());
+        gate->content->SetActive(false);
         gate->questionText =
-            engine::GameObject::CreateUI("Question", object->transform())->AddComponent<engine::Text>();
-        for (int i = 0; i < 6; ++i) {
-            auto* button =
-                engine::GameObject::CreateUI("GateNumber-" + std::to_string(i + 1), object->transform());
-            engine::GameObject::CreateUI("Label", button->transform())->AddComponent<engine::Text>();
+            engine::GameObject::CreateUI("Question", gate->content->transform())->AddComponent<engine::Text>();
+        for (int i = 0; i < ParentalGate::kKeys; ++i) {
+            const std::string name = "GateNumber-" + std::to_string(i + 1);
+            auto* button = engine::GameObject::CreateUI(name, gate->content->transform());
+            gate->numberLabels.emplace_back(
+                engine::GameObject::CreateUI(name + "Label", button->transform())->AddComponent<engine::Text>());
             gate->numberButtons.emplace_back(button->AddComponent<engine::Button>());
         }
-        gate->btnClose = engine::GameObject::CreateUI("CloseParentalGate", object->transform())
+        gate->btnClose = engine::GameObject::CreateUI("CloseParentalGate", gate->content->transform())
                              ->AddComponent<engine::Button>();
+        gate->restCard = engine::GameObject::CreateUI("Rest", object->transform());
+        gate->restCard->SetActive(false);
+        gate->btnCloseRest = engine::GameObject::CreateUI("CloseRest", gate->restCard->transform())
+                                 ->AddComponent<engine::Button>();
         auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         manager->arrPopups.emplace_back(gate);
         world.Step();
@@ -74,11 +84,38 @@ protected:
     int Opened(WayOut way) const {
         return way == WayOut::StorePage ? static_cast<int>(device->urls.size()) : device->wifiOpened;
     }
-    int ButtonOf(bool right) const {
-        for (std::size_t i = 0; i < gate->shownNumbers.size(); ++i) {
-            if ((gate->shownNumbers[i] == gate->answer) == right) return static_cast<int>(i);
+    // The key an adult reads off its label for `digit`.
+    int KeyShowing(int digit) const {
+        for (std::size_t i = 0; i < gate->numberLabels.size(); ++i) {
+            if (gate->numberLabels[i]->text == std::to_string(digit)) return static_cast<int>(i);
         }
-        return -1;
+        ADD_FAILURE() << "no key shows " << digit;
+        return 0;
+    }
+    // The words of the question back to digits, as an adult reads them.
+    std::vector<int> DigitsAsked() const {
+        std::vector<int> digits;
+        const std::string& question = gate->questionText->text;
+        for (std::size_t at = 0; at < question.size();) {
+            std::size_t best = std::string::npos;
+            int digit = -1;
+            for (int d = 0; d < 10; ++d) {
+                const auto found = question.find(kWords[static_cast<std::size_t>(d)], at);
+                if (found < best) best = found, digit = d;
+            }
+            if (digit < 0) break;
+            digits.push_back(digit);
+            at = best + kWords[static_cast<std::size_t>(digit)].size();
+        }
+        return digits;
+    }
+    void AnswerRight() {
+        for (const int digit : DigitsAsked()) Tap(KeyShowing(digit));
+    }
+    void AnswerWrongAfter(int rightDigits) {
+        const std::vector<int> digits = DigitsAsked();
+        for (int i = 0; i < rightDigits; ++i) Tap(KeyShowing(digits[static_cast<std::size_t>(i)]));
+        Tap(KeyShowing((digits[static_cast<std::size_t>(rightDigits)] + 1) % 10));
     }
     void Tap(int button) { gate->numberButtons[static_cast<std::size_t>(button)]->onClick.Invoke(); }
 
@@ -99,13 +136,15 @@ TEST_P(EachWayOut, OpensOnlyOnceTheGateIsPassed) {
     Leave(way);
     ASSERT_TRUE(gate->isShowing());
     EXPECT_EQ(Opened(way), 0) << "nothing opens before the gate is passed";
-    EXPECT_EQ(gate->questionText->text, "Tap the number " + kWords[static_cast<std::size_t>(gate->answer)]);
+    ASSERT_EQ(DigitsAsked(), gate->answer) << gate->questionText->text;
     switch (GetParam().answer) {
         case Answer::Right:
-            Tap(ButtonOf(true));
+            AnswerRight();
             break;
         case Answer::Wrong:
-            Tap(ButtonOf(false));
+            AnswerWrongAfter(2);
+            EXPECT_TRUE(gate->isResting());
+            gate->btnCloseRest->onClick.Invoke();
             break;
         case Answer::Close:
             gate->btnClose->onClick.Invoke();
@@ -119,7 +158,7 @@ TEST_P(EachWayOut, OpensOnlyOnceTheGateIsPassed) {
     world.Step();
     EXPECT_FALSE(gate->isShowing());
     EXPECT_EQ(Opened(way), GetParam().answer == Answer::Right ? 1 : 0);
-    Tap(ButtonOf(true));
+    for (int key = 0; key < ParentalGate::kKeys; ++key) Tap(key);
     world.Step();
     EXPECT_EQ(Opened(way), GetParam().answer == Answer::Right ? 1 : 0) << "the action runs at most once";
 }
@@ -135,19 +174,69 @@ INSTANTIATE_TEST_SUITE_P(Ways, EachWayOut,
                                            GateCase{"WifiBackKey", WayOut::WifiSettings, Answer::BackKey}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ParentalGateTest, TheQuestionAndTheButtonsChangeAndTheAnswerIsAlwaysOnOne) {
+TEST_F(ParentalGateTest, EveryOpeningLabelsTheTenKeysAndAsksDigitsInWords) {
     AddGate();
-    std::set<int> answers;
+    std::set<std::vector<int>> questions;
+    std::set<int> placesOfZero;
     for (int round = 0; round < 40; ++round) {
         ParentalGate::Guard([] {});
         ASSERT_TRUE(gate->isShowing());
-        std::set<int> distinct(gate->shownNumbers.begin(), gate->shownNumbers.end());
-        EXPECT_EQ(distinct.size(), 6u);
-        EXPECT_TRUE(distinct.contains(gate->answer));
-        answers.insert(gate->answer);
+        ASSERT_TRUE(gate->content->activeSelf());
+        std::set<std::string> labels;
+        for (const auto& label : gate->numberLabels) labels.insert(label->text);
+        EXPECT_EQ(labels, (std::set<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        EXPECT_EQ(DigitsAsked().size(), static_cast<std::size_t>(ParentalGate::kDigitsAsked));
+        EXPECT_EQ(DigitsAsked(), gate->answer) << gate->questionText->text;
+        questions.insert(gate->answer);
+        placesOfZero.insert(KeyShowing(0));
         gate->btnClose->onClick.Invoke();
     }
-    EXPECT_GT(answers.size(), 3u) << "a child cannot learn one place to tap";
+    EXPECT_GT(questions.size(), 30u) << "a child cannot learn what to tap";
+    EXPECT_GT(placesOfZero.size(), 5u) << "nor where";
+}
+
+TEST_F(ParentalGateTest, AfterAWrongDigitTheGateRestsForAWhileThatDoublesAndAPassForgets) {
+    AddGate();
+    int opened = 0;
+    const auto leave = [&opened] { ParentalGate::Guard([&opened] { ++opened; }); };
+    const auto missAndCheckRest = [&](float seconds) {
+        leave();
+        AnswerWrongAfter(1);
+        EXPECT_TRUE(gate->isResting()) << "a wrong digit puts the resting picture in the question's place";
+        EXPECT_FALSE(gate->content->activeSelf());
+        gate->btnCloseRest->onClick.Invoke();
+        world.StepSeconds(seconds - 0.5f);
+        leave();
+        EXPECT_TRUE(gate->isResting()) << "still resting before " << seconds << " s";
+        EXPECT_FALSE(gate->content->activeSelf()) << "no keys to press while resting";
+        EXPECT_TRUE(gate->restCard->activeSelf());
+        for (int key = 0; key < ParentalGate::kKeys; ++key) Tap(key);
+        gate->btnCloseRest->onClick.Invoke();
+        EXPECT_FALSE(gate->isShowing());
+        world.StepSeconds(1.0f);
+        leave();
+        EXPECT_FALSE(gate->isResting()) << "asks again after " << seconds << " s";
+        gate->btnClose->onClick.Invoke();
+    };
+    missAndCheckRest(5);
+    missAndCheckRest(10);
+    missAndCheckRest(20);
+    leave();
+    AnswerRight();
+    EXPECT_EQ(opened, 1);
+    missAndCheckRest(5);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ParentalGateTest, ARestOfZeroSecondsAsksAgainAtOnce) {
+    AddGate();
+    Set("app.parental_gate_rest_seconds", "0");
+    ParentalGate::Guard([] {});
+    AnswerWrongAfter(0);
+    EXPECT_TRUE(gate->isResting()) << "the resting picture takes the taps after a miss";
+    ParentalGate::Guard([] {});
+    EXPECT_TRUE(gate->isShowing());
+    EXPECT_FALSE(gate->isResting());
 }
 
 TEST_F(ParentalGateTest, WithoutAGateInTheSceneNothingOpens) {

@@ -42,6 +42,36 @@ TEST_F(ConnectivityTest, ThePanelFollowsTheReachabilityWithinAFrame) {
     EXPECT_FALSE(Shown());
 }
 
+TEST_F(ConnectivityTest, AsANoticeThePanelNeverBlocksAndWhatNeedsTheNetworkSaysSoEachTimeOnce) {
+    engine::Settings::SetFromFile("engagement.offline_prompt", "notice");
+    Set("device.network", "none");
+    world.Step(30);
+    EXPECT_FALSE(Shown()) << "stories and pictures are in the app: nothing blocks them";
+    EXPECT_FALSE(PopupInternetConnection::NeedsNetwork("the store"));
+    EXPECT_EQ(device->toastShown(), "No internet connection: the store needs the internet");
+    EXPECT_EQ(world.CountLogged(LogType::Log, "Toast: No internet connection: the store needs the internet"), 1);
+    Set("device.network", "reachable");
+    EXPECT_TRUE(PopupInternetConnection::NeedsNetwork("the store"));
+    EXPECT_EQ(world.CountLogged(LogType::Log, "Toast: No internet connection: the store needs the internet"), 1);
+}
+
+TEST_F(ConnectivityTest, BlockingByDefaultWhatNeedsTheNetworkGoesOnAsItAlwaysHas) {
+    Set("device.network", "none");
+    world.Step();
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(PopupInternetConnection::NeedsNetwork("the store"));
+    EXPECT_FALSE(world.console().ContainsText("Toast:"));
+}
+
+TEST_F(ConnectivityTest, AnUnknownPromptModeIsReportedAndBlocks) {
+    engine::Settings::SetFromFile("engagement.offline_prompt", "sometimes");
+    Set("device.network", "none");
+    world.Step();
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(world.Logged(LogType::Error,
+                             "setting engagement.offline_prompt: 'sometimes' is not one of block, notice; using block"));
+}
+
 TEST_F(ConnectivityTest, OkOpensTheWifiSettingsAndLeavesThePanelUntilTheConnectionReturns) {
     Set("device.network", "none");
     world.Step();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/singleton/gloabal_virable.h"
+#include "platform/settings.h"
 #include "platform/ui/button.h"
 #include "stories/lexibo_main.h"
 #include "stories/stories_fixture.h"
@@ -45,6 +46,21 @@ TEST_F(MenuTest, DrawingIsLockedOnTheFirstVisitOnlyEvenWithinOneRun) {
     EXPECT_EQ(world.Find("RateUs"), nullptr);
     VisitStoryAndReturn(false);
     EXPECT_FALSE(DrawingLocked());
+}
+
+TEST_F(MenuTest, ABuildForChildrenOpensTheColouringBookFromTheFirstVisit) {
+    Settings::SetFromFile("app.colouring_open_first_visit", "true");
+    LaunchToMenu();
+    EXPECT_FALSE(DrawingLocked());
+    EXPECT_FALSE(world.Find("DrawingLock")) << "no lock drawn over the button";
+    EXPECT_EQ(PlayerPrefs::GetInt("first_app", -1), 0) << "the first visit is still counted";
+}
+
+TEST_F(MenuTest, ABuildForChildrenNeverPutsUpTheRatingPopup) {
+    Settings::SetFromFile("engagement.rating_prompt", "false");
+    PlayerPrefs::SetInt("rate", 1);
+    LaunchToMenu();
+    EXPECT_EQ(world.Find("RateUs"), nullptr);
 }
 
 struct RateCase {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engagement/parental_gate.h"
 #include "platform/canvas_group.h"
 #include "platform/settings.h"
@@ -15,9 +20,12 @@ using namespace engine;
 namespace stories_testing {
 namespace {
 
+const char* const kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+
 class StoriesGateTest : public StoriesTest {
 protected:
     StoriesGateTest() {
+        ParentalGate::ForgetMisses();
         Settings::SetFromFile("app.parental_gate", "true");
         Settings::SetFromFile("store.more_apps_link", "https://store.example/maker");
     }
@@ -25,15 +33,31 @@ protected:
         auto* object = world.Find("ParentalGate");
         return object ? object->GetComponent<ParentalGate>() : nullptr;
     }
+    // As a grown-up does: reads the question and the keys' labels on screen, then taps the
+    // digits asked for in order (or, for a wrong answer, a digit that was not asked first).
     void Answer(bool right) {
         ParentalGate* gate = Gate();
         ASSERT_NE(gate, nullptr);
         ASSERT_TRUE(gate->isShowing());
-        for (std::size_t i = 0; i < gate->shownNumbers.size(); ++i) {
-            if ((gate->shownNumbers[i] == gate->answer) != right) continue;
-            Tap("GateNumber-" + std::to_string(i + 1));
+        const std::string question = world.Find("ParentalGateQuestion")->GetComponent<Text>()->text;
+        std::vector<std::pair<std::size_t, int>> asked;
+        for (int digit = 0; digit < 10; ++digit) {
+            for (auto at = question.find(kWords[digit]); at != std::string::npos;
+                 at = question.find(kWords[digit], at + 1))
+                asked.emplace_back(at, digit);
+        }
+        std::sort(asked.begin(), asked.end());
+        ASSERT_EQ(asked.size(), 3u) << question;
+        if (!right) asked = {{0, (asked[0].second + 1) % 10}};
+        for (const auto& [at, digit] : asked) {
+            std::string key;
+            for (int i = 1; i <= 10; ++i) {
+                const std::string name = "GateNumber-" + std::to_string(i);
+                if (world.Find(name + "Label")->GetComponent<Text>()->text == std::to_string(digit)) key = name;
+            }
+            ASSERT_FALSE(key.empty()) << "no key is labelled " << digit;
+            Tap(key);
             world.Step();
-            return;
         }
     }
 };
@@ -62,9 +86,17 @@ TEST_P(GatedLink, OpensOnlyAfterTheGate) {
     AskToLeave();
     EXPECT_TRUE(device->opened.empty()) << "no link opens without the gate";
     Answer(false);
-    EXPECT_FALSE(Gate()->isShowing());
+    EXPECT_TRUE(Gate()->isResting()) << "a wrong answer puts the resting picture up";
+    EXPECT_TRUE(world.Find("ParentalGateRest"));
+    EXPECT_FALSE(world.Find("ParentalGateCard"));
     EXPECT_TRUE(device->opened.empty()) << "a wrong answer stays in the app";
+    Tap("CloseParentalGateRest");
+    EXPECT_FALSE(Gate()->isShowing());
 
+    AskToLeave();
+    EXPECT_TRUE(Gate()->isResting()) << "asked again at once, the gate still rests";
+    Tap("CloseParentalGateRest");
+    world.StepSeconds(5.5f);
     AskToLeave();
     Answer(true);
     ASSERT_EQ(device->opened.size(), 1u);

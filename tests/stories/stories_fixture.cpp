@@ -86,7 +86,7 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
                   "notifications": "notifications.json"})");
     WriteText(root / "sounds.json", R"({"audioDataSet": [{"audioType": "Click", "audioClip": "sounds/click.wav"}]})");
     WriteText(root / "parental_gate.json",
-              R"({"title": "For grown-ups", "question": "Tap the number {0}", "close": "Back",
+              R"({"title": "For grown-ups", "question": "Tap {0}", "then": "then", "close": "Back",
                   "numbers": ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]})");
     WriteText(root / "notifications.json",
               R"({"contents": ["Story time!"], "dataList": [{"notiType": "DAILY_12_AM", "channelID": "daily",

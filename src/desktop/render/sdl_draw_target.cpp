@@ -16,16 +16,21 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "desktop/render/pixel_buffer.h"
-#include "desktop/render/software_rasterizer.h"
-#include "desktop/render/stroke_coverage.h"
-#include "desktop/render/texture_image.h"
+#include "render/pixel_buffer.h"
+#include "render/software_rasterizer.h"
+#include "render/stroke_coverage.h"
+#include "render/texture_image.h"
 #include "platform/console.h"
 
 namespace desktop {
 
 using engine::Color;
 using engine::Debug::LogError;
+using render::PixelBuffer;
+using render::Sampling;
+using render::SoftwareRasterizer;
+using render::StrokeCoverage;
+using render::TextureImage;
 
 namespace {
 
@@ -109,7 +114,7 @@ struct SdlDrawTarget::Impl {
             entry.owned = !entry.owner.expired();
         }
         entry.revision = source.revision();
-        entry.image.Assign(source);
+        entry.image.Assign(source.width(), source.height(), source.pixels());
         return entry.image;
     }
 

@@ -43,8 +43,8 @@ int CommonUtil::TrueFalseBoolToZeroOne(bool value) { return value ? 1 : 0; }
 
 bool CommonUtil::ZeroOneToTrueFalseBool(int value) { return value == 1; }
 
-int CommonUtil::ShapeStarsNumberEnumToIntNumber(Logic::TableShape::StarsNumber starsNumber) {
-    using Stars = Logic::TableShape::StarsNumber;
+int CommonUtil::ShapeStarsNumberEnumToIntNumber(StarsNumber starsNumber) {
+    using Stars = StarsNumber;
     switch (starsNumber) {
         case Stars::ZERO:
             return 0;
@@ -58,8 +58,8 @@ int CommonUtil::ShapeStarsNumberEnumToIntNumber(Logic::TableShape::StarsNumber s
     return -1;
 }
 
-Logic::TableShape::StarsNumber CommonUtil::IntNumberToShapeStarsNumberEnum(int starsNumber) {
-    using Stars = Logic::TableShape::StarsNumber;
+StarsNumber CommonUtil::IntNumberToShapeStarsNumberEnum(int starsNumber) {
+    using Stars = StarsNumber;
     switch (starsNumber) {
         case 1:
             return Stars::ONE;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/table_shape.h"
+#include "drawing/utility/stars_number.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/math.h"
@@ -16,8 +16,8 @@ class CommonUtil {
 public:
     static int TrueFalseBoolToZeroOne(bool value);
     static bool ZeroOneToTrueFalseBool(int value);
-    static int ShapeStarsNumberEnumToIntNumber(Logic::TableShape::StarsNumber starsNumber);
-    static Logic::TableShape::StarsNumber IntNumberToShapeStarsNumberEnum(int starsNumber);
+    static int ShapeStarsNumberEnumToIntNumber(StarsNumber starsNumber);
+    static StarsNumber IntNumberToShapeStarsNumberEnum(int starsNumber);
     static void SetSize(engine::RectTransform* trans, engine::Vector2 newSize);
     static engine::Rect RectTransformToScreenSpace(engine::RectTransform* transform);
     static std::vector<engine::GameObject*> FindObjectsOfTag(const std::string& tag);

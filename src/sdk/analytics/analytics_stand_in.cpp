@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/console.h"
-#include "sdk/analytics/settings_values.h"
+#include "sdk/common/settings_values.h"
 
 namespace sdk {
 

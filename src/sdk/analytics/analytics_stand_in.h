@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "platform/analytics.h"
-#include "sdk/analytics/deferred_calls.h"
-#include "sdk/analytics/event_log.h"
+#include "sdk/common/deferred_calls.h"
+#include "sdk/common/event_log.h"
 
 namespace sdk {
 

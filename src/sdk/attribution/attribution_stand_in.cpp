@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "sdk/analytics/settings_values.h"
+#include "sdk/common/settings_values.h"
 
 namespace sdk {
 

@@ -3,7 +3,7 @@
 // (SendEvent throws).
 
 #include "platform/attribution.h"
-#include "sdk/analytics/event_log.h"
+#include "sdk/common/event_log.h"
 
 namespace sdk {
 

@@ -13,7 +13,7 @@
 
 #include "engine/world.h"
 #include "platform/ui.h"
-#include "sdk/analytics/settings_values.h"
+#include "sdk/common/settings_values.h"
 
 namespace sdk {
 

@@ -18,7 +18,7 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/ui/text.h"
-#include "sdk/analytics/deferred_calls.h"
+#include "sdk/common/deferred_calls.h"
 
 namespace sdk {
 

@@ -1,7 +1,7 @@
 #include "sdk/notifications/notification_center_stand_in.h"
 
 #include "platform/console.h"
-#include "sdk/analytics/settings_values.h"
+#include "sdk/common/settings_values.h"
 #include "sdk/notifications/device_clock.h"
 
 namespace sdk {

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/remote_config.h"
-#include "sdk/analytics/deferred_calls.h"
+#include "sdk/common/deferred_calls.h"
 
 namespace sdk {
 

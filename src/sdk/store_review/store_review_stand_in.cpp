@@ -1,7 +1,7 @@
 #include "sdk/store_review/store_review_stand_in.h"
 
 #include "platform/console.h"
-#include "sdk/analytics/settings_values.h"
+#include "sdk/common/settings_values.h"
 
 namespace sdk {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/store_review.h"
-#include "sdk/analytics/deferred_calls.h"
+#include "sdk/common/deferred_calls.h"
 
 namespace sdk {
 

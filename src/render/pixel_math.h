@@ -8,7 +8,7 @@
 
 #include "platform/math.h"
 
-namespace desktop {
+namespace render {
 
 inline constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
 inline constexpr std::uint64_t kLaneHalf = 0x0080008000800080ull;
@@ -78,4 +78,4 @@ inline std::uint64_t Lerp(std::uint64_t a, std::uint64_t b, std::uint32_t weight
     return ((a * (256 - weight) + b * weight + kLaneHalf) >> 8) & kLanes;
 }
 
-}  // namespace desktop
+}  // namespace render

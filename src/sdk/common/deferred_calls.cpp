@@ -1,4 +1,4 @@
-#include "sdk/analytics/deferred_calls.h"
+#include "sdk/common/deferred_calls.h"
 
 #include <algorithm>
 

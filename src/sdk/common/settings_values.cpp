@@ -1,4 +1,4 @@
-#include "sdk/analytics/settings_values.h"
+#include "sdk/common/settings_values.h"
 
 #include <cmath>
 

@@ -1,17 +1,17 @@
-#include "desktop/render/stroke_coverage.h"
+#include "render/stroke_coverage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "desktop/render/multiversion.h"
-#include "desktop/render/pixel_math.h"
+#include "render/multiversion.h"
+#include "render/pixel_math.h"
 
 // The vector helpers below are always inlined into the functions built for each processor, so
 // how a vector is passed between functions built for different ones never matters.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-namespace desktop {
+namespace render {
 
 namespace {
 
@@ -512,4 +512,4 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
     }
 }
 
-}  // namespace desktop
+}  // namespace render

@@ -1,4 +1,4 @@
-#include "desktop/render/software_rasterizer.h"
+#include "render/software_rasterizer.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <limits>
 #include <optional>
 
-#include "desktop/render/pixel_math.h"
-#include "desktop/render/span_blend.h"
+#include "render/pixel_math.h"
+#include "render/span_blend.h"
 
-namespace desktop {
+namespace render {
 
 using engine::FilterMode;
 using engine::WrapMode;
@@ -837,4 +837,4 @@ void SoftwareRasterizer::DrawStroke(StrokeCoverage& stroke) {
     }
 }
 
-}  // namespace desktop
+}  // namespace render

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace desktop {
+namespace render {
 
 // One premultiplied 0xAABBGGRR colour over `count` pixels, weighed by a coverage (0..255) each.
 void BlendSolidSpan(std::uint32_t* pixels, const std::uint8_t* coverage, int count, std::uint32_t color);
 
-}  // namespace desktop
+}  // namespace render

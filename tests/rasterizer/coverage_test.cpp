@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "desktop/render/software_rasterizer.h"
-#include "desktop/render/stroke_coverage.h"
-#include "render/exact_coverage.h"
+#include "render/software_rasterizer.h"
+#include "render/stroke_coverage.h"
+#include "rasterizer/exact_coverage.h"
 
 namespace {
 
-using desktop::PixelBuffer;
-using desktop::SoftwareRasterizer;
+using render::PixelBuffer;
+using render::SoftwareRasterizer;
 using engine::Color;
 using engine::Vector2;
 using engine::Vertex2D;
@@ -121,7 +121,7 @@ TEST_P(StrokeEdges, TheSidesOfAStrokeCoverTheExactArea) {
          static_cast<float>(half),
          Color::white()}};
     raster_.Clear(Color::black());
-    desktop::StrokeCoverage coverage(stroke, kSize, kSize);
+    render::StrokeCoverage coverage(stroke, kSize, kSize);
     raster_.DrawStroke(coverage);
     const double nx = -std::sin(a) * half, ny = std::cos(a) * half, dx = std::cos(a) * reach,
                  dy = std::sin(a) * reach;
@@ -151,7 +151,7 @@ TEST(StrokeDot, ARoundDotCoversTheAreaOfItsDisc) {
     const float cx = 15.3f, cy = 16.7f, radius = 6.4f;
     engine::StrokeGeometry dot;
     dot.points = {{{cx, cy}, radius, Color::white()}};
-    desktop::StrokeCoverage coverage(dot, kSize, kSize);
+    render::StrokeCoverage coverage(dot, kSize, kSize);
     raster.DrawStroke(coverage);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {

@@ -21,12 +21,12 @@
 #include <span>
 #include <vector>
 
-#include "desktop/render/pixel_buffer.h"
-#include "desktop/render/stroke_coverage.h"
-#include "desktop/render/texture_image.h"
+#include "render/pixel_buffer.h"
+#include "render/stroke_coverage.h"
+#include "render/texture_image.h"
 #include "platform/render/draw_target.h"
 
-namespace desktop {
+namespace render {
 
 struct Sampling {
     engine::FilterMode filter = engine::FilterMode::Bilinear;
@@ -108,4 +108,4 @@ private:
     std::vector<std::uint8_t> coverage_;  // a row of coverage, 0..255
 };
 
-}  // namespace desktop
+}  // namespace render

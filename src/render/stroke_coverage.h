@@ -14,7 +14,7 @@
 
 #include "platform/render/stroke_geometry.h"
 
-namespace desktop {
+namespace render {
 
 class StrokeCoverage {
 public:
@@ -78,4 +78,4 @@ private:
     std::vector<Tile> tiles_;
 };
 
-}  // namespace desktop
+}  // namespace render

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace desktop {
+namespace render {
 
 class PixelBuffer {
 public:
@@ -37,4 +37,4 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-}  // namespace desktop
+}  // namespace render

@@ -1,21 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "desktop/render/software_rasterizer.h"
-#include "render/exact_coverage.h"
+#include "render/software_rasterizer.h"
+#include "rasterizer/exact_coverage.h"
 
 namespace {
 
-using desktop::PixelBuffer;
-using desktop::Sampling;
-using desktop::SoftwareRasterizer;
-using desktop::TextureImage;
+using render::PixelBuffer;
+using render::Sampling;
+using render::SoftwareRasterizer;
+using render::TextureImage;
 using engine::Color;
 using engine::FilterMode;
 using engine::Vector2;
@@ -77,14 +79,17 @@ Mesh QuadAsTriangles(float x0, float y0, float x1, float y1, Color color = Color
     return mesh;
 }
 
+// Packed as engine::Texture keeps its pixels: straight alpha, R in the low byte.
+std::uint32_t Packed(const Color& c) {
+    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return channel(c.r) | channel(c.g) << 8 | channel(c.b) << 16 | channel(c.a) << 24;
+}
+
 TextureImage Image(int width, int height, const std::vector<Color>& rowsBottomUp) {
-    engine::Texture texture(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            texture.SetPixel(x, y, rowsBottomUp[static_cast<std::size_t>(y * width + x)]);
-    }
+    std::vector<std::uint32_t> pixels;
+    for (const Color& c : rowsBottomUp) pixels.push_back(Packed(c));
     TextureImage image;
-    image.Assign(texture);
+    image.Assign(width, height, pixels);
     return image;
 }
 
@@ -137,7 +142,8 @@ std::vector<Vector2> Circle(Vector2 centre, float radius, int sides) {
 // A straight thick stroke cut into quads of uneven length, two triangles each, as lines are built.
 TilingCase Stroke() {
     const Vector2 from(3, 5), to(29, 27);
-    const Vector2 along = (to - from).normalized();
+    const Vector2 d = to - from;
+    const Vector2 along = d * (1 / std::hypot(d.x, d.y));
     const Vector2 side = Vector2(-along.y, along.x) * 3.0f;
     Mesh mesh;
     const Color half(1, 1, 1, 0.5f);
@@ -395,7 +401,10 @@ TEST_P(Strips, SharedVerticesDrawTheSameAsSeparateTriangles) {
         const float t = static_cast<float>(i) / (points - 1);
         const Vector2 centre(2.3f + 27 * t, 4.1f + 22 * t * t);
         const float half = (3 + (GetParam().endWidth / 2 - 3) * t);
-        const Color color = Color::LerpUnclamped(Color(0.9f, 0.2f, 0.1f, 0.8f), GetParam().endColor, t);
+        const Color from(0.9f, 0.2f, 0.1f, 0.8f);
+        const Color& to = GetParam().endColor;
+        const Color color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                          from.a + (to.a - from.a) * t);
         strip.vertices.push_back({centre + Vector2(-0.6f, 0.8f) * half, color, {t * 3, 1}});
         strip.vertices.push_back({centre - Vector2(-0.6f, 0.8f) * half, color, {t * 3, 0}});
     }

@@ -1,4 +1,4 @@
-#include "sdk/analytics/event_log.h"
+#include "sdk/common/event_log.h"
 
 #include <chrono>
 #include <cstdio>

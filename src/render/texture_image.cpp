@@ -1,6 +1,6 @@
-#include "desktop/render/texture_image.h"
+#include "render/texture_image.h"
 
-namespace desktop {
+namespace render {
 
 namespace {
 std::uint64_t Scale(std::uint32_t channel, std::uint32_t alpha) {
@@ -12,10 +12,9 @@ std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b, std::uint
 }
 }  // namespace
 
-void TextureImage::Assign(const engine::Texture& source) {
-    width = source.width();
-    height = source.height();
-    const auto& from = source.pixels();
+void TextureImage::Assign(int sourceWidth, int sourceHeight, std::span<const std::uint32_t> from) {
+    width = sourceWidth;
+    height = sourceHeight;
     texels.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) {
         const std::uint32_t p = from[i];
@@ -24,4 +23,4 @@ void TextureImage::Assign(const engine::Texture& source) {
     }
 }
 
-}  // namespace desktop
+}  // namespace render

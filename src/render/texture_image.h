@@ -5,11 +5,10 @@
 // engine::Texture, so v = 0 is row 0.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "platform/render/texture.h"
-
-namespace desktop {
+namespace render {
 
 struct TextureImage {
     int width = 0;
@@ -17,7 +16,8 @@ struct TextureImage {
     // Premultiplied, lanes R, B, G, A from the low end: 0x00AA00GG00BB00RR.
     std::vector<std::uint64_t> texels;
 
-    void Assign(const engine::Texture& source);
+    // Pixels as engine::Texture keeps them: straight alpha, R in the low byte, rows bottom-up.
+    void Assign(int sourceWidth, int sourceHeight, std::span<const std::uint32_t> pixels);
 };
 
-}  // namespace desktop
+}  // namespace render

@@ -1,15 +1,15 @@
-#include "desktop/render/span_blend.h"
+#include "render/span_blend.h"
 
 #include <cstring>
 
-#include "desktop/render/multiversion.h"
-#include "desktop/render/pixel_math.h"
+#include "render/multiversion.h"
+#include "render/pixel_math.h"
 
 // The vector helpers below are always inlined into the functions built for each processor, so
 // how a vector is passed between functions built for different ones never matters.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-namespace desktop {
+namespace render {
 
 namespace {
 typedef std::uint8_t Bytes __attribute__((vector_size(16)));
@@ -53,4 +53,4 @@ LEXIBO_MULTIVERSION void BlendSolidSpan(std::uint32_t* pixels, const std::uint8_
     }
 }
 
-}  // namespace desktop
+}  // namespace render
