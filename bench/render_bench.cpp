@@ -63,6 +63,21 @@ void BM_FullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same frame drawn in bands on 1 and 2 threads, in wall-clock time (run it on two cores).
+void BM_FullFrameThreads(benchmark::State& state) {
+    FullScene scene;
+    scene.SetDrawingThreads(static_cast<int>(state.range(0)));
+    scene.FullFrame();
+    for (auto _ : state) scene.FullFrame();
+}
+BENCHMARK(BM_FullFrameThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // Images turned and scaled: every edge anti-aliased, every pixel filtered from the texture.
 void BM_TurnedImages(benchmark::State& state) {
     bench::BenchWorld world;

@@ -14,16 +14,19 @@ inline constexpr int kFrameWidth = 720;
 inline constexpr int kFrameHeight = 1280;
 inline constexpr float kPixelsPerUnit = 100;
 inline constexpr float kStrokeWidthPixels = 12;
+inline constexpr float kWideStepPixels = 8;
 
 struct Polyline {
     std::vector<engine::Vector2> points;  // world units
     engine::Color color;
 };
 
-// `count` random walks of `points` points, each with its own opaque colour.
-inline std::vector<Polyline> RandomWalks(int count, int points, unsigned seed) {
+// `count` random walks of `points` points, each with its own opaque colour, each step at most
+// `stepPixels` pixels along each axis.
+inline std::vector<Polyline> RandomWalks(int count, int points, unsigned seed, float stepPixels = 5) {
     std::mt19937 random(seed);
-    std::uniform_real_distribution<float> x(-3.4f, 3.4f), y(-6.2f, 6.2f), step(-0.05f, 0.05f), hue(0, 1);
+    const float reach = stepPixels / kPixelsPerUnit;
+    std::uniform_real_distribution<float> x(-3.4f, 3.4f), y(-6.2f, 6.2f), step(-reach, reach), hue(0, 1);
     std::vector<Polyline> lines(static_cast<std::size_t>(count));
     for (Polyline& line : lines) {
         engine::Vector2 at{x(random), y(random)};

@@ -43,8 +43,14 @@ public:
     }
 
     engine::RenderPipeline& pipeline() { return world_.Extension<engine::RenderPipeline>(); }
+    void SetDrawingThreads(int threads) { target_->SetDrawingThreads(threads); }
     // A frame, drawn only where something changed.
     void Frame() { pipeline().Render(*target_); }
+    // A frame of the world (its clock moves on), drawn only where something changed.
+    void Step() {
+        pipeline().SetTarget(target_.get());
+        world_.RunFrame();
+    }
     // A frame with every pixel drawn again.
     void FullFrame() {
         pipeline().InvalidateAll();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 #include "render_bench_scene.h"
 #include "render_bench_world.h"
@@ -100,5 +101,63 @@ void BM_StrokesDifferenceFromCairo(benchmark::State& state) {
     state.counters["largest_difference"] = largest;
 }
 BENCHMARK(BM_StrokesDifferenceFromCairo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// glibc's allocator with the thresholds that suit the peer: its large scratch buffers stay in the
+// heap instead of being mapped and unmapped for every stroke. Put back as they were when done.
+class PeerAllocatorThresholds {
+public:
+    PeerAllocatorThresholds() {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    }
+    ~PeerAllocatorThresholds() {
+        mallopt(M_MMAP_THRESHOLD, kDefault);
+        mallopt(M_TRIM_THRESHOLD, kDefault);
+        malloc_trim(0);
+    }
+    PeerAllocatorThresholds(const PeerAllocatorThresholds&) = delete;
+    PeerAllocatorThresholds& operator=(const PeerAllocatorThresholds&) = delete;
+
+private:
+    static constexpr int kDefault = 128 * 1024;
+};
+
+// Both stroke sets, anti-aliased, with the allocator tuned for the peer.
+void BM_CairoStrokesTunedAllocator(benchmark::State& state, float stepPixels) {
+    const auto lines = bench::RandomWalks(200, 100, 7, stepPixels);
+    CairoCanvas canvas;
+    PeerAllocatorThresholds tuned;
+    canvas.Draw(lines, CAIRO_ANTIALIAS_DEFAULT);
+    for (auto _ : state) canvas.Draw(lines, CAIRO_ANTIALIAS_DEFAULT);
+}
+BENCHMARK_CAPTURE(BM_CairoStrokesTunedAllocator, Steps5, 5.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_CairoStrokesTunedAllocator, Steps8, bench::kWideStepPixels)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Ours on the second set, every stroke rebuilt from its points (as BM_StrokesAloneAfterAllChanged).
+void BM_StrokesAloneAfterAllChanged_Steps8(benchmark::State& state) {
+    bench::StrokeWorld world(bench::RandomWalks(200, 100, 7, bench::kWideStepPixels));
+    world.FullFrame();
+    float wobble = 0;
+    for (auto _ : state) {
+        wobble = wobble > 0 ? 0.0f : 0.001f;
+        for (engine::LineRenderer* line : world.strokes())
+            line->SetPosition(0, line->GetPosition(1) + engine::Vector3(wobble, 0, 0));
+        world.FullFrame();
+    }
+}
+BENCHMARK(BM_StrokesAloneAfterAllChanged_Steps8)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

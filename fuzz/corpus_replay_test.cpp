@@ -34,7 +34,8 @@ TEST_P(CorpusReplay, EveryInputRunsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
-                         ::testing::Values("content_pack", "colouring_pack", "settings_file", "script", "remote_values"),
+                         ::testing::Values("content_pack", "colouring_pack", "settings_file", "script", "remote_values",
+                                           "picture_file"),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

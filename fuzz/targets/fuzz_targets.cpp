@@ -6,12 +6,13 @@
 namespace fuzz {
 
 Target TargetNamed(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Target>, 5> kTargets{{
+    static constexpr std::array<std::pair<std::string_view, Target>, 6> kTargets{{
         {"content_pack", ContentPack},
         {"colouring_pack", ColouringPack},
         {"settings_file", SettingsFile},
         {"script", Script},
         {"remote_values", RemoteValues},
+        {"picture_file", PictureFile},
     }};
     for (const auto& [targetName, target] : kTargets) {
         if (targetName == name) return target;

@@ -22,6 +22,8 @@ void SettingsFile(const std::uint8_t* data, std::size_t size);
 void Script(const std::uint8_t* data, std::size_t size);
 // The remote configuration server's file, fetched, activated and applied by the app.
 void RemoteValues(const std::uint8_t* data, std::size_t size);
+// A kept picture's file, read, drawn into a shape, undone and redone, and written again.
+void PictureFile(const std::uint8_t* data, std::size_t size);
 
 using Target = void (*)(const std::uint8_t*, std::size_t);
 

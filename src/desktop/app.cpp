@@ -9,9 +9,12 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "desktop/app_script_host.h"
 #include "desktop/data_folder.h"
+#include "desktop/picture_printer.h"
+#include "engine/storage/picture_folder.h"
 #include "desktop/media/audio_output.h"
 #include "desktop/media/media.h"
 #include "desktop/monkey.h"
@@ -134,11 +137,15 @@ std::string App::Start() {
         target_ = SdlDrawTarget::CreateOffscreen(options_.width, options_.height);
         if (!target_) return "cannot create the offscreen surface";
     }
+    // Two bands of rows at once where there are two cores: the frame is the same either way.
+    target_->SetDrawingThreads(std::min(2, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))));
     InstallImageLoader();
     InstallDefaultFont();
     InstallMediaLoaders();
     world_->Extension<engine::RenderPipeline>().SetTarget(target_.get());
     if (installServices_) installServices_(headless());
+    platform::Services::Install<platform::PictureStorage>(std::make_shared<engine::PictureFolder>(dataFolder / "pictures"));
+    platform::Services::Install<platform::PicturePrinter>(std::make_shared<PngPicturePrinter>());
 
     world_->SetBuildList(scenes_);
     if (scenes_.empty() || !world_->LoadSceneNow(0)) return "the start-up scene could not be loaded";

@@ -9,4 +9,10 @@ void DrawingContents::OnEnable() {
     currentSortingOrder = 0;
 }
 
+void DrawingContents::KeepNumbering(int current, int lastPart) {
+    started_ = true;
+    currentSortingOrder = current;
+    lastPartSortingOrder = lastPart;
+}
+
 }  // namespace Quillon::Pictura::Logic

@@ -19,8 +19,15 @@ public:
 
     void OnEnable() override;
 
+    // Counts every change of the drawing, so its keeper knows what to write.
+    void MarkChanged() { ++revision_; }
+    long revision() const { return revision_; }
+    // The numbering of a drawing kept from an earlier run; the first showing keeps it.
+    void KeepNumbering(int current, int lastPart);
+
 private:
     bool started_ = false;
+    long revision_ = 0;
 };
 
 }  // namespace Quillon::Pictura::Logic

@@ -4,7 +4,9 @@
 
 #include "drawing/area.h"
 #include "drawing/drawing_contents.h"
+#include "drawing/drawing_pictures.h"
 #include "drawing/history.h"
+#include "drawing/picture_keeper.h"
 #include "drawing/shape_part.h"
 #include "drawing/shapes_canvas.h"
 #include "drawing/shapes_manager.h"
@@ -14,6 +16,7 @@
 #include "drawing/web_print.h"
 #include "platform/input.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 using namespace engine;
@@ -53,23 +56,6 @@ void ShowShapeAndContents(int index, bool shown) {
     if (auto* contents = ContentsOf(index)) contents->gameObject()->SetActive(shown);
 }
 
-// Records every part's colour and sorting order. Part names key the tables, so a second part
-// of the same name is reported and left out rather than ending the build half-way.
-void RecordParts(GameObject* shape, DrawingContents& contents) {
-    Transform* parts = PartsOf(shape);
-    if (!parts) return;
-    for (int i = 0; i < parts->childCount(); ++i) {
-        GameObject* part = parts->GetChild(i)->gameObject();
-        auto* renderer = part->GetComponent<SpriteRenderer>();
-        if (!part->GetComponent<ShapePart>() || !renderer) continue;
-        if (contents.shapePartsColors.contains(part->name)) {
-            Debug::LogError("Shape '" + shape->name + "' has more than one part named '" + part->name + "'");
-            continue;
-        }
-        contents.shapePartsColors.emplace(part->name, renderer->color);
-        contents.shapePartsSortingOrder.emplace(part->name, renderer->sortingOrder);
-    }
-}
 }  // namespace
 
 void GameManager::Awake() {
@@ -78,29 +64,7 @@ void GameManager::Awake() {
     InstantiateDrawingContents();
 }
 
-void GameManager::InstantiateDrawingContents() {
-    if (!Area::shapesDrawingContents.empty()) return;
-    auto* catalogue = Catalogue();
-    if (!catalogue) return;
-    for (const auto& shape : catalogue->shapes) {
-        // A shape without a picture keeps its place in the list, so shape i stays with contents i.
-        if (!shape || !shape->gameTemplate) {
-            Area::shapesDrawingContents.emplace_back(nullptr);
-            continue;
-        }
-        GameObject* shapeObject = shape->gameTemplate.get();
-        auto* object = GameObject::CreateUI(shapeObject->name + " Contents", drawingArea.get());
-        object->SetActive(false);
-        object->layer = LayerMask::NameToLayer("MiddleCamera");
-        auto* contents = object->AddComponent<DrawingContents>();
-        object->AddComponent<History>();
-        object->transform()->SetPosition(Vector3::zero());
-        object->transform()->asRect()->SetAnchoredPosition3D(Vector3::zero());
-        object->transform()->SetLocalScale(Vector3::one());
-        RecordParts(shapeObject, *contents);
-        Area::shapesDrawingContents.emplace_back(contents);
-    }
-}
+void GameManager::InstantiateDrawingContents() { BuildDrawingContents(drawingArea.get()); }
 
 void GameManager::Start() {
     tools.clear();
@@ -120,9 +84,27 @@ void GameManager::Start() {
         currentTool->EnableSelection();
         ShowContentIconsAt(Tool::selectedContentIndex);
     }
+    RegisterToolPictures();
     InstantiateToolsContents();
     LoadCurrentToolContents();
     LoadCurrentShape();
+}
+
+void GameManager::RegisterToolPictures() {
+    for (const auto& tool : tools) {
+        if (!tool) continue;
+        for (const auto& entry : tool->contents) {
+            auto* content = entry ? entry->GetComponent<ToolContent>() : nullptr;
+            if (!content) continue;
+            auto picture = content->sprite;
+            if (!picture) {
+                if (auto* image = content->GetComponent<Image>()) picture = image->sprite;
+            }
+            if (picture)
+                DrawingPictures::Register(DrawingPictures::KeyOf(tool->gameObject()->name, entry->gameObject()->name),
+                                          picture);
+        }
+    }
 }
 
 void GameManager::Update() {
@@ -156,6 +138,8 @@ void GameManager::Update() {
 }
 
 void GameManager::OnDestroy() {
+    // Leaving the screen changes the picture on it: what was drawn is written down at once.
+    if (PictureKeeper::instance) PictureKeeper::instance->WriteChanged();
     if (ShapesCanvas::shapeOrder) ShapesCanvas::shapeOrder->gameObject()->SetActive(false);
     for (int i = 0; i < ShapeCount(); ++i) {
         if (auto* shape = ShapeObject(i)) shape->SetActive(false);

@@ -92,6 +92,8 @@ public:
 
 private:
     void InstantiateDrawingContents();
+    // Every content's picture by tool and content, for strokes and stamps kept across runs.
+    void RegisterToolPictures();
     void CleanShape(int index);
     // Brings the shared content index into the current tool's contents.
     void ClampSelectedContentIndex();

@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "drawing/drawing_contents.h"
+#include "drawing/drawing_pictures.h"
+#include "drawing/drawn_record.h"
 #include "drawing/game_manager.h"
 #include "drawing/history.h"
 #include "drawing/line.h"
 #include "drawing/shape_on_screen.h"
+#include "drawing/shape_part.h"
 #include "drawing/thickness_size.h"
 #include "drawing/tool.h"
 #include "drawing/tool_content.h"
@@ -20,6 +23,25 @@ namespace {
 // A stroke of this many points or fewer is a tap: a dot, or nothing for a tool without rounded
 // edges.
 constexpr int kTapPointCount = 2;
+
+// The colour of the page under the shape on screen: white, or the colour the bucket gave it.
+engine::Gradient PaperGradient() {
+    const ShapePart* paper = PaperOfShapeOnScreen();
+    const engine::Color colour = paper ? paper->targetColor : engine::Color::white();
+    engine::Gradient gradient;
+    gradient.SetKeys({{colour, 0}, {colour, 1}}, {{colour.a, 0}, {colour.a, 1}});
+    return gradient;
+}
+
+// The finished stroke keeps what it was drawn through; its Line goes.
+void KeepPoints(Line& line, bool dot) {
+    auto* record = line.GetComponent<DrawnRecord>();
+    if (!record) return;
+    record->points = line.points;
+    record->smoothed = line.useBezier;
+    record->dot = dot;
+    if (DrawingContents* contents = ContentsOfShapeOnScreen()) contents->MarkChanged();
+}
 
 }  // namespace
 
@@ -44,6 +66,7 @@ void GameManager::UseLineFeature() {
 
     if (!currentLine) return;
     currentLine->AddPoint(GetCurrentPlatformClickPosition(drawCamera));
+    if (DrawingContents* contents = ContentsOfShapeOnScreen()) contents->MarkChanged();
     if (currentLine->GetPointsCount() > kTapPointCount) currentLine->RecordPendingStep();
 }
 
@@ -63,6 +86,11 @@ void GameManager::LineFeatureOnClickBegan() {
         engine::Destroy(copy->gameObject());
         return;
     }
+    auto* record = copy->gameObject()->AddComponent<DrawnRecord>();
+    record->tool = currentTool->gameObject()->name;
+    if (currentToolContent) record->content = currentToolContent->gameObject()->name;
+    if (currentThickness) record->thickness = currentThickness->value;
+    if (currentTool->repeatedTexture) record->picture = DrawingPictures::KeyOf(record->tool, record->content);
 
     const int sortingOrder = NextObjectSortingOrder(*contents);
     auto step = std::make_shared<History::Element>();
@@ -87,8 +115,11 @@ void GameManager::LineFeatureOnClickBegan() {
         currentLine->SetMaterial(currentTool->drawMaterial);
     }
     currentLine->createPaintLines = currentTool->createPaintLines;
-    if (currentToolContent && currentToolContent->applyColor)
+    if (currentTool->paintsPaper) {
+        currentLine->SetColor(PaperGradient());
+    } else if (currentToolContent && currentToolContent->applyColor) {
         currentLine->SetColor(currentToolContent->gradientColor);
+    }
     if (currentThickness) {
         const float width = currentThickness->value * currentTool->lineThicknessFactor;
         currentLine->SetWidth(width, width);
@@ -115,6 +146,7 @@ void GameManager::LineFeatureOnClickReleased() {
             engine::Destroy(currentLine->gameObject());
         } else {
             currentLine->RecordPendingStep();
+            KeepPoints(*currentLine, tap && rounded);
         }
         currentLine->gameObject()->RemoveComponent<Line>();
     }

@@ -5,6 +5,8 @@
 
 #include "drawing/audio_sources.h"
 #include "drawing/drawing_contents.h"
+#include "drawing/drawing_pictures.h"
+#include "drawing/drawn_record.h"
 #include "drawing/game_manager.h"
 #include "drawing/history.h"
 #include "drawing/shape_on_screen.h"
@@ -45,6 +47,23 @@ PressEdge SinglePressEdge() {
     return PressEdge::None;
 }
 
+// The part under `point`: a region's part where the press hits one, else the paper of the shape
+// on screen where the press lies on the page.
+ShapePart* PartAt(engine::Vector2 point) {
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(point, engine::Vector2::zero());
+    if (hit) {
+        auto* part = hit.collider->GetComponent<ShapePart>();
+        return part && !part->background ? part : nullptr;
+    }
+    ShapePart* paper = PaperOfShapeOnScreen();
+    auto* sprite = paper ? paper->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) return nullptr;
+    const engine::Bounds page = sprite->bounds();
+    const bool onPage = point.x >= page.min().x && point.x <= page.max().x && point.y >= page.min().y &&
+                        point.y <= page.max().y;
+    return onPage ? paper : nullptr;
+}
+
 }  // namespace
 
 void GameManager::UseStampFeature() {
@@ -76,6 +95,11 @@ void GameManager::StampFeatureOnClickBegan() {
     step->sortingOrder = sortingOrder;
     RecordStep(*contents, step);
 
+    auto* record = stamp->gameObject()->AddComponent<DrawnRecord>();
+    if (currentTool) record->tool = currentTool->gameObject()->name;
+    if (currentToolContent) record->content = currentToolContent->gameObject()->name;
+    record->picture = DrawingPictures::KeyOf(record->tool, record->content);
+
     auto* sprite = stamp->GetComponent<engine::SpriteRenderer>();
     if (!sprite) return;
     if (currentTool && currentTool->audioClip && AudioSources::instance) {
@@ -103,12 +127,9 @@ void GameManager::UseFillFeature() {
 void GameManager::FillFeatureOnClickBegan() {
     SetCursorClickSize();
     const engine::Vector3 pointer = GetCurrentPlatformClickPosition(drawCamera);
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Raycast(engine::Vector2(pointer.x, pointer.y), engine::Vector2::zero());
-    if (!hit) return;
-    auto* part = hit.collider->GetComponent<ShapePart>();
-    auto* sprite = hit.collider->GetComponent<engine::SpriteRenderer>();
-    if (!part || !sprite) return;
+    ShapePart* part = PartAt(engine::Vector2(pointer.x, pointer.y));
+    auto* sprite = part ? part->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) return;
     DrawingContents* contents = ContentsOfShapeOnScreen();
     if (!contents) return;
 
@@ -118,20 +139,25 @@ void GameManager::FillFeatureOnClickBegan() {
     const engine::Color colour =
         currentToolContent ? currentToolContent->FirstColor() : engine::Color::white();
 
-    // Pouring the same colour into the part the last step filled changes nothing.
+    // Pouring the same colour into the part the step in force filled changes nothing. An undone
+    // step does not count: refilling after an undo is a new step.
     auto* history = contents->GetComponent<History>();
-    const auto last = history ? history->GetLastElement() : nullptr;
-    engine::Transform* partTransform = hit.collider->transform();
-    if (last && last->transform.get() == partTransform && ShapePart::SameColor(part->targetColor, colour))
+    const auto inForce = history ? history->GetElementInForce() : nullptr;
+    engine::Transform* partTransform = part->transform();
+    if (inForce && inForce->type == History::Element::EType::Color && inForce->transform.get() == partTransform &&
+        ShapePart::SameColor(part->targetColor, colour))
         return;
 
     part->targetColor = colour;
-    const std::string& partName = hit.collider->gameObject()->name;
+    const std::string& partName = part->gameObject()->name;
     contents->shapePartsColors[partName] = colour;
-    // Above every stroke and stamp so far, so strokes drawn on the part earlier are covered.
-    sprite->sortingOrder = contents->currentSortingOrder + 1;
+    // Above every stroke and stamp so far, so strokes drawn on the part earlier are covered. The
+    // paper stays under everything: it is the page the picture is drawn on.
+    if (!part->background) {
+        sprite->sortingOrder = contents->currentSortingOrder + 1;
+        contents->lastPartSortingOrder = sprite->sortingOrder;
+    }
     contents->shapePartsSortingOrder[partName] = sprite->sortingOrder;
-    contents->lastPartSortingOrder = sprite->sortingOrder;
 
     auto step = std::make_shared<History::Element>();
     step->type = History::Element::EType::Color;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "drawing/drawing_contents.h"
 #include "drawing/shape_part.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -9,6 +10,10 @@
 namespace Quillon::Pictura::Logic {
 
 namespace {
+
+void MarkChanged(const History& history) {
+    if (auto* contents = history.GetComponent<DrawingContents>()) contents->MarkChanged();
+}
 
 engine::GameObject* ObjectOf(const History::Element& element) {
     return element.transform ? element.transform->gameObject() : nullptr;
@@ -27,6 +32,7 @@ void History::AddToPool(std::shared_ptr<Element> element) {
     }
     pointer = GetPoolSize();
     pool.push_back(std::move(element));
+    MarkChanged(*this);
     CheckUnDoRedoButtonsStatus();
 }
 
@@ -34,12 +40,18 @@ void History::RemoveLastElement() {
     if (pool.empty()) return;
     pool.pop_back();
     pointer = pointer - 1;
+    MarkChanged(*this);
     CheckUnDoRedoButtonsStatus();
 }
 
 std::shared_ptr<History::Element> History::GetLastElement() const {
     if (pool.empty()) return nullptr;
     return pool.back();
+}
+
+std::shared_ptr<History::Element> History::GetElementInForce() const {
+    if (pointer < 0 || pointer >= GetPoolSize()) return nullptr;
+    return pool[static_cast<std::size_t>(pointer)];
 }
 
 void History::UnDo() {
@@ -61,6 +73,7 @@ void History::UnDo() {
         SetSortingOrder(element.transform, element.sortingOrder);
     }
     pointer = pointer - 1;
+    MarkChanged(*this);
     CheckUnDoRedoButtonsStatus();
 }
 
@@ -77,12 +90,14 @@ void History::Redo() {
         if (auto* object = ObjectOf(element)) object->SetActive(!object->activeSelf());
         SetSortingOrder(element.transform, element.sortingOrder);
     }
+    MarkChanged(*this);
     CheckUnDoRedoButtonsStatus();
 }
 
 void History::CleanPool() {
     pool.clear();
     pointer = -1;
+    MarkChanged(*this);
     CheckUnDoRedoButtonsStatus();
 }
 

@@ -30,6 +30,8 @@ public:
     void AddToPool(std::shared_ptr<Element> element);
     void RemoveLastElement();
     std::shared_ptr<Element> GetLastElement() const;
+    // The newest step in effect (at `pointer`), or null when none is.
+    std::shared_ptr<Element> GetElementInForce() const;
     void UnDo();
     void Redo();
     void CleanPool();

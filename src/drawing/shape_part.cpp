@@ -10,10 +10,26 @@ bool ShapePart::SameColor(const engine::Color& a, const engine::Color& b) {
     return r * r + g * g + bl * bl + al * al < 9.99999944e-11f;
 }
 
-void ShapePart::Start() {
+void ShapePart::TakeRenderer() {
+    if (started_) return;
     if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
     if (!spriteRenderer) return;
+    started_ = true;
     initialSortingOrder = spriteRenderer->sortingOrder;
+}
+
+void ShapePart::ShowKept(const engine::Color& colour, int sortingOrder) {
+    TakeRenderer();
+    if (!spriteRenderer) return;
+    spriteRenderer->color = colour;
+    targetColor = colour;
+    spriteRenderer->sortingOrder = sortingOrder;
+}
+
+void ShapePart::Start() {
+    if (started_) return;
+    TakeRenderer();
+    if (!spriteRenderer) return;
     DrawingContents* contents = ContentsOfShapeOnScreen();
     if (!contents) return;
     const std::string& partName = gameObject()->name;

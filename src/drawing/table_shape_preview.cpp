@@ -1,10 +1,10 @@
 #include "drawing/table_shape_preview.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "drawing/picture_view.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_target.h"
 #include "platform/render/renderer.h"
@@ -16,24 +16,6 @@ namespace Quillon::Pictura::Logic {
 using namespace engine;
 
 namespace {
-
-// Whether the child would see the renderer if its shape were on screen: the renderer is on and
-// nothing between it and `root` is switched off (undo hides strokes that way). The root itself
-// is hidden while the album is open.
-bool ShownUnder(const Renderer& renderer, const GameObject& root) {
-    if (!renderer.enabled()) return false;
-    for (const GameObject* at = renderer.gameObject(); at && at != &root; at = at->parent()) {
-        if (!at->activeSelf()) return false;
-    }
-    return true;
-}
-
-void CollectShown(const GameObject* root, std::vector<Renderer*>& into) {
-    if (!root) return;
-    for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
-        if (ShownUnder(*renderer, *root)) into.push_back(renderer);
-    }
-}
 
 Vertex2D Between(const Vertex2D& a, const Vertex2D& b, float t) {
     return {Vector2::LerpUnclamped(a.position, b.position, t), Color::LerpUnclamped(a.color, b.color, t),
@@ -68,8 +50,8 @@ std::vector<Vertex2D> CutAt(const std::vector<Vertex2D>& polygon, int axis, floa
 // and cut to the picture's frame, so strokes past the picture's edge stay inside the thumbnail.
 class PreviewTarget : public DrawTarget {
 public:
-    PreviewTarget(UiPainter& painter, const Camera& camera, const Transform& shape, Rect source, Rect frame)
-        : painter_(painter), screen_(camera.projection()), shape_(shape), source_(source), frame_(frame) {}
+    PreviewTarget(UiPainter& painter, const PictureMapping& mapping)
+        : painter_(painter), mapping_(mapping), frame_(mapping.frame()) {}
 
     int width() const override { return Screen::width(); }
     int height() const override { return Screen::height(); }
@@ -82,7 +64,7 @@ public:
                       const std::vector<int>& indices) override {
         std::vector<Vertex2D> placed;
         placed.reserve(vertices.size());
-        for (const Vertex2D& v : vertices) placed.push_back({Place(v.position), v.color, v.uv});
+        for (const Vertex2D& v : vertices) placed.push_back({mapping_.Place(v.position), v.color, v.uv});
         std::vector<Vertex2D> out;
         std::vector<int> outIndices;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -92,19 +74,19 @@ public:
         if (!outIndices.empty()) painter_.DrawGeometry(texture, std::move(out), outIndices);
     }
 
-private:
-    Vector2 Place(Vector2 screenPoint) const {
-        const Vector2 d = screenPoint - screen_.origin;
-        const float det = screen_.xAxis.x * screen_.yAxis.y - screen_.xAxis.y * screen_.yAxis.x;
-        if (std::fabs(det) < 1e-12f) return frame_.center();
-        const Vector3 world{(d.x * screen_.yAxis.y - d.y * screen_.yAxis.x) / det,
-                            (screen_.xAxis.x * d.y - screen_.xAxis.y * d.x) / det, 0};
-        const Vector3 local = shape_.InverseTransformPoint(world);
-        const float u = (local.x - source_.x) / source_.width;
-        const float v = (local.y - source_.y) / source_.height;
-        return {frame_.x + u * frame_.width, frame_.y + v * frame_.height};
+    // Strokes keep to one shape in the thumbnail too: their pieces must not add up where they
+    // overlap.
+    void DrawStroke(const StrokeGeometry& stroke) override {
+        StrokeGeometry placed = stroke;
+        const float scale = mapping_.scale();
+        for (StrokePoint& point : placed.points) {
+            point.position = mapping_.Place(point.position);
+            point.halfWidth *= scale;
+        }
+        painter_.DrawStroke(placed, frame_);
     }
 
+private:
     void AddClipped(std::vector<Vertex2D> polygon, std::vector<Vertex2D>& out,
                     std::vector<int>& outIndices) const {
         // Most triangles lie inside the picture and need no cutting.
@@ -127,24 +109,9 @@ private:
     }
 
     UiPainter& painter_;
-    ScreenProjection screen_;
-    const Transform& shape_;
-    Rect source_;
+    const PictureMapping& mapping_;
     Rect frame_;
 };
-
-// Where the shape's outline is drawn inside `area`: all of it, or the largest rect of the
-// picture's proportions centred in it when the outline keeps them. Mapping the outline's area on
-// the drawing screen onto its area in the thumbnail keeps parts and strokes on their lines.
-Rect OutlineArea(Rect area, const Image* outline) {
-    if (!outline || !outline->preserveAspect || !outline->sprite) return area;
-    const Vector2 picture = outline->sprite->rect().size();
-    if (picture.x <= 0 || picture.y <= 0) return area;
-    const float scale = std::min(area.width / picture.x, area.height / picture.y);
-    const float w = picture.x * scale;
-    const float h = picture.y * scale;
-    return {area.center().x - w / 2, area.center().y - h / 2, w, h};
-}
 
 }  // namespace
 
@@ -157,15 +124,12 @@ void TableShapePreview::Paint(UiPainter& painter) const {
     const Rect frame = OutlineArea(ownRect->rect(), outline ? outline.get() : shape->GetComponent<Image>());
     if (source.width <= 0 || source.height <= 0 || frame.width <= 0 || frame.height <= 0) return;
 
-    std::vector<Renderer*> renderers;
-    if (Transform* parts = shape->transform()->Find("Parts")) CollectShown(parts->gameObject(), renderers);
-    CollectShown(drawing.get(), renderers);
-    // The drawing screen draws them in one sorting: fills can cover earlier strokes.
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
-
+    // Mapping the outline's area on the drawing screen onto its area in the thumbnail keeps
+    // parts and strokes on their lines.
     const Camera standIn;
-    PreviewTarget target(painter, standIn, *shape->transform(), source, frame);
+    const PictureMapping mapping(standIn, *shape->transform(), source, frame);
+    PreviewTarget target(painter, mapping);
+    const std::vector<Renderer*> renderers = ShownRenderers(*shape, drawing.get());
     for (Renderer* renderer : renderers) renderer->Draw(target, standIn);
 }
 

@@ -26,6 +26,8 @@ public:
     bool roundedEdges = true;
     bool enableContentsShadow = true;
     bool repeatedTexture = false;
+    // The eraser: its strokes paint the paper's colour, whatever the content.
+    bool paintsPaper = false;
     std::shared_ptr<engine::Material> drawMaterial;
     float lineThicknessFactor = 1;
     engine::LineTextureMode lineTextureMode = engine::LineTextureMode::Stretch;

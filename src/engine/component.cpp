@@ -28,6 +28,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && g
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (World* world = World::CurrentOrNull()) world->HierarchyChanged();
     if (!gameObject_ || state_.marked) return;
     World& world = World::Current();
     if (enabled) {

@@ -13,6 +13,10 @@ std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject* object) {
                             : object->scene()->roots();
 }
 
+void Changed() {
+    if (World* world = World::CurrentOrNull()) world->HierarchyChanged();
+}
+
 bool ShouldBeActive(const GameObject* object) {
     if (!object->activeSelf() || !object->scene()) return false;
     if (object->scene()->state() == Scene::State::Templates) return false;
@@ -66,6 +70,7 @@ bool GameObject::isTemplate() const { return scene_ && scene_->state() == Scene:
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    Changed();
     Internals::RefreshActivity(this);
 }
 
@@ -74,6 +79,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->AttachTo(this);
     raw->engineState().sequence = World::Current().NextSequence();
     components_.push_back(std::move(component));
+    Changed();
     World::Current().OnComponentAttached(raw);
     return raw;
 }
@@ -88,6 +94,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement, bool c
     }
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
+    Changed();
 }
 
 void GameObject::SendMessage(const std::string& message, const std::any& argument) {
@@ -174,6 +181,7 @@ GameObject* GameObject::Internals::AdoptRoot(Scene* scene, std::unique_ptr<GameO
     GameObject* raw = object.get();
     raw->parent_ = nullptr;
     scene->roots().push_back(std::move(object));
+    Changed();
     SetScene(raw, scene);
     RefreshActivity(raw);
     return raw;
@@ -183,6 +191,7 @@ void GameObject::Internals::AdoptChild(GameObject* parent, std::unique_ptr<GameO
     GameObject* raw = child.get();
     raw->parent_ = parent;
     parent->children_.push_back(std::move(child));
+    Changed();
     SetScene(raw, parent->scene_);
     if (parent->marked_) MarkSubtree(raw);
     RefreshActivity(raw);
@@ -192,6 +201,7 @@ void GameObject::Internals::Link(std::unique_ptr<GameObject> object, Scene* scen
     GameObject* raw = object.get();
     raw->parent_ = parent;
     SetScene(raw, scene);
+    Changed();
     if (parent) {
         parent->children_.push_back(std::move(object));
     } else {
@@ -204,6 +214,7 @@ std::unique_ptr<GameObject> GameObject::Internals::Detach(GameObject* object) {
     auto it = std::find_if(container.begin(), container.end(), [object](const auto& p) { return p.get() == object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     container.erase(it);
+    Changed();
     return owned;
 }
 
@@ -226,6 +237,7 @@ int GameObject::Internals::SiblingIndex(const GameObject* object) {
 
 void GameObject::Internals::SetSiblingIndex(GameObject* object, int index) {
     auto& container = ContainerOf(object);
+    if (SiblingIndex(object) == std::clamp(index, 0, static_cast<int>(container.size()) - 1)) return;
     std::unique_ptr<GameObject> owned = Detach(object);
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(container.size())));
     container.insert(container.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
@@ -237,6 +249,7 @@ void GameObject::Internals::SetScene(GameObject* object, Scene* scene) {
 }
 
 void GameObject::Internals::MarkSubtree(GameObject* object) {
+    if (!object->marked_) Changed();
     object->marked_ = true;
     for (const auto& child : object->children_) MarkSubtree(child.get());
 }
@@ -246,6 +259,7 @@ void GameObject::Internals::RefreshActivity(GameObject* object) {
     const bool now = ShouldBeActive(object);
     if (now != object->activeInHierarchy_) {
         object->activeInHierarchy_ = now;
+        world.HierarchyChanged();
         if (world.IsLive(object)) {
             if (now) {
                 world.OnActivated(object);

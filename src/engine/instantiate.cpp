@@ -81,7 +81,9 @@ Object* InstantiateObject(const Object* original, const Placement& placement) {
     return IsAlive(result) ? result : nullptr;
 }
 
-std::vector<Component*> AllLiveComponents() { return World::Current().LiveComponents(); }
+const std::vector<Component*>& LiveComponentsOfType(std::type_index type, bool (*matches)(const Component*)) {
+    return World::Current().LiveComponentsOfType(type, matches);
+}
 
 }  // namespace detail
 

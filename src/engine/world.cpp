@@ -112,6 +112,7 @@ std::unique_ptr<Scene> World::BuildScene(int buildIndex) {
 }
 
 void World::ActivateScene(std::unique_ptr<Scene> scene) {
+    HierarchyChanged();
     if (activeOwned_) {
         UnloadScene(activeOwned_.get());
         activeOwned_.reset();
@@ -123,6 +124,7 @@ void World::ActivateScene(std::unique_ptr<Scene> scene) {
 }
 
 void World::UnloadScene(Scene* scene) {
+    HierarchyChanged();
     for (GameObject* root : scene->GetRootGameObjects()) TearDown(root);
     scene->SetState(Scene::State::Unloaded);
     scene->roots().clear();
@@ -134,6 +136,7 @@ bool World::IsLive(const GameObject* object) const {
 }
 
 void World::OnComponentAttached(Component* component) {
+    HierarchyChanged();
     GameObject* object = component->gameObject();
     if (!object->activeInHierarchy() || !IsLive(object)) return;
     auto& state = component->engineState();
@@ -184,6 +187,7 @@ void World::EnableComponent(Component* component) {
     GameObject* object = component->gameObject();
     if (state.live || state.marked || !state.awakened || !component->enabled()) return;
     if (!object->activeInHierarchy() || !IsLive(object)) return;
+    HierarchyChanged();
     state.live = true;
     if (state.callbacks & kCallsUpdate) updates_.Add(component);
     if (state.callbacks & kCallsLateUpdate) lateUpdates_.Add(component);
@@ -206,6 +210,7 @@ void World::RemoveFromLists(Component* component) {
 void World::DisableComponent(Component* component) {
     auto& state = component->engineState();
     if (!state.live) return;
+    HierarchyChanged();
     state.live = false;
     RemoveFromLists(component);
     Guarded([&] { component->OnDisable(); });
@@ -216,6 +221,7 @@ void World::MarkForDestroy(Object* object, float delay) {
         timedDestroys_.push_back({clock_.time + delay, object});
         return;
     }
+    HierarchyChanged();
     if (auto* target = dynamic_cast<GameObject*>(object)) {
         if (target->marked_) return;
         MarkComponents(target);
@@ -246,6 +252,7 @@ void World::MoveToRunLong(GameObject* object) {
     GameObject* root = object->transform()->root()->gameObject();
     if (root->scene() == runLong_.get() || root->isTemplate()) return;
     if (root->scene() && root->scene()->state() == Scene::State::Unloaded) return;
+    HierarchyChanged();
     auto owned = GameObject::Internals::Detach(root);
     runLong_->roots().push_back(std::move(owned));
     GameObject::Internals::SetScene(root, runLong_.get());
@@ -275,6 +282,7 @@ void World::TearDown(GameObject* object) {
 }
 
 void World::DestroyNow(GameObject* object) {
+    HierarchyChanged();
     TearDown(object);
     auto owned = GameObject::Internals::Detach(object);
     owned.reset();
@@ -282,6 +290,7 @@ void World::DestroyNow(GameObject* object) {
 
 void World::DestroyComponentNow(Component* component) {
     if (component->engineState().destroyed) return;
+    HierarchyChanged();
     EndComponent(component);
     auto& list = component->gameObject()->components_;
     std::erase_if(list, [component](const auto& c) { return c.get() == component; });
@@ -437,7 +446,9 @@ void World::RunFrame(float realDelta) {
 }
 
 void World::ForEachLiveComponent(const std::function<void(Component*)>& action) {
-    for (Component* component : LiveComponents()) {
+    // A snapshot: the calls may change the hierarchy.
+    const std::vector<Component*> components = LiveComponents();
+    for (Component* component : components) {
         Ref<Component> alive(component);
         if (alive && !component->engineState().marked) action(component);
     }
@@ -485,10 +496,24 @@ void CollectLive(GameObject* object, std::vector<Component*>& out) {
 }
 }  // namespace
 
-std::vector<Component*> World::LiveComponents() const {
-    std::vector<Component*> found;
-    for (GameObject* root : LoadedRoots()) CollectLive(root, found);
-    return found;
+const std::vector<Component*>& World::LiveComponents() const {
+    if (liveRevision_ == hierarchyRevision_) return live_;
+    live_.clear();
+    for (GameObject* root : LoadedRoots()) CollectLive(root, live_);
+    liveRevision_ = hierarchyRevision_;
+    return live_;
+}
+
+const std::vector<Component*>& World::LiveComponentsOfType(std::type_index type,
+                                                           bool (*matches)(const Component*)) const {
+    TypedList& list = liveByType_[type];
+    if (list.revision == hierarchyRevision_) return list.components;
+    list.components.clear();
+    for (Component* component : LiveComponents()) {
+        if (matches(component)) list.components.push_back(component);
+    }
+    list.revision = hierarchyRevision_;
+    return list.components;
 }
 
 }  // namespace engine

@@ -117,8 +117,17 @@ public:
     void MoveToRunLong(GameObject* object);
     void Awaken(GameObject* root);  // runs creation calls over a hierarchy now live
     std::uint64_t NextSequence() { return ++sequence_; }
-    // Every component on an active object of the loaded scenes, in hierarchy order.
-    std::vector<Component*> LiveComponents() const;
+    // Every component on an active object of the loaded scenes, in hierarchy order; kept between
+    // changes to the hierarchy.
+    const std::vector<Component*>& LiveComponents() const;
+    // Counts changes to what is live and how it nests (objects added, moved, activated or
+    // destroyed; components added, enabled, disabled or removed; scenes loaded), so walks over the
+    // scenes can be kept until the next one.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
+    // The live components of one type (`matches` tells them), kept likewise.
+    const std::vector<Component*>& LiveComponentsOfType(std::type_index type,
+                                                        bool (*matches)(const Component*)) const;
+    void HierarchyChanged() { ++hierarchyRevision_; }
     std::vector<GameObject*> LoadedRoots() const;
 
 private:
@@ -185,6 +194,14 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
 
     std::uint64_t sequence_ = 0;
+    std::uint64_t hierarchyRevision_ = 1;
+    mutable std::uint64_t liveRevision_ = 0;
+    mutable std::vector<Component*> live_;
+    struct TypedList {
+        std::uint64_t revision = 0;
+        std::vector<Component*> components;
+    };
+    mutable std::unordered_map<std::type_index, TypedList> liveByType_;
     int cloning_ = 0;
     bool background_ = false;
     bool covered_ = false;

@@ -41,20 +41,19 @@ int WrapIndex(std::int64_t i, int size) {
 }
 
 // u and v in 16.16 texels; texel centres sit at half coordinates.
-template <FilterMode F, WrapMode W>
-std::uint64_t Sample(const TextureImage& t, std::int64_t u, std::int64_t v) {
-    const std::uint64_t* texels = t.texels.data();
+template <FilterMode F, WrapMode W, class Texels>
+std::uint64_t Sample(const TextureImage& t, Texels texels, std::int64_t u, std::int64_t v) {
     if constexpr (F == FilterMode::Point) {
         return texels[WrapIndex<W>(v >> 16, t.height) * t.width + WrapIndex<W>(u >> 16, t.width)];
     } else {
         u -= 0x8000;
         v -= 0x8000;
         const int x0 = WrapIndex<W>(u >> 16, t.width), x1 = WrapIndex<W>((u >> 16) + 1, t.width);
-        const std::uint64_t* low = texels + WrapIndex<W>(v >> 16, t.height) * t.width;
-        const std::uint64_t* high = texels + WrapIndex<W>((v >> 16) + 1, t.height) * t.width;
+        const std::ptrdiff_t low = static_cast<std::ptrdiff_t>(WrapIndex<W>(v >> 16, t.height)) * t.width;
+        const std::ptrdiff_t high = static_cast<std::ptrdiff_t>(WrapIndex<W>((v >> 16) + 1, t.height)) * t.width;
         const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xFF),
                    wy = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-        return Lerp(Lerp(low[x0], high[x0], wy), Lerp(low[x1], high[x1], wy), wx);
+        return Lerp(Lerp(texels[low + x0], texels[high + x0], wy), Lerp(texels[low + x1], texels[high + x1], wy), wx);
     }
 }
 
@@ -136,9 +135,10 @@ struct ColorShader {
 
 enum class Tint { None, Constant, Varying };
 
-template <FilterMode F, WrapMode W, Tint T>
+template <FilterMode F, WrapMode W, Tint T, class Texels>
 struct TextureShader {
     const TextureImage* texture;
+    Texels texels;
     Plane u, v;
     std::uint32_t tint;  // premultiplied, for a constant tint
     ColorPlanes colors;  // for a varying tint
@@ -159,7 +159,7 @@ struct TextureShader {
         ColorPlanes::Cursor c{};
         if constexpr (T == Tint::Varying) c = colors.At(offset);
         for (int x = x0; x < x1; ++x) {
-            std::uint64_t p = Sample<F, W>(*texture, uu, vv);
+            std::uint64_t p = Sample<F, W>(*texture, texels, uu, vv);
             if constexpr (T == Tint::Constant) p = Modulate(p, tint);
             if constexpr (T == Tint::Varying) {
                 p = Modulate(p, Compress(c.Pixel()));
@@ -432,20 +432,24 @@ SoftwareRasterizer::Box SoftwareRasterizer::BoxAround(const Corners& corners, co
             clamp(std::ceil(x1) + 1, within.x0, within.x1), clamp(std::ceil(y1) + 1, within.y0, within.y1)};
 }
 
-void SoftwareRasterizer::BeginLayer() {
-    for (PixelBuffer* buffer : {&layer_, &scratch_}) {
+void SoftwareRasterizer::PrepareLayers() {
+    for (PixelBuffer* buffer : {layer_, scratch_}) {
         if (buffer->width() != target_.width() || buffer->height() != target_.height()) {
             buffer->Resize(target_.width(), target_.height());
         }
     }
-    out_ = &scratch_;
+}
+
+void SoftwareRasterizer::BeginLayer() {
+    PrepareLayers();
+    out_ = scratch_;
 }
 
 void SoftwareRasterizer::AddToLayer(const Box& box) {
     // Premultiplied sums, each channel held at 255 where polygons overlap.
     for (int y = box.y0; y < box.y1; ++y) {
-        std::uint32_t* from = scratch_.Row(y);
-        std::uint32_t* to = layer_.Row(y);
+        std::uint32_t* from = scratch_->Row(y);
+        std::uint32_t* to = layer_->Row(y);
         for (int x = box.x0; x < box.x1; ++x) {
             if (!from[x]) continue;
             const std::uint64_t sum = Expand(to[x]) + Expand(from[x]);
@@ -459,7 +463,7 @@ void SoftwareRasterizer::AddToLayer(const Box& box) {
 void SoftwareRasterizer::EndLayer(const Box& region) {
     out_ = &target_;
     for (int y = region.y0; y < region.y1; ++y) {
-        std::uint32_t* from = layer_.Row(y);
+        std::uint32_t* from = layer_->Row(y);
         std::uint32_t* to = target_.Row(y);
         for (int x = region.x0; x < region.x1; ++x) {
             if (!from[x]) continue;
@@ -570,7 +574,13 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
     }
     const Tint tint = !sameColor ? Tint::Varying : a.color == 0xFFFFFFFFu ? Tint::None : Tint::Constant;
     const auto textured = [&]<FilterMode F, WrapMode W, Tint T>() {
-        TextureShader<F, W, T> shader{texture, u, v, a.color, colors, {}, {}};
+        if (texture->oneColor()) {
+            TextureShader<F, W, T, OneColorTexels> shader{
+                texture, {texture->alphas.data(), texture->palette.data()}, u, v, a.color, colors, {}, {}};
+            draw(shader);
+            return;
+        }
+        TextureShader<F, W, T, WideTexels> shader{texture, {texture->texels.data()}, u, v, a.color, colors, {}, {}};
         draw(shader);
     };
     const auto withTint = [&]<FilterMode F, WrapMode W>() {
@@ -735,39 +745,46 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     }
     const bool separable = !point && last - first + 1 <= 2 * n;
     if (separable) blended_.resize(static_cast<std::size_t>(last - first + 1));
-    const std::uint64_t* texels = texture->texels.data();
-    for (int y = y0; y < y1; ++y) {
-        const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
-        const std::uint64_t* low = texels + static_cast<std::ptrdiff_t>(r.first) * texture->width;
-        const std::uint64_t* high = texels + static_cast<std::ptrdiff_t>(r.second) * texture->width;
-        const auto wy = static_cast<std::uint32_t>(r.weight);
-        std::uint32_t* out = target_.Row(y) + x0;
-        const Column* c = columns_.data();
-        const std::uint8_t* cover = coverRow(y);
-        const auto blendRow = [&](auto sample) {
-            if (tinted) {
-                for (int i = 0; i < n; ++i) Blend(out[i], Cover(Modulate(sample(i), color), cover[i]));
+    const auto rows = [&](auto texels) {
+        for (int y = y0; y < y1; ++y) {
+            const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
+            const std::ptrdiff_t lowRow = static_cast<std::ptrdiff_t>(r.first) * texture->width;
+            const std::ptrdiff_t highRow = static_cast<std::ptrdiff_t>(r.second) * texture->width;
+            const auto low = [&](std::ptrdiff_t k) { return texels[lowRow + k]; };
+            const auto high = [&](std::ptrdiff_t k) { return texels[highRow + k]; };
+            const auto wy = static_cast<std::uint32_t>(r.weight);
+            std::uint32_t* out = target_.Row(y) + x0;
+            const Column* c = columns_.data();
+            const std::uint8_t* cover = coverRow(y);
+            const auto blendRow = [&](auto sample) {
+                if (tinted) {
+                    for (int i = 0; i < n; ++i) Blend(out[i], Cover(Modulate(sample(i), color), cover[i]));
+                } else {
+                    for (int i = 0; i < n; ++i) Blend(out[i], Cover(sample(i), cover[i]));
+                }
+            };
+            if (point) {
+                blendRow([&](int i) { return low(c[i].first); });
+            } else if (separable) {
+                std::uint64_t* column = blended_.data();
+                for (int k = first; k <= last; ++k) column[k - first] = Lerp(low(k), high(k), wy);
+                blendRow([&](int i) {
+                    return Lerp(column[c[i].first - first], column[c[i].second - first],
+                                static_cast<std::uint32_t>(c[i].weight));
+                });
             } else {
-                for (int i = 0; i < n; ++i) Blend(out[i], Cover(sample(i), cover[i]));
+                blendRow([&](int i) {
+                    const int a = c[i].first, b = c[i].second;
+                    return Lerp(Lerp(low(a), high(a), wy), Lerp(low(b), high(b), wy),
+                                static_cast<std::uint32_t>(c[i].weight));
+                });
             }
-        };
-        if (point) {
-            blendRow([&](int i) { return low[c[i].first]; });
-        } else if (separable) {
-            std::uint64_t* column = blended_.data();
-            for (int k = first; k <= last; ++k) column[k - first] = Lerp(low[k], high[k], wy);
-            blendRow([&](int i) {
-                return Lerp(column[c[i].first - first], column[c[i].second - first],
-                            static_cast<std::uint32_t>(c[i].weight));
-            });
-        } else {
-            blendRow([&](int i) {
-                const int a = c[i].first, b = c[i].second;
-                return Lerp(Lerp(low[a], high[a], wy), Lerp(low[b], high[b], wy),
-                            static_cast<std::uint32_t>(c[i].weight));
-            });
         }
-    }
+    };
+    if (texture->oneColor())
+        rows(OneColorTexels{texture->alphas.data(), texture->palette.data()});
+    else
+        rows(WideTexels{texture->texels.data()});
     return true;
 }
 
@@ -808,31 +825,137 @@ void SoftwareRasterizer::DrawStroke(StrokeCoverage& stroke) {
     for (int ty = ty0; ty < ty1; ++ty) {
         const int y0 = std::max(clip.y0, ty * kTile), y1 = std::min(clip.y1, ty * kTile + kTile);
         for (int tx = tx0; tx < tx1; ++tx) {
-            const StrokeCoverage::Tile* tile = stroke.TileAt(tx, ty);
-            if (!tile) continue;
+            const StrokeCoverage::Tile tile = stroke.TileAt(tx, ty);
+            if (!tile.coverage) continue;
             const int x0 = std::max(clip.x0, tx * kTile), x1 = std::min(clip.x1, tx * kTile + kTile);
             for (int y = y0; y < y1; ++y) {
                 const int at = (y - ty * kTile) * kTile + (x0 - tx * kTile);
                 std::uint32_t* row = target_.Row(y);
                 if (stroke.uniformColor()) {
-                    BlendSolidSpan(row + x0, tile->coverage.data() + at, x1 - x0, solid);
+                    BlendSolidSpan(row + x0, tile.coverage + at, x1 - x0, solid);
                     continue;
                 }
                 for (int x = x0; x < x1; ++x) {
                     const auto i = static_cast<std::size_t>(at + (x - x0));
-                    if (!tile->coverage[i]) continue;
+                    if (!tile.coverage[i]) continue;
                     // The colour where the pixel lies along the stroke, between its two points.
                     const float along =
-                        std::clamp(tile->along[i], 0.0f, static_cast<float>(colors.size() - 1));
+                        std::clamp(tile.along[i], 0.0f, static_cast<float>(colors.size() - 1));
                     const auto point = std::min(static_cast<std::size_t>(along), colors.size() - 1);
                     const std::size_t next = std::min(point + 1, colors.size() - 1);
                     const auto weight =
                         static_cast<std::uint32_t>((along - static_cast<float>(point)) * 256.0f);
                     const std::uint64_t color =
                         Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u));
-                    Put(row[x], Cover(color, tile->coverage[i]));
+                    Put(row[x], Cover(color, tile.coverage[i]));
                 }
             }
+        }
+    }
+}
+
+void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float scale, float dx, float dy) {
+    const std::vector<std::uint32_t>& colors = stroke.colors();
+    if (colors.empty() || !(scale > 0) || !std::isfinite(dx) || !std::isfinite(dy)) return;
+    constexpr int kTile = StrokeCoverage::kTileSize;
+    // The source pixels the tiles hold, and where they land.
+    const int sx0 = stroke.firstTileX() * kTile, sy0 = stroke.firstTileY() * kTile;
+    const int sw = (stroke.endTileX() - stroke.firstTileX()) * kTile,
+              sh = (stroke.endTileY() - stroke.firstTileY()) * kTile;
+    if (sw <= 0 || sh <= 0) return;
+    const Box clip = ClipBox();
+    const auto land = [scale](float source, float offset) { return source * scale + offset; };
+    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(land(static_cast<float>(sx0 - 1), dx)))),
+              x1 = std::min(clip.x1, static_cast<int>(std::ceil(land(static_cast<float>(sx0 + sw + 1), dx))));
+    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(land(static_cast<float>(sy0 - 1), dy)))),
+              y1 = std::min(clip.y1, static_cast<int>(std::ceil(land(static_cast<float>(sy0 + sh + 1), dy))));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // One image of the kept tiles, with a border of nothing round it so filtering needs no checks.
+    const int gw = sw + 2, gh = sh + 2;
+    const bool uniform = stroke.uniformColor();
+    gathered_.assign(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh), 0);
+    if (!uniform) gatheredAlong_.assign(gathered_.size(), 0.0f);
+    // The columns of the image each of its rows covers any of, so the rows below skip the rest.
+    extents_.assign(static_cast<std::size_t>(gh), {gw, 0});
+    for (int ty = stroke.firstTileY(); ty < stroke.endTileY(); ++ty) {
+        for (int tx = stroke.firstTileX(); tx < stroke.endTileX(); ++tx) {
+            const StrokeCoverage::Tile tile = stroke.EvaluatedTileAt(tx, ty);
+            if (!tile.coverage) continue;
+            for (int row = 0; row < kTile; ++row) {
+                const int gy = ty * kTile - sy0 + row + 1, gx = tx * kTile - sx0 + 1;
+                const auto at = static_cast<std::size_t>(gy * gw + gx);
+                const std::uint8_t* from = tile.coverage + row * kTile;
+                std::copy_n(from, kTile, gathered_.begin() + static_cast<std::ptrdiff_t>(at));
+                auto& extent = extents_[static_cast<std::size_t>(gy)];
+                for (int i = 0; i < kTile; ++i) {
+                    if (!from[i]) continue;
+                    extent.first = std::min(extent.first, gx + i);
+                    extent.second = std::max(extent.second, gx + i + 1);
+                }
+                if (!uniform)
+                    std::copy_n(tile.along + row * kTile, kTile, gatheredAlong_.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
+    }
+
+    // Each target pixel centre mapped back into the image, in 1/256 of its pixels.
+    const auto sourceOf = [scale](int pixel, float offset, int origin) {
+        return static_cast<int>(std::floor(((static_cast<float>(pixel) + 0.5f - offset) / scale - 0.5f -
+                                            static_cast<float>(origin) + 1) * 256.0f));
+    };
+    columns_.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const int s = std::clamp(sourceOf(x, dx, sx0), 0, (gw - 1) * 256 - 1);
+        columns_[static_cast<std::size_t>(x - x0)] = {s >> 8, (s >> 8) + 1, s & 0xFF};
+    }
+    coverage_.resize(static_cast<std::size_t>(x1 - x0));
+    // Columns outside a row's covered ones are nothing in both its image rows.
+    blendedRow_.assign(static_cast<std::size_t>(gw), 0);
+    const std::uint32_t solid = colors.front();
+    for (int y = y0; y < y1; ++y) {
+        const int s = std::clamp(sourceOf(y, dy, sy0), 0, (gh - 1) * 256 - 1);
+        const std::uint8_t* low = gathered_.data() + static_cast<std::ptrdiff_t>(s >> 8) * gw;
+        const std::uint8_t* high = low + gw;
+        const auto wy = static_cast<std::uint32_t>(s & 0xFF);
+        // The target columns whose samples may touch a covered column of either row.
+        const auto& a = extents_[static_cast<std::size_t>(s >> 8)];
+        const auto& b = extents_[static_cast<std::size_t>((s >> 8) + 1)];
+        const int first = std::min(a.first, b.first), last = std::max(a.second, b.second);
+        if (first >= last) continue;
+        const int from = std::max(x0, static_cast<int>(std::floor(land(static_cast<float>(sx0 + first - 2), dx)))),
+                  to = std::min(x1, static_cast<int>(std::ceil(land(static_cast<float>(sx0 + last), dx))) + 1);
+        // The two image rows blended once per column, then each pixel between two columns.
+        if (from >= to) continue;
+        const int c0 = columns_[static_cast<std::size_t>(from - x0)].first,
+                  c1 = columns_[static_cast<std::size_t>(to - 1 - x0)].second + 1;
+        for (int k = c0; k < c1; ++k) blendedRow_[static_cast<std::size_t>(k)] = low[k] * (256 - wy) + high[k] * wy;
+        const std::uint32_t* blended = blendedRow_.data();
+        bool any = false;
+        for (int x = from; x < to; ++x) {
+            const Column& c = columns_[static_cast<std::size_t>(x - x0)];
+            const auto wx = static_cast<std::uint32_t>(c.weight);
+            const std::uint32_t value = (blended[c.first] * (256 - wx) + blended[c.second] * wx + (1u << 15)) >> 16;
+            coverage_[static_cast<std::size_t>(x - x0)] = static_cast<std::uint8_t>(value);
+            any = any || value != 0;
+        }
+        if (!any) continue;
+        std::uint32_t* row = target_.Row(y);
+        if (uniform) {
+            BlendSolidSpan(row + from, coverage_.data() + (from - x0), to - from, solid);
+            continue;
+        }
+        const float* alongRow = gatheredAlong_.data() + static_cast<std::ptrdiff_t>((s + 128) >> 8) * gw;
+        for (int x = from; x < to; ++x) {
+            const std::uint8_t cover = coverage_[static_cast<std::size_t>(x - x0)];
+            if (!cover) continue;
+            const Column& c = columns_[static_cast<std::size_t>(x - x0)];
+            const float along = std::clamp(alongRow[c.weight < 128 ? c.first : c.second], 0.0f,
+                                           static_cast<float>(colors.size() - 1));
+            const auto point = std::min(static_cast<std::size_t>(along), colors.size() - 1);
+            const std::size_t next = std::min(point + 1, colors.size() - 1);
+            const auto weight = static_cast<std::uint32_t>((along - static_cast<float>(point)) * 256.0f);
+            Put(row[x], Cover(Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u)), cover));
         }
     }
 }

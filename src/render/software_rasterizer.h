@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "render/pixel_buffer.h"
@@ -35,7 +36,16 @@ struct Sampling {
 
 class SoftwareRasterizer {
 public:
-    explicit SoftwareRasterizer(PixelBuffer& target) : target_(target), out_(&target) {}
+    explicit SoftwareRasterizer(PixelBuffer& target)
+        : target_(target), out_(&target), layer_(&ownLayer_), scratch_(&ownScratch_) {}
+    // Draws into the target of `sharing` with its layer buffers: for drawing the target in bands of
+    // rows on several threads at once, each band with a rasterizer of its own and its own clip.
+    explicit SoftwareRasterizer(SoftwareRasterizer& sharing)
+        : target_(sharing.target_), out_(&sharing.target_), layer_(sharing.layer_), scratch_(sharing.scratch_) {}
+    SoftwareRasterizer(const SoftwareRasterizer&) = delete;
+    SoftwareRasterizer& operator=(const SoftwareRasterizer&) = delete;
+    // Sizes the layer buffers to the target; done before rasterizers that share them draw at once.
+    void PrepareLayers();
 
     // Drawing stays inside the pixels `area` (y up) touches; nullopt for the whole buffer. Kept
     // across resizes of the buffer.
@@ -53,6 +63,9 @@ public:
                   const engine::Color& color);
     // A stroke through its coverage tiles (evaluated there as needed, and kept).
     void DrawStroke(StrokeCoverage& stroke);
+    // A stroke's coverage kept from another view, `scale` times as large and moved by (dx, dy)
+    // raster pixels, filtered: a stand-in while the view moves. Reads only tiles evaluated already.
+    void DrawStrokeScaled(const StrokeCoverage& stroke, float scale, float dx, float dy);
 
     // Raster space: x right, y down from the top row, in pixels.
     struct Point {
@@ -93,8 +106,12 @@ private:
                      const std::array<const Prepared*, N>& corners, const Box& clip);
 
     PixelBuffer& target_;
-    PixelBuffer* out_;             // where polygons fill: the target, or the scratch buffer
-    PixelBuffer layer_, scratch_;  // for meshes of several polygons; transparent between uses
+    PixelBuffer* out_;  // where polygons fill: the target, or the scratch buffer
+    // For meshes of several polygons; transparent between uses. Shared by rasterizers drawing
+    // bands of one target, which touch only their own rows.
+    PixelBuffer ownLayer_, ownScratch_;
+    PixelBuffer* layer_;
+    PixelBuffer* scratch_;
     std::optional<engine::Rect> clip_;
     std::vector<Prepared> prepared_;
     std::vector<Point> polygon_, clipped_;
@@ -106,6 +123,11 @@ private:
     std::vector<std::uint64_t> blended_;  // a row of texels blended vertically
     std::vector<float> cells_;            // a row of signed area being summed
     std::vector<std::uint8_t> coverage_;  // a row of coverage, 0..255
+    // A scaled stroke's kept coverage gathered into one image, and where along it each pixel is.
+    std::vector<std::uint8_t> gathered_;
+    std::vector<float> gatheredAlong_;
+    std::vector<std::pair<int, int>> extents_;  // per row of it: first and end column covered
+    std::vector<std::uint32_t> blendedRow_;     // two of its rows blended, per column
 };
 
 }  // namespace render

@@ -255,7 +255,8 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferW
         float x, y, r;
         std::uint32_t color;
     };
-    std::vector<Point> points;
+    thread_local std::vector<Point> points;
+    points.clear();
     points.reserve(stroke.points.size());
     for (const engine::StrokePoint& p : stroke.points) {
         const Point q{p.position.x, height - p.position.y, std::fabs(p.halfWidth),
@@ -267,6 +268,7 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferW
         }
         points.push_back(q);
     }
+    colors_.reserve(points.size());
     for (const Point& p : points) {
         colors_.push_back(p.color);
         uniform_ = uniform_ && p.color == points.front().color;
@@ -275,6 +277,13 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferW
 
     const std::size_t n = points.size();
     const bool allRound = stroke.roundCaps && stroke.roundJoins;
+    const std::size_t pieces = allRound ? n : 2 * n + 2;
+    capsules_.reserve(pieces);
+    capsuleBoxes_.reserve(pieces);
+    if (!allRound) {
+        wedges_.reserve(2 * n);
+        wedgeBoxes_.reserve(2 * n);
+    }
     if (n == 1) {
         const Point& p = points.front();
         if (stroke.roundCaps) {
@@ -430,13 +439,17 @@ void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
     const auto tile = [](float v, int limit) {
         return static_cast<int>(std::floor(std::clamp(v, -1.0f, static_cast<float>(limit)) / kTileSize));
     };
+    whole_ = all.x0 - 1 >= 0 && all.y0 - 1 >= 0 && all.x1 + 1 < static_cast<float>(bufferWidth) &&
+             all.y1 + 1 < static_cast<float>(bufferHeight);
     tileX0_ = tile(all.x0 - 1, bufferWidth);
     tileY0_ = tile(all.y0 - 1, bufferHeight);
     tilesWide_ = tile(all.x1 + 1, bufferWidth) - tileX0_ + 1;
     tilesHigh_ = tile(all.y1 + 1, bufferHeight) - tileY0_ + 1;
     const std::size_t tiles = static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_);
     const auto anyReach = [](std::size_t, int, int) { return true; };
-    std::vector<std::pair<int, int>> pairs;  // tile, piece
+    // Scratch kept per thread, so binning a stroke allocates only what the stroke keeps.
+    thread_local std::vector<std::pair<int, int>> pairs;  // tile, piece
+    thread_local std::vector<int> fill;
     const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list,
                          const auto& reaches) {
         pairs.clear();
@@ -456,35 +469,68 @@ void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
         for (const auto& [t, i] : pairs) ++start[static_cast<std::size_t>(t) + 1];
         for (std::size_t t = 0; t < tiles; ++t) start[t + 1] += start[t];
         list.resize(pairs.size());
-        std::vector<int> fill(start.begin(), start.end() - 1);
+        fill.assign(start.begin(), start.end() - 1);
         for (const auto& [t, i] : pairs)
             list[static_cast<std::size_t>(fill[static_cast<std::size_t>(t)]++)] = i;
     };
     bin(capsuleBoxes_, capsuleStart_, capsuleList_, anyReach);
     bin(wedgeBoxes_, wedgeStart_, wedgeList_, anyReach);
     slot_.assign(tiles, -1);
+    rows_.resize(static_cast<std::size_t>(tilesHigh_));
 }
 
-const StrokeCoverage::Tile* StrokeCoverage::TileAt(int tx, int ty) {
-    if (tx < tileX0_ || ty < tileY0_ || tx >= endTileX() || ty >= endTileY()) return nullptr;
+StrokeCoverage::Tile StrokeCoverage::TileAt(int tx, int ty) {
+    if (tx < tileX0_ || ty < tileY0_ || tx >= endTileX() || ty >= endTileY()) return {nullptr, nullptr};
     const int index = (ty - tileY0_) * tilesWide_ + (tx - tileX0_);
     int& slot = slot_[static_cast<std::size_t>(index)];
+    Row& row = rows_[static_cast<std::size_t>(ty - tileY0_)];
     if (slot == -1) {
-        Tile tile;
-        Evaluate(index, tile);
-        const bool empty =
-            std::all_of(tile.coverage.begin(), tile.coverage.end(), [](std::uint8_t c) { return c == 0; });
+        Coverage coverage;
+        Along along;
+        Evaluate(index, coverage, along);
+        const bool empty = std::all_of(coverage.begin(), coverage.end(), [](std::uint8_t c) { return c == 0; });
         if (empty) {
             slot = -2;
         } else {
-            slot = static_cast<int>(tiles_.size());
-            tiles_.push_back(tile);
+            slot = static_cast<int>(row.coverage.size());
+            row.coverage.push_back(coverage);
+            if (!uniform_) row.along.push_back(along);
         }
     }
-    return slot >= 0 ? &tiles_[static_cast<std::size_t>(slot)] : nullptr;
+    if (slot < 0) return {nullptr, nullptr};
+    const auto at = static_cast<std::size_t>(slot);
+    return {row.coverage[at].data(), uniform_ ? nullptr : row.along[at].data()};
 }
 
-void StrokeCoverage::Evaluate(int index, Tile& out) const {
+StrokeCoverage::Tile StrokeCoverage::EvaluatedTileAt(int tx, int ty) const {
+    if (tx < tileX0_ || ty < tileY0_ || tx >= endTileX() || ty >= endTileY()) return {nullptr, nullptr};
+    const int slot = slot_[static_cast<std::size_t>((ty - tileY0_) * tilesWide_ + (tx - tileX0_))];
+    if (slot < 0) return {nullptr, nullptr};
+    const Row& row = rows_[static_cast<std::size_t>(ty - tileY0_)];
+    const auto at = static_cast<std::size_t>(slot);
+    return {row.coverage[at].data(), uniform_ ? nullptr : row.along[at].data()};
+}
+
+void StrokeCoverage::EvaluateAll() {
+    for (int ty = firstTileY(); ty < endTileY(); ++ty) {
+        for (int tx = firstTileX(); tx < endTileX(); ++tx) TileAt(tx, ty);
+    }
+}
+
+std::size_t StrokeCoverage::bytes() const {
+    std::size_t total = capsules_.capacity() * sizeof(Capsule) + wedges_.capacity() * sizeof(Wedge) +
+                        (capsuleBoxes_.capacity() + wedgeBoxes_.capacity()) * sizeof(Box) +
+                        colors_.capacity() * sizeof(std::uint32_t) +
+                        (capsuleStart_.capacity() + capsuleList_.capacity() + wedgeStart_.capacity() +
+                         wedgeList_.capacity() + slot_.capacity()) *
+                            sizeof(int) +
+                        rows_.capacity() * sizeof(Row);
+    for (const Row& row : rows_)
+        total += row.coverage.capacity() * sizeof(Coverage) + row.along.capacity() * sizeof(Along);
+    return total;
+}
+
+void StrokeCoverage::Evaluate(int index, Coverage& coverage, Along& along) const {
     Nearest nearest;  // filled in by NearestCapsules
     const auto i = static_cast<std::size_t>(index);
     const float x0 = static_cast<float>((tileX0_ + index % tilesWide_) * kTileSize);
@@ -493,10 +539,10 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
                     capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, !uniform_, oneRadius_, nearest);
     NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0,
                   y0, nearest);
-    std::memcpy(out.along.data(), nearest.along, sizeof nearest.along);
-    Classify(nearest, out.coverage.data());
+    if (!uniform_) std::memcpy(along.data(), nearest.along, sizeof nearest.along);
+    Classify(nearest, coverage.data());
     for (int p = 0; p < kPixels; ++p) {
-        if (out.coverage[static_cast<std::size_t>(p)] != kEdgePixel) continue;
+        if (coverage[static_cast<std::size_t>(p)] != kEdgePixel) continue;
         float inside = nearest.third[p], nx = nearest.first[p], ny = nearest.second[p];
         if (nearest.round[p] != 0) {
             const float distance = std::sqrt(nx * nx + ny * ny);
@@ -507,7 +553,7 @@ void StrokeCoverage::Evaluate(int index, Tile& out) const {
                 nx = 1, ny = 0;
             }
         }
-        out.coverage[static_cast<std::size_t>(p)] =
+        coverage[static_cast<std::size_t>(p)] =
             static_cast<std::uint8_t>(BoxCoverage(inside, nx, ny) * 255.0f + 0.5f);
     }
 }

@@ -21,10 +21,10 @@ public:
     static constexpr int kTileSize = 8;
 
     struct Tile {
-        std::array<std::uint8_t, kTileSize * kTileSize> coverage;  // rows from the top
-        // Where along the stroke each pixel is (point index plus fraction), for strokes whose colour
-        // changes along their length.
-        std::array<float, kTileSize * kTileSize> along;
+        const std::uint8_t* coverage;  // kTileSize rows of kTileSize, from the top
+        // Where along the stroke each pixel is (point index plus fraction); only for strokes whose
+        // colour changes along their length, else null.
+        const float* along;
     };
 
     // Raster space: x right, y down from the buffer's top row.
@@ -36,8 +36,18 @@ public:
     int firstTileY() const { return tileY0_; }
     int endTileX() const { return tileX0_ + tilesWide_; }
     int endTileY() const { return tileY0_ + tilesHigh_; }
-    // The tile at tile column tx, row ty; null when the stroke covers none of it.
-    const Tile* TileAt(int tx, int ty);
+    // The tile at tile column tx, row ty; null coverage when the stroke covers none of it. Tiles
+    // of different rows may be asked for from different threads at once.
+    Tile TileAt(int tx, int ty);
+    // The tile if it has been evaluated already, else null coverage; never evaluates, so any
+    // thread may ask while no other evaluates.
+    Tile EvaluatedTileAt(int tx, int ty) const;
+    // Evaluates every tile not evaluated yet.
+    void EvaluateAll();
+    // Whether the tiles hold the whole stroke, none of it cut off by the buffer's edges.
+    bool whole() const { return whole_; }
+    // Bytes held, for the caches that keep coverage.
+    std::size_t bytes() const;
 
     bool uniformColor() const { return uniform_; }
     // Premultiplied 0xAABBGGRR colours of the points.
@@ -60,7 +70,9 @@ private:
     void AddPolygon(const float (*corners)[2], int count, float along, const float* from = nullptr,
                     const float* to = nullptr);
     void Bin(int bufferWidth, int bufferHeight);
-    void Evaluate(int tile, Tile& out) const;
+    using Coverage = std::array<std::uint8_t, kTileSize * kTileSize>;
+    using Along = std::array<float, kTileSize * kTileSize>;
+    void Evaluate(int tile, Coverage& coverage, Along& along) const;
 
     std::vector<Capsule> capsules_;
     std::vector<Wedge> wedges_;
@@ -74,8 +86,14 @@ private:
     int tileX0_ = 0, tileY0_ = 0, tilesWide_ = 0, tilesHigh_ = 0;
     // The pieces touching each tile: tile i's are list[start[i]] .. list[start[i + 1] - 1].
     std::vector<int> capsuleStart_, capsuleList_, wedgeStart_, wedgeList_;
-    std::vector<int> slot_;  // per tile: -1 not yet evaluated, -2 empty, else an index into tiles_
-    std::vector<Tile> tiles_;
+    // Per tile: -1 not yet evaluated, -2 empty, else an index into its row's coverage (and along).
+    std::vector<int> slot_;
+    struct Row {
+        std::vector<Coverage> coverage;
+        std::vector<Along> along;
+    };
+    std::vector<Row> rows_;
+    bool whole_ = true;
 };
 
 }  // namespace render

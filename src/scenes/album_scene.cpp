@@ -11,6 +11,8 @@
 #include "drawing/table_shape.h"
 #include "drawing/ui_events.h"
 #include "platform/render/texture.h"
+#include "scenes/game_scene.h"
+#include "scenes/kept_canvases.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shape_catalogue.h"
 
@@ -178,6 +180,9 @@ void AddHome(GameObject* canvas, UIEvents& events) {
 
 void BuildAlbumScene(const std::filesystem::path& packRoot) {
     AddShapeCatalogue(packRoot);
+    // The pages show the pictures as the child left them, in an earlier run too.
+    RegisterDrawingPictures();
+    AddKeptCanvases(nullptr);
     BuildAlbum({});
 }
 

@@ -10,6 +10,7 @@
 #include "drawing/camera_zoom.h"
 #include "drawing/confirm_dialog.h"
 #include "drawing/draw_canvas.h"
+#include "drawing/drawing_pictures.h"
 #include "drawing/escape_event.h"
 #include "drawing/game_manager.h"
 #include "drawing/line.h"
@@ -25,7 +26,10 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "scenes/game_scene_icons.h"
+#include "scenes/game_scene_layout.h"
 #include "scenes/game_scene_selection_look.h"
+#include "scenes/kept_canvases.h"
+#include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shape_catalogue.h"
 #include "scenes/shape_catalogue_layout.h"
@@ -47,21 +51,13 @@ const Color kZoom = Color::FromBytes(90, 190, 120);
 const Color kTrash = Color::FromBytes(235, 80, 90);
 const Color kInk = Color::FromBytes(60, 50, 80);
 
-constexpr float kTopBar = 230;      // two rows of commands at the top
-constexpr float kBannerStrip = 56;  // the ad banner's place along the bottom edge
-constexpr float kToolRow = 150;     // the tools above it
-constexpr float kContentRow = 104;  // the selected tool's colours or pictures above them
-constexpr float kDrawCameraSize = 5;
-// The picture sits in the middle of the drawing area, which the bars push a little upwards
-// from the middle of the screen (drawing camera units; 128 screen pixels each).
-constexpr float kPictureLift = (kBannerStrip + kToolRow + kContentRow - kTopBar) / 2 / 128;
 
 struct Paint {
     const char* name;
     Color color;
 };
 
-// Ten colours a child names at a glance; every line tool and the bucket offer the same row.
+// Eleven colours a child names at a glance; every line tool and the bucket offer the same row.
 const std::vector<Paint>& Paints() {
     static const std::vector<Paint> paints{
         {"Red", Color::FromBytes(230, 40, 50)},     {"Orange", Color::FromBytes(255, 140, 20)},
@@ -69,9 +65,12 @@ const std::vector<Paint>& Paints() {
         {"Sky", Color::FromBytes(60, 180, 240)},    {"Blue", Color::FromBytes(30, 70, 210)},
         {"Purple", Color::FromBytes(140, 60, 200)}, {"Pink", Color::FromBytes(250, 110, 180)},
         {"Brown", Color::FromBytes(140, 85, 40)},   {"Black", Color::FromBytes(30, 30, 35)},
+        {"White", Color::white()},
     };
     return paints;
 }
+
+const char* const kStampNames[] = {"Star", "Heart", "Flower", "Sun", "Moon", "Cloud", "Fish", "House"};
 
 Gradient OneColour(Color color) {
     Gradient gradient;
@@ -174,39 +173,6 @@ GameObject* AddCursor(int layer) {
     shadowRenderer->color = Color(0, 0, 0, 0.28f);
     shadowRenderer->sortingOrder = 1;
     return cursor;
-}
-
-// The kept canvases: the live shapes and the drawing area live on them for the whole run.
-// A later visit's copies remove themselves; the kept ones look through this visit's camera.
-Transform* AddPersistentCanvases(Camera* drawCamera) {
-    if (ShapesCanvas::instance) {
-        if (auto* canvas = ShapesCanvas::instance->GetComponent<Canvas>()) canvas->worldCamera = drawCamera;
-    }
-    if (DrawCanvas::instance) {
-        if (auto* canvas = DrawCanvas::instance->GetComponent<Canvas>()) canvas->worldCamera = drawCamera;
-    }
-    auto* shapes = GameObject::CreateUI("ShapesCanvas");
-    auto* shapesCanvas = shapes->AddComponent<Canvas>();
-    shapesCanvas->renderMode = RenderMode::WorldSpace;
-    shapesCanvas->worldCamera = drawCamera;
-    shapes->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
-    shapes->AddComponent<WorldSpaceRender>();
-    shapes->transform()->SetPosition({0, kPictureLift, 0});
-    auto* container = GameObject::CreateUI("Shapes", shapes->transform());
-    Stretch(container);
-    shapes->AddComponent<ShapesCanvas>()->shapesContainer = container->transform();
-
-    auto* draw = GameObject::CreateUI("DrawCanvas");
-    auto* drawCanvas = draw->AddComponent<Canvas>();
-    drawCanvas->renderMode = RenderMode::WorldSpace;
-    drawCanvas->worldCamera = drawCamera;
-    draw->transform()->asRect()->sizeDelta = {kPictureSide, kPictureSide};
-    draw->transform()->SetPosition({0, kPictureLift, 0});
-    draw->AddComponent<WorldSpaceRender>();
-    draw->AddComponent<DrawCanvas>();
-    auto* area = GameObject::CreateUI("DrawingArea", draw->transform());
-    Stretch(area);
-    return area->transform();
 }
 
 Transform* MakeDripTemplate() {
@@ -332,8 +298,8 @@ void AddPaintContents(Tool& tool, LineTool kind) {
             MakeContentTemplate(paint.name, game_icons::LineToolIcon(kind, paint.color), paint.color,
                                 !pattern, pattern ? game_icons::PatternTile(paint.color) : nullptr));
     }
-    tool.sliderContentsCellSize = {62, 88};
-    tool.sliderContentsSpacing = {8, 0};
+    tool.sliderContentsCellSize = {58, 88};
+    tool.sliderContentsSpacing = {6, 0};
     tool.cursorRotation = 135;
 }
 
@@ -343,8 +309,8 @@ struct LineToolDesign {
     float thicknessFactor;
 };
 
-// The tool row: three pencils, three brushes (one dripping, one with a pattern), the stamp,
-// the paint bucket and the hand. Returns the first pencil, selected when the screen opens.
+// The tool row: three pencils, three brushes (one dripping, one with a pattern), the eraser,
+// the stamp, the paint bucket and the hand. Returns the first pencil, selected when the screen opens.
 Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     auto* row = GameObject::CreateUI("Tools", canvas->transform());
     Place(row, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
@@ -353,7 +319,7 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
         {"Pencil", LineTool::Pencil, 1},          {"Crayon", LineTool::Crayon, 1.6f},
         {"Marker", LineTool::Marker, 2.2f},       {"Brush", LineTool::Brush, 2.8f},
         {"DripBrush", LineTool::DripBrush, 2.8f}, {"PatternBrush", LineTool::PatternBrush, 3.4f}};
-    const int count = static_cast<int>(lines.size()) + 3;
+    const int count = static_cast<int>(lines.size()) + 4;
     const Color firstPaint = Paints().front().color;
     Tool* first = nullptr;
     int index = 0;
@@ -372,13 +338,21 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
         if (!first) first = tool;
     }
 
+    Tool* eraser = AddTool(row, {"Eraser", Tool::ToolFeature::Line, game_icons::EraserIcon()}, index++, count,
+                           commands);
+    eraser->drawMaterial = PlainMaterial();
+    eraser->lineThicknessFactor = 3.4f;
+    eraser->paintsPaper = true;
+    eraser->useAsCursor = true;
+    // No colours of its own: it keeps the colour picked for the other tools.
+    eraser->cursorRotation = 0;
+
     Tool* stamp =
         AddTool(row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star)},
                 index++, count, commands);
-    const char* stampNames[] = {"Star", "Heart", "Flower", "Sun", "Moon", "Cloud", "Fish", "House"};
     for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
         const auto picture = static_cast<StampPicture>(i);
-        stamp->contents.emplace_back(MakeContentTemplate(stampNames[i], game_icons::StampIcon(picture),
+        stamp->contents.emplace_back(MakeContentTemplate(kStampNames[i], game_icons::StampIcon(picture),
                                                          game_icons::StampColor(picture), false));
     }
     stamp->sliderContentsCellSize = {76, 76};
@@ -392,8 +366,8 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
         bucket->contents.emplace_back(
             MakeContentTemplate(paint.name, game_icons::BucketIcon(paint.color), paint.color, true));
     }
-    bucket->sliderContentsCellSize = {62, 70};
-    bucket->sliderContentsSpacing = {8, 0};
+    bucket->sliderContentsCellSize = {58, 70};
+    bucket->sliderContentsSpacing = {6, 0};
     bucket->cursorRotation = 0;
     bucket->audioClip = PopSound();
 
@@ -611,6 +585,23 @@ void AddTrashDialog(UIEvents* commands) {
     // The dialog object stays active so "TrashConfirmDialog" is found; its body starts hidden.
     body->SetActive(false);
 }
+// The printed picture's answer: the print picture with a tick, over the picture for a moment.
+GameObject* AddPrintConfirmation() {
+    auto* canvas = AddCanvas("PrintConfirmationCanvas", 9);
+    auto* card = GameObject::CreateUI("PrintConfirmation", canvas->transform());
+    At(card, {0.5f, 0.5f}, {0, 0}, {300, 300});
+    auto* back = AddPanel(card, Color::white(), game_icons::RoundedSquare());
+    back->preserveAspect = false;
+    back->raycastTarget = false;
+    auto* icon = GameObject::CreateUI("PrintConfirmationIcon", card->transform());
+    At(icon, {0.5f, 0.5f}, {-30, 20}, {180, 180});
+    AddPanel(icon, kUndo, game_icons::CommandIcon(Command::Print))->raycastTarget = false;
+    auto* tick = GameObject::CreateUI("PrintConfirmationTick", card->transform());
+    At(tick, {0.5f, 0.5f}, {80, -70}, {120, 120});
+    AddLabel(tick, "\u2714", 96, kZoom)->raycastTarget = false;
+    card->SetActive(false);
+    return card;
+}
 }  // namespace
 
 void BuildGameScene(const std::filesystem::path& packRoot) {
@@ -618,7 +609,8 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     const Cameras cameras = AddCameras();
     AddPage();
     AddPageSurround();
-    Transform* drawingArea = AddPersistentCanvases(cameras.draw);
+    RegisterDrawingPictures();
+    Transform* drawingArea = AddKeptCanvases(cameras.draw);
     auto* cursor = AddCursor(cameras.cursorLayer);
     AddAudioSources();
 
@@ -626,7 +618,7 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     auto* commands = commandsObject->AddComponent<UIEvents>();
     commandsObject->AddComponent<EscapeEvent>()->escapeEvent.AddListener(
         [commands] { commands->LoadAlbumScene(); });
-    GameObject::Create("WebPrint")->AddComponent<WebPrint>();
+    auto* print = GameObject::Create("WebPrint")->AddComponent<WebPrint>();
 
     auto* canvas = AddCanvas("Canvas");
     auto* strip = GameObject::CreateUI("BannerStrip", canvas->transform());
@@ -638,6 +630,8 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     Transform* contentsParent = AddContentRow(canvas);
     Tool* firstTool = AddToolRow(canvas, commands);
     AddTrashDialog(commands);
+    print->confirmation = AddPrintConfirmation();
+    AddParentalGate(packRoot, nullptr);
 
     auto* managerObject = GameObject::Create("GameManager");
     managerObject->SetActive(false);
@@ -655,4 +649,15 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     manager->brushSizeBtn = brushSize.button;
     manager->tfBrushSizeBanner = brushSize.banner;
     managerObject->SetActive(true);
+}
+
+void RegisterDrawingPictures() {
+    for (const auto& paint : Paints()) {
+        DrawingPictures::Register(DrawingPictures::KeyOf("PatternBrush", paint.name),
+                                  game_icons::PatternTile(paint.color));
+    }
+    for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
+        DrawingPictures::Register(DrawingPictures::KeyOf("StampTool", kStampNames[i]),
+                                  game_icons::StampIcon(static_cast<StampPicture>(i)));
+    }
 }

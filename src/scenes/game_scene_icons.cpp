@@ -253,6 +253,17 @@ std::shared_ptr<Sprite> BucketIcon(Color color) {
     });
 }
 
+std::shared_ptr<Sprite> EraserIcon() {
+    return Cached(std::string("eraser"), [] {
+        Sketch s(kIconSize);
+        const Color rubber = Color::FromBytes(250, 150, 170);
+        s.Polygon({{0.3f, 0.1f}, {0.7f, 0.1f}, {0.7f, 0.62f}, {0.3f, 0.62f}}, Color::FromBytes(70, 130, 220));
+        s.Polygon({{0.3f, 0.62f}, {0.7f, 0.62f}, {0.66f, 0.93f}, {0.34f, 0.93f}}, rubber);
+        s.Box(0.3f, 0.6f, 0.7f, 0.64f, Shade(rubber, 0.8f));
+        return s.Finish("eraser", {0.5f, 0.93f});
+    });
+}
+
 std::shared_ptr<Sprite> HandIcon() {
     return Cached(std::string("hand"), [] {
         Sketch s(kIconSize);

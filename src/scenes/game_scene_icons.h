@@ -18,6 +18,8 @@ enum class Command { Trash, Print, ZoomIn, ZoomOut, ZoomReset, BrushSize };
 // Upright, tip at the top; the sprite's pivot is the tip, so the cursor draws where it points.
 std::shared_ptr<engine::Sprite> LineToolIcon(LineTool tool, engine::Color color);
 std::shared_ptr<engine::Sprite> BucketIcon(engine::Color color);
+// An eraser block, tip at the top like the line tools.
+std::shared_ptr<engine::Sprite> EraserIcon();
 std::shared_ptr<engine::Sprite> HandIcon();
 std::shared_ptr<engine::Sprite> StampIcon(StampPicture picture);
 engine::Color StampColor(StampPicture picture);

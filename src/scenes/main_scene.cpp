@@ -11,6 +11,7 @@
 #include "scenes/scene_kit.h"
 #include "scenes/star_sprite.h"
 #include "stories/lexibo_main.h"
+#include "stories/sound_switches.h"
 
 using namespace engine;
 using namespace scene_kit;
@@ -127,6 +128,21 @@ void AddLoadingPanel(GameObject* canvas, LexiboMain& menu) {
     menu.LoadingPanel = panel;
 }
 
+// The grown-ups' switches in the top corners, clear of the title and the list.
+void AddSoundSwitches(GameObject* canvas) {
+    auto* switches = GameObject::Create("SoundSwitches")->AddComponent<SoundSwitches>();
+    const auto add = [&](const std::string& name, float x, std::function<void()> onClick) {
+        auto* object = GameObject::CreateUI(name, canvas->transform());
+        Place(object, {x, 1}, {x, 1}, {x > 0.5f ? -70.0f : 70.0f, -70}, {120, 120});
+        AddButton(object, kSmall, " ", std::move(onClick));
+        auto* label = object->transform()->Find(name + "Label")->gameObject()->GetComponent<Text>();
+        label->fontSize = 26;
+        return label;
+    };
+    switches->musicLabel = add("ToggleMusic", 0, [switches] { switches->ToggleMusic(); });
+    switches->soundsLabel = add("ToggleSounds", 1, [switches] { switches->ToggleSounds(); });
+}
+
 void AddMusic(const StoryPack& pack) {
     auto* object = GameObject::Create("BackgroundMusic");
     object->SetActive(false);
@@ -194,5 +210,6 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
     AddConnectionPrompt();
     AddParentalGate(packRoot, nullptr);
     AddMusic(*pack);
+    AddSoundSwitches(canvas);
     menuObject->SetActive(true);
 }

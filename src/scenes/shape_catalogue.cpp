@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/physics2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "scenes/content/colouring_pack.h"
@@ -85,6 +86,34 @@ void AddPart(Transform* parts, const ColouringPicture& picture, const ColouringP
     shapePart->spriteRenderer = renderer;
 }
 
+std::shared_ptr<Sprite> PaperSprite() {
+    static const auto sprite = [] {
+        auto texture = std::make_shared<Texture>(4, 4, "paper");
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Color::white());
+        }
+        texture->Apply();
+        return Sprite::Create(texture, 4, "paper");
+    }();
+    return sprite;
+}
+
+// The page under the regions, as large as the picture: the bucket fills it where a press hits
+// no region, and it lies below every part.
+void AddPaper(Transform* parts, const ColouringPicture& picture, Vector2 size) {
+    auto* object = GameObject::Create("Paper", parts);
+    object->transform()->SetLocalScale({size.x, size.y, 1});
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = PaperSprite();
+    renderer->color = Color::white();
+    int lowest = 0;
+    for (const auto& part : picture.parts) lowest = std::min(lowest, LowestStrokeFree(picture, part));
+    renderer->sortingOrder = lowest - 1;
+    auto* shapePart = object->AddComponent<ShapePart>();
+    shapePart->spriteRenderer = renderer;
+    shapePart->background = true;
+}
+
 GameObject* MakeShapeTemplate(const ColouringPicture& picture) {
     auto* shape = GameObject::CreateTemplate(picture.name, true);
     const auto& texture = *picture.outline->texture();
@@ -98,9 +127,9 @@ GameObject* MakeShapeTemplate(const ColouringPicture& picture) {
     shape->AddComponent<Quillon::Pictura::Logic::Shape>();
     BindDrawAreaPointer(*shape->AddComponent<EventTrigger>());
     shape->AddComponent<UIEvents>();
-    if (picture.parts.empty()) return shape;
     auto* parts = GameObject::CreateUI("Parts", shape->transform());
     parts->transform()->asRect()->sizeDelta = rect->sizeDelta;
+    AddPaper(parts->transform(), picture, rect->sizeDelta);
     for (const auto& part : picture.parts) AddPart(parts->transform(), picture, part, pixelsPerUnit);
     return shape;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "frame/audio/music_ducking.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/canvas_group.h"
 #include "platform/render/texture.h"
@@ -50,6 +51,12 @@ Transform* MakeRowTemplate() {
     AddPanel(row, Color::white());
     row->AddComponent<Button>();
     auto* item = row->AddComponent<LevelItem>();
+    // Under the label: a words row shows its word's picture, the label in its corner.
+    auto* picture = GameObject::CreateUI("Picture", row->transform());
+    Place(picture, {0, 0}, {1, 1}, {0, 0}, {-12, -12});
+    item->picture = AddPanel(picture, Color::white());
+    item->picture->preserveAspect = true;
+    picture->SetActive(false);
     auto* cover = GameObject::CreateUI("Cover", row->transform());
     Stretch(cover);
     item->cover = AddLabel(cover, "", 44, kInk);
@@ -121,7 +128,8 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
 
     auto* screen = GameObject::CreateUI("VideoScreen", canvas->transform());
     At(screen, {0.5f, 0.5f}, {0, 260}, {680, 383});
-    auto picture = std::make_shared<Texture>(320, 180, "story-frame");
+    // The clips' own size, so the teaching clips' letters and strokes stay sharp.
+    auto picture = std::make_shared<Texture>(640, 360, "story-frame");
     picture->Fill(Color::black());
     picture->Apply();
     AddPanel(screen, Color::white(), Sprite::Create(picture));
@@ -129,6 +137,7 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     video->playOnAwake = false;
     video->targetTexture = picture;
     player->videoPlayer = video;
+    screen->AddComponent<MusicDucking>()->videoPlayer = video;
 
     auto* letter = GameObject::CreateUI("LetterText", canvas->transform());
     Place(letter, {0.5f, 1}, {0.5f, 1}, {0, -60}, {680, 140}, {0.5f, 1});

@@ -1,18 +1,27 @@
 // make_clip: makes the media of the content pack that nobody should draw by hand.
 //
-//   make_clip pack PACK_DIR [FONT]        every clip, picture and sound the pack's files name
+//   make_clip pack PACK_DIR [--cache DIR] [--lineart DIR] [--jobs N] [FONT]
+//                                         every clip, picture and sound the pack's files name
 //                                         and the folder lacks, written into PACK_DIR
 //   make_clip clip OUT.mp4 TEXT [FONT]    one story clip showing TEXT
 //
-// In pack mode it reads pack.json, the catalogue and the sound table: each clip shows its
-// entry's title, covers and title pictures show the entry's "name", letter pictures show their
-// file's stem, the splash shows "Lexibo"; Click sounds are clicks, songs and music are tunes.
+// In pack mode it reads pack.json, the catalogue, the sound table and the lessons
+// (lessons.json, when the pack has one): a clip that a lesson describes teaches its letter or
+// word (narrated, traced, with its coloured picture; made in parallel on N cores, by default
+// those the process may use, at most 4), and so does the words list's picture; any other clip
+// shows its entry's title. Covers and title pictures show the entry's "name", letter pictures
+// show their file's stem, the splash shows "Lexibo"; Click sounds are clicks, songs and music
+// are tunes. The cache (by default PACK_DIR/../clip-cache) keeps narration and clips between
+// builds, so an unchanged clip is not encoded again.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +31,8 @@ extern "C" {
 
 #include "desktop/media/story_clip_writer.h"
 #include "desktop/render/sdl_draw_target.h"
+#include "tools/clips/lesson_pack.h"
+#include "tools/speech/cores.h"
 
 namespace fs = std::filesystem;
 
@@ -49,13 +60,22 @@ fs::path Target(const fs::path& pack, const std::string& relative) {
     return target;
 }
 
+struct PackOptions {
+    fs::path pack;
+    fs::path cache;
+    fs::path lineart;
+    std::string font = desktop::kDefaultFontPath;
+    int jobs = std::min(4, speech::UsableCores());
+};
+
 class PackMaker {
 public:
-    PackMaker(fs::path pack, std::string font) : pack_(std::move(pack)), font_(std::move(font)) {}
+    explicit PackMaker(PackOptions options) : options_(std::move(options)), pack_(options_.pack), font_(options_.font) {}
 
     void Run() {
         const nlohmann::json index = ReadJson(pack_ / "pack.json");
         const nlohmann::json catalogue = ReadJson(pack_ / index.at("catalogue").get<std::string>());
+        MakeLessons(catalogue);
         int hue = 10;
         for (const auto& entry : catalogue.at("dataList")) {
             const std::string name = entry.value("name", std::string("Stories"));
@@ -65,6 +85,10 @@ public:
             const auto& clips = entry.at("LexaboClips");
             for (std::size_t i = 0; i < clips.size() && i < titles.size(); ++i) {
                 Clip(clips[i].get<std::string>(), titles[i].get<std::string>(), hue + static_cast<int>(i) * 37);
+            }
+            const auto pictures = entry.value("videoPictures", nlohmann::json::array());
+            for (std::size_t i = 0; i < pictures.size() && i < titles.size(); ++i) {
+                Picture(pictures[i].get<std::string>(), titles[i].get<std::string>(), 256, 256, hue + static_cast<int>(i) * 37);
             }
             hue += 150;
         }
@@ -88,6 +112,22 @@ public:
     }
 
 private:
+    void MakeLessons(const nlohmann::json& catalogue) {
+        if (!fs::exists(pack_ / "lessons.json")) return;
+        const clips::Lessons lessons = clips::ReadLessons(ReadJson(pack_ / "lessons.json"), "lessons.json");
+        std::vector<std::string> wanted;
+        for (const auto& entry : catalogue.at("dataList")) {
+            for (const auto& clip : entry.at("LexaboClips")) {
+                const std::string relative = clip.get<std::string>();
+                Target(pack_, relative);  // refuses paths outside the pack
+                wanted.push_back(relative);
+            }
+        }
+        const auto report = clips::MakeLessonClips(
+            lessons, wanted, {pack_, options_.cache, options_.lineart, font_, options_.jobs});
+        std::printf("make_clip: %d teaching clips encoded, %d unchanged\n", report.encoded, report.reused);
+    }
+
     template <class Write>
     void Make(const std::string& relative, Write write) {
         const fs::path out = Target(pack_, relative);
@@ -115,13 +155,39 @@ private:
         Make(relative, [&](const fs::path& out) { desktop::WriteSong(out.string(), 12, seed); });
     }
 
+    PackOptions options_;
     fs::path pack_;
     std::string font_;
 };
 
 int Usage() {
-    std::fputs("usage: make_clip pack PACK_DIR [FONT]\n       make_clip clip OUT.mp4 TEXT [FONT]\n", stderr);
+    std::fputs("usage: make_clip pack PACK_DIR [--cache DIR] [--lineart DIR] [--jobs N] [FONT]\n"
+               "       make_clip clip OUT.mp4 TEXT [FONT]\n",
+               stderr);
     return 2;
+}
+
+// Returns false on a malformed option.
+bool ReadPackOptions(int argc, char** argv, PackOptions& options) {
+    options.pack = argv[2];
+    options.cache = options.pack.parent_path() / "clip-cache";
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--cache" && hasValue) {
+            options.cache = argv[++i];
+        } else if (arg == "--lineart" && hasValue) {
+            options.lineart = argv[++i];
+        } else if (arg == "--jobs" && hasValue) {
+            options.jobs = std::atoi(argv[++i]);
+            if (options.jobs < 1 || options.jobs > 64) return false;
+        } else if (arg.rfind("--", 0) == 0) {
+            return false;
+        } else {
+            options.font = arg;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -133,7 +199,9 @@ int main(int argc, char** argv) {
     av_log_set_level(AV_LOG_ERROR);
     try {
         if (mode == "pack") {
-            PackMaker(argv[2], argc > 3 ? argv[3] : desktop::kDefaultFontPath).Run();
+            PackOptions options;
+            if (!ReadPackOptions(argc, argv, options)) return Usage();
+            PackMaker(options).Run();
             return 0;
         }
         if (mode == "clip" && argc >= 4) {

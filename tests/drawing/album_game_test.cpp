@@ -33,18 +33,30 @@ public:
         calls.push_back({std::move(vertices), indices});
     }
     void DrawText(const Font*, int, std::string_view, const Rect&, TextAnchor, const Color&) override {}
+    void DrawStroke(const StrokeGeometry& stroke, const Rect& clip) override { strokes.push_back({stroke, clip}); }
 
+    static bool Near(const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+    }
     bool AnyVertexColoured(const Color& color) const {
         for (const auto& call : calls) {
             for (const auto& v : call.vertices) {
-                if (std::abs(v.color.r - color.r) < 0.01f && std::abs(v.color.g - color.g) < 0.01f &&
-                    std::abs(v.color.b - color.b) < 0.01f)
-                    return true;
+                if (Near(v.color, color)) return true;
+            }
+        }
+        for (const auto& stroke : strokes) {
+            for (const auto& point : stroke.geometry.points) {
+                if (Near(point.color, color)) return true;
             }
         }
         return false;
     }
+    struct Stroke {
+        StrokeGeometry geometry;
+        Rect clip;
+    };
     std::vector<Call> calls;
+    std::vector<Stroke> strokes;
 };
 
 class AlbumAfterDrawingTest : public DrawingTest {
@@ -121,10 +133,17 @@ TEST_F(AlbumAfterDrawingTest, AThumbnailShowsTheFillsAndStrokesWithinThePicture)
             EXPECT_LE(v.position.x, centre.x + side / 2 + 0.01f);
             EXPECT_GE(v.position.y, centre.y - side / 2 - 0.01f);
             EXPECT_LE(v.position.y, centre.y + side / 2 + 0.01f);
-            right = std::max(right, v.position.x);
         }
     }
-    EXPECT_NEAR(right, centre.x + side / 2, 0.01f) << "the stroke is cut at the picture's edge";
+    // The stroke is one shape, cut at the picture's edge.
+    ASSERT_EQ(painter.strokes.size(), 1u);
+    const auto& stroke = painter.strokes[0];
+    EXPECT_NEAR(stroke.clip.xMin(), centre.x - side / 2, 0.01f);
+    EXPECT_NEAR(stroke.clip.xMax(), centre.x + side / 2, 0.01f);
+    EXPECT_NEAR(stroke.clip.yMin(), centre.y - side / 2, 0.01f);
+    EXPECT_NEAR(stroke.clip.yMax(), centre.y + side / 2, 0.01f);
+    for (const auto& point : stroke.geometry.points) right = std::max(right, point.position.x);
+    EXPECT_GT(right, centre.x + side / 2) << "the stroke runs past the edge that cuts it";
     // The live shape and its drawing stay where the drawing screen keeps them.
     EXPECT_FALSE(ShapesManager::instance->shapes[1]->gameTemplate->activeSelf());
     EXPECT_EQ(Contents(1)->transform()->childCount(), 1);
@@ -146,9 +165,11 @@ TEST_F(AlbumAfterDrawingTest, BeforeTheFirstVisitThumbnailsShowTheWhiteParts) {
     OpenAlbum();
     const TableShapePreview* preview = PreviewOf(2);
     ASSERT_NE(preview, nullptr);
-    EXPECT_FALSE(preview->drawing);
+    // The album makes the drawing contents, empty until something is drawn.
+    ASSERT_TRUE(preview->drawing);
+    EXPECT_EQ(preview->drawing->transform()->childCount(), 0);
     const RecordingPainter painter = Paint(*preview);
-    EXPECT_EQ(painter.calls.size(), 2u) << "the two parts";
+    EXPECT_EQ(painter.calls.size(), 3u) << "the paper and the two parts";
     EXPECT_TRUE(painter.AnyVertexColoured(Color::white()));
 }
 

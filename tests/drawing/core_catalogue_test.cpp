@@ -51,9 +51,12 @@ TEST_F(CatalogueTest, EntriesBecomeInactiveLiveShapesUnderTheContainerOnce) {
 TEST_F(CatalogueTest, TheBlankPageShowsNoOutlineAndTheOthersDo) {
     OpenGame();
     EXPECT_FALSE(Shape(0)->GetComponent<Image>()->enabled());
-    EXPECT_EQ(Shape(0)->transform()->Find("Parts"), nullptr);
+    // The blank page has only its paper to fill; the others their paper and their regions.
+    ASSERT_NE(Shape(0)->transform()->Find("Parts"), nullptr);
+    EXPECT_EQ(Shape(0)->transform()->Find("Parts")->childCount(), 1);
+    EXPECT_NE(Shape(0)->transform()->Find("Parts/Paper"), nullptr);
     EXPECT_TRUE(Shape(1)->GetComponent<Image>()->enabled());
-    EXPECT_EQ(Shape(1)->transform()->Find("Parts")->childCount(), 2);
+    EXPECT_EQ(Shape(1)->transform()->Find("Parts")->childCount(), 3);
 }
 
 TEST_F(CatalogueTest, AKeptCanvasLooksThroughTheNewVisitsDrawingCamera) {

@@ -104,6 +104,9 @@ void WriteColouringPack(const fs::path& root, const std::vector<FixturePicture>&
                                    picture.name + ".png\", \"parts\": [" + parts + "]}");
     }
     WriteText(root / "colouring.json", index + "]}");
+    WriteText(root / "parental_gate.json",
+              R"({"title": "For grown-ups", "question": "Tap {0}", "then": "then", "close": "Back",
+                  "numbers": ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]})");
 }
 
 void ResetDrawingState() {

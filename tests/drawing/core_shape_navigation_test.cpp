@@ -37,7 +37,7 @@ TEST_F(ShapeNavigationTest, OpensOnTheCatalogueShapeWithItsContentsShown) {
         EXPECT_FALSE(Contents(i)->gameObject()->activeInHierarchy()) << i;
     }
     // Each part's colour and sorting order are recorded by name.
-    EXPECT_EQ(Contents(1)->shapePartsColors.size(), 2u);
+    EXPECT_EQ(Contents(1)->shapePartsColors.size(), 3u) << "the paper and two regions";
     EXPECT_EQ(Contents(1)->shapePartsColors.at("Left"), Color::white());
     EXPECT_TRUE(Contents(1)->shapePartsSortingOrder.contains("Right"));
 }
@@ -176,9 +176,9 @@ TEST_F(NullEntryTest, APartNameTakenTwiceIsReportedAndTheBuildGoesOn) {
     ShapeObject(1)->transform()->Find("Parts/Right")->gameObject()->name = "Left";
     OpenGame();
     EXPECT_TRUE(world.Logged(LogType::Error, "Shape 'Apple' has more than one part named 'Left'"));
-    EXPECT_EQ(Contents(1)->shapePartsColors.size(), 1u);
+    EXPECT_EQ(Contents(1)->shapePartsColors.size(), 2u) << "the paper and the first Left";
     ASSERT_NE(Contents(4), nullptr);
-    EXPECT_EQ(Contents(4)->shapePartsColors.size(), 2u);
+    EXPECT_EQ(Contents(4)->shapePartsColors.size(), 3u);
 }
 
 }  // namespace

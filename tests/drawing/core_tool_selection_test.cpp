@@ -47,7 +47,7 @@ TEST_F(ToolSelectionTest, TheScreenOpensOnThePencilWithItsFirstColourShown) {
     auto& pencil = ToolNamed("Pencil");
     EXPECT_EQ(Manager().currentTool.get(), &pencil);
     EXPECT_TRUE(pencil.GetComponent<Animator>()->GetBool("RunScale"));
-    ASSERT_EQ(pencil.contents.size(), 10u);
+    ASSERT_EQ(pencil.contents.size(), 11u);
     EXPECT_EQ(Manager().currentToolContent.get(), pencil.contents[0]->GetComponent<ToolContent>());
     EXPECT_TRUE(pencil.contents[0]->gameObject()->activeInHierarchy());
     EXPECT_FALSE(ToolNamed("Crayon").contents[0]->gameObject()->activeInHierarchy());
@@ -156,10 +156,10 @@ TEST_F(ToolStartTest, TheSharedIndexIsBroughtIntoTheStartingToolsContents) {
     Tool::selectedContentIndex = 14;
     OpenGame();
     auto& pencil = ToolNamed("Pencil");
-    EXPECT_EQ(Tool::selectedContentIndex, 9);
+    EXPECT_EQ(Tool::selectedContentIndex, 10);
     ASSERT_NE(Manager().currentToolContent.get(), nullptr);
-    EXPECT_EQ(Manager().currentToolContent.get(), pencil.contents[9]->GetComponent<ToolContent>());
-    EXPECT_TRUE(Highlighted(pencil.contents[9]));
+    EXPECT_EQ(Manager().currentToolContent.get(), pencil.contents[10]->GetComponent<ToolContent>());
+    EXPECT_TRUE(Highlighted(pencil.contents[10]));
 }
 
 TEST_F(ToolStartTest, TheIndexKeepsItsValueAcrossVisits) {

@@ -156,3 +156,88 @@ TEST_F(StampFillTest, APartFirstShownTakesItsColourAndOrderFromTheDrawingContent
 
 }  // namespace
 }  // namespace strokes_test
+
+namespace strokes_test {
+namespace {
+
+// The sheet of paper under Shape-1's parts: 8 x 8 units, the bucket's target outside P and Q.
+ShapePart* AddPaper() {
+    auto* parts = ShapesManager::instance->shapes.at(0)->gameTemplate->transform()->Find("Parts");
+    auto* paper = engine::GameObject::Create("Paper", parts);
+    auto* sprite = paper->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(4, 4), 0.5f);
+    sprite->sortingOrder = -5;
+    auto* part = paper->AddComponent<ShapePart>();
+    part->background = true;
+    return part;
+}
+
+using PaperTest = StrokesScreen;
+
+TEST_F(StampFillTest, ARefillAfterAnUndoIsANewStepAboveTheStrokesAndEndsTheRedo) {
+    Fill("P", "Red");
+    Select("Pencil", "Blue");
+    Stroke({-2.5f, 0});
+    const int strokeOrder = Contents()->currentSortingOrder;
+    Fill("P", "Blue");
+    ShapeHistory()->UnDo();
+    Fill("P", "Red");
+    ASSERT_EQ(ShapeHistory()->GetPoolSize(), 3);
+    EXPECT_EQ(ShapeHistory()->pointer, 2);
+    EXPECT_EQ(ShapeHistory()->pool[2]->type, History::Element::EType::Color);
+    EXPECT_EQ(ShapeHistory()->pool[2]->color, Color::red());
+    EXPECT_EQ(PartSprite("P")->sortingOrder, strokeOrder + 1) << "the part covers the stroke again";
+    ShapeHistory()->Redo();
+    EXPECT_EQ(Part("P")->targetColor, Color::red()) << "nothing is left to redo";
+    ShapeHistory()->UnDo();
+    EXPECT_EQ(Part("P")->targetColor, Color::red());
+    EXPECT_EQ(PartSprite("P")->sortingOrder, ShapeHistory()->pool[0]->sortingOrder);
+}
+
+TEST_F(PaperTest, TheBucketOnThePaperOutsideEveryRegionFillsThePageAndLeavesItUnderEverything) {
+    ShapePart* paper = AddPaper();
+    world_.Step();
+    auto* sprite = paper->GetComponent<engine::SpriteRenderer>();
+    Stroke({-3, 3.5f});
+    Fill("P", "Red");
+    Select("Bucket", "Blue");
+    Tap({0, -3});
+    ASSERT_EQ(ShapeHistory()->GetPoolSize(), 3);
+    EXPECT_EQ(ShapeHistory()->pool[2]->transform.get(), paper->transform());
+    EXPECT_EQ(paper->targetColor, Color::blue());
+    EXPECT_EQ(sprite->sortingOrder, -5) << "the paper stays under the parts and strokes";
+    EXPECT_EQ(Part("P")->targetColor, Color::red()) << "a press on a region fills the region only";
+    Tap({0, 4.5f});  // past the page
+    Tap({0, 3});     // the line art
+    EXPECT_EQ(ShapeHistory()->GetPoolSize(), 3);
+    ShapeHistory()->UnDo();
+    EXPECT_EQ(paper->targetColor, Color::white());
+}
+
+TEST_F(PaperTest, TheEraserPaintsThePapersColourWhateverColourIsPicked) {
+    ShapePart* paper = AddPaper();
+    world_.Step();
+    auto* eraser = AddTool("Eraser", Tool::ToolFeature::Line);
+    eraser->paintsPaper = true;
+    const struct {
+        const char* paper;
+        Color colour;
+    } cases[] = {{"white paper", Color::white()}, {"paper filled blue", Color::blue()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper);
+        if (c.colour != Color::white()) {
+            Select("Bucket", "Blue");
+            Tap({0, -3});
+        }
+        gm->currentTool = eraser;
+        gm->currentToolContent = Get<ToolContent>("Red");
+        Stroke({-2.5f, 0});
+        auto* stroke = Drawn().back()->GetComponent<engine::LineRenderer>();
+        EXPECT_EQ(stroke->startColor(), c.colour);
+        EXPECT_EQ(ShapeHistory()->pool.back()->type, History::Element::EType::Object);
+    }
+    EXPECT_EQ(paper->targetColor, Color::blue());
+}
+
+}  // namespace
+}  // namespace strokes_test

@@ -88,7 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "bad.json: dataList[0].LexaboClips[1]: the clip \"pack.json\" is not a readable video",
                      "Cannot open the video '"},
         BadCatalogue{"TitleNotText", Entries(Replace(kGood, "\"A1\"", "7")), 0,
-                     "bad.json: dataList[0].videoTitle[0]: must be a string"}),
+                     "bad.json: dataList[0].videoTitle[0]: must be a string"},
+        BadCatalogue{"PicturesShorterThanClips",
+                     Entries(Replace(kGood, "\"videoTitle\"", "\"videoPictures\": [\"pictures/cover.png\"], \"videoTitle\"")), 0,
+                     "bad.json: dataList[0].videoPictures: 1 pictures for 3 clips"},
+        BadCatalogue{"MissingPicture",
+                     Entries(Replace(kGood, "\"videoTitle\"",
+                                     "\"videoPictures\": [\"pictures/cover.png\", \"pictures/none.png\", \"pictures/cover.png\"], \"videoTitle\"")),
+                     0, "bad.json: dataList[0].videoPictures[1]: the picture \"pictures/none.png\" is missing"},
+        BadCatalogue{"PictureIsNoPicture",
+                     Entries(Replace(kGood, "\"videoTitle\"",
+                                     "\"videoPictures\": [\"pictures/cover.png\", \"pack.json\", \"pictures/cover.png\"], \"videoTitle\"")),
+                     0, "bad.json: dataList[0].videoPictures[1]: the picture \"pack.json\" cannot be read"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(CataloguePack, ReadsEntriesInOrderAndFindsTheFirstOfAnIndex) {

@@ -134,3 +134,44 @@ TEST_F(StoriesGateTest, WithoutItsTextsInThePackTheSceneHasNoGateAndOpensNothing
 
 }  // namespace
 }  // namespace stories_testing
+
+namespace stories_testing {
+namespace {
+
+// The grown-ups' music and sounds switches on the menu turn only once the gate is passed.
+struct SwitchCase {
+    const char* button;
+    const char* key;
+    const char* label;  // shown once switched off
+};
+
+class GatedSoundSwitch : public StoriesGateTest, public ::testing::WithParamInterface<SwitchCase> {
+protected:
+    std::string Label() const {
+        return world.Find(std::string(GetParam().button) + "/" + GetParam().button + "Label")->GetComponent<Text>()->text;
+    }
+};
+
+TEST_P(GatedSoundSwitch, TurnsOnlyAfterTheGateAndIsKept) {
+    LaunchToMenu();
+    const std::string on = Label();
+    Tap(GetParam().button);
+    world.Step();
+    Answer(false);
+    EXPECT_EQ(PlayerPrefs::GetInt(GetParam().key, 1), 1);
+    EXPECT_EQ(Label(), on);
+    Tap("CloseParentalGateRest");
+    world.StepSeconds(5.5f);
+    Tap(GetParam().button);
+    world.Step();
+    Answer(true);
+    EXPECT_EQ(PlayerPrefs::GetInt(GetParam().key, 1), 0);
+    EXPECT_EQ(Label(), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, GatedSoundSwitch,
+                         ::testing::Values(SwitchCase{"ToggleMusic", "music_on", "Music\nOff"},
+                                           SwitchCase{"ToggleSounds", "sounds_on", "Sounds\nOff"}));
+
+}  // namespace
+}  // namespace stories_testing

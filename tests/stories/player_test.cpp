@@ -4,6 +4,7 @@
 #include "platform/canvas_group.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "stories/level_item.h"
 #include "stories/popup_level.h"
@@ -117,6 +118,27 @@ TEST_F(PlayerTest, WordsEntriesShowTitlesAsTheyAreAndNumberTheirRows) {
     EXPECT_EQ(Label(0), "1");
     EXPECT_EQ(Label(1), "2");
     EXPECT_EQ(world.Find("LevelItem-2"), nullptr);
+}
+
+TEST_F(PlayerTest, TheWordsListShowsEachWordsPictureUnderItsNumber) {
+    Open(1);
+    WaitForClipEnd();
+    OpenList();
+    for (const auto& [row, picture] : {std::pair{0, "A"}, std::pair{1, "cover"}}) {
+        const auto* shown = world.Find("LevelItem-" + std::to_string(row) + "/Picture");
+        ASSERT_NE(shown, nullptr) << row;
+        ASSERT_NE(shown->GetComponent<Image>()->sprite, nullptr);
+        EXPECT_EQ(shown->GetComponent<Image>()->sprite->name(), picture);
+        EXPECT_EQ(Label(row), std::to_string(row + 1));
+    }
+}
+
+TEST_F(PlayerTest, TheLettersListHasNoPictures) {
+    Open(0);
+    WaitForClipEnd();
+    OpenList();
+    EXPECT_EQ(world.Find("LevelItem-0/Picture"), nullptr);
+    EXPECT_EQ(Label(0), "A");
 }
 
 TEST_F(PlayerTest, TheListMarksTheClipsReachedAndRefreshesWithoutNewRows) {

@@ -57,6 +57,12 @@ std::string EntryJson(int index, const std::string& mode, int clips, int titles)
            titleList + "], \"LexaboClips\": [" + clipList + "]}";
 }
 
+// The words entry, with a picture for each of its rows.
+std::string WordsWithPictures() {
+    std::string entry = EntryJson(1, "words", 2, 2);
+    return entry.insert(entry.size() - 1, ", \"videoPictures\": [\"pictures/A.png\", \"pictures/cover.png\"]");
+}
+
 void WritePack(const fs::path& root, const std::string& catalogue) {
     for (int entry = 0; entry < 2; ++entry) {
         for (int clip = 0; clip < 3; ++clip) {
@@ -79,7 +85,7 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
                             "\"LexaboClips\": [\"" + ClipPath(0, 0) + "\", \"" + ClipPath(0, 1) + "\", \"" +
                             ClipPath(0, 2) + "\"]}";
     WriteText(root / "catalogue.json",
-              catalogue.empty() ? "{\"dataList\": [" + abc + ", " + EntryJson(1, "words", 2, 2) + "]}" : catalogue);
+              catalogue.empty() ? "{\"dataList\": [" + abc + ", " + WordsWithPictures() + "]}" : catalogue);
     WriteText(root / "pack.json",
               R"({"catalogue": "catalogue.json", "defaultEntry": 0, "menuRows": 0, "splash": "pictures/splash.png",
                   "letters": ["pictures/A.png"], "songs": ["sounds/click.wav"], "sounds": "sounds.json",

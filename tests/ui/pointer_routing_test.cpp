@@ -95,6 +95,82 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchOff{"Disabled", [](engine::Button* b) { b->SetEnabled(false); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The walk over the canvases is kept between frames: every change to what is live or how it
+// nests must reach it, and values read each frame (a group's flags) must not wait for one.
+enum class Change {
+    Deactivated,
+    ImageDisabled,
+    Destroyed,
+    MovedUnderAnInactiveObject,
+    SentBehind,
+    CoveredByANewButton,
+    NewGroupLetsThrough,
+    CanvasDisabled
+};
+
+class KeptWalkTest : public StackedButtonsTest, public ::testing::WithParamInterface<Change> {
+protected:
+    // Applies the change to Front once routing has walked the canvases; returns what is on top now.
+    GameObject* Apply(Change change) {
+        switch (change) {
+            case Change::Deactivated:
+                front->gameObject()->SetActive(false);
+                return back->gameObject();
+            case Change::ImageDisabled:
+                Get<engine::Image>(front->gameObject()).SetEnabled(false);
+                return back->gameObject();
+            case Change::Destroyed:
+                engine::Destroy(front->gameObject());
+                world.Step();
+                return back->gameObject();
+            case Change::MovedUnderAnInactiveObject: {
+                auto* hidden = GameObject::CreateUI("Hidden", canvas->transform());
+                hidden->SetActive(false);
+                front->transform()->SetParent(hidden->transform());
+                return back->gameObject();
+            }
+            case Change::SentBehind:
+                front->transform()->SetAsFirstSibling();
+                return back->gameObject();
+            case Change::CoveredByANewButton:
+                return MakeButton("Newer", canvas->transform(), {0, 0}, {50, 50}, &newerClicks)->gameObject();
+            case Change::NewGroupLetsThrough:
+                front->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                return back->gameObject();
+            case Change::CanvasDisabled:
+                canvas->SetEnabled(false);
+                return nullptr;
+        }
+        return nullptr;
+    }
+    int newerClicks = 0;
+};
+
+TEST_P(KeptWalkTest, RoutingSeesTheChangeAtOnce) {
+    auto& events = world.world().Extension<engine::EventSystem>();
+    ASSERT_EQ(events.RaycastTop(Screen({0, 0})), front->gameObject());
+    GameObject* expected = Apply(GetParam());
+    EXPECT_EQ(events.RaycastTop(Screen({0, 0})), expected);
+    world.Step();
+    EXPECT_EQ(events.RaycastTop(Screen({0, 0})), expected) << "after a frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptWalkTest,
+                         ::testing::Values(Change::Deactivated, Change::ImageDisabled, Change::Destroyed,
+                                           Change::MovedUnderAnInactiveObject, Change::SentBehind,
+                                           Change::CoveredByANewButton, Change::NewGroupLetsThrough,
+                                           Change::CanvasDisabled));
+
+TEST_F(StackedButtonsTest, AGroupsFlagsAreReadEveryTimeWithoutAChangeToTheHierarchy) {
+    auto& events = world.world().Extension<engine::EventSystem>();
+    auto* group = front->gameObject()->AddComponent<engine::CanvasGroup>();
+    ASSERT_EQ(events.RaycastTop(Screen({0, 0})), front->gameObject());
+    group->blocksRaycasts = false;
+    EXPECT_EQ(events.RaycastTop(Screen({0, 0})), back->gameObject());
+    group->blocksRaycasts = true;
+    EXPECT_EQ(events.RaycastTop(Screen({0, 0})), front->gameObject());
+}
+
 TEST_F(StackedButtonsTest, AGroupIgnoringParentGroupsStaysInteractable) {
     canvas->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
     front->gameObject()->AddComponent<engine::CanvasGroup>()->ignoreParentGroups = true;

@@ -156,23 +156,6 @@ float SyllableSample(std::int64_t at, int rate, double seconds, int seed) {
     return static_cast<float>(0.22 * envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
 }
 
-// BT.601 studio range, chroma from the top-left pixel of each 2x2 block.
-void ToYuv(const Picture& picture, AVFrame& frame) {
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
-            const double r = px[0], g = px[1], b = px[2];
-            frame.data[0][static_cast<std::ptrdiff_t>(y) * frame.linesize[0] + x] =
-                static_cast<std::uint8_t>(16 + (65.738 * r + 129.057 * g + 25.064 * b) / 256);
-            if (x % 2 || y % 2) continue;
-            frame.data[1][static_cast<std::ptrdiff_t>(y / 2) * frame.linesize[1] + x / 2] =
-                static_cast<std::uint8_t>(128 + (-37.945 * r - 74.494 * g + 112.439 * b) / 256);
-            frame.data[2][static_cast<std::ptrdiff_t>(y / 2) * frame.linesize[2] + x / 2] =
-                static_cast<std::uint8_t>(128 + (112.439 * r - 94.154 * g - 18.285 * b) / 256);
-        }
-    }
-}
-
 void WriteWav(const std::string& path, const std::vector<float>& samples) {
     std::ofstream out(path, std::ios::binary);
     if (!out) throw std::runtime_error("Cannot write the sound '" + path + "'");
@@ -199,6 +182,26 @@ void WriteWav(const std::string& path, const std::vector<float>& samples) {
 
 }  // namespace
 
+// BT.601 studio range, chroma from the top-left pixel of each 2x2 block.
+void PictureToYuv(const Picture& picture, AVFrame& frame) {
+    // Fixed point, 8 fractional bits; the coefficients are the studio-range ones times 256.
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* px = &picture.rgba[static_cast<std::size_t>(y) * picture.width * 4];
+        std::uint8_t* luma = frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0];
+        for (int x = 0; x < picture.width; ++x, px += 4) {
+            luma[x] = static_cast<std::uint8_t>(16 + ((66 * px[0] + 129 * px[1] + 25 * px[2]) >> 8));
+        }
+        if (y % 2) continue;
+        std::uint8_t* u = frame.data[1] + static_cast<std::ptrdiff_t>(y / 2) * frame.linesize[1];
+        std::uint8_t* v = frame.data[2] + static_cast<std::ptrdiff_t>(y / 2) * frame.linesize[2];
+        px = &picture.rgba[static_cast<std::size_t>(y) * picture.width * 4];
+        for (int x = 0; x < picture.width; x += 2, px += 8) {
+            u[x / 2] = static_cast<std::uint8_t>(128 + ((-38 * px[0] - 74 * px[1] + 112 * px[2]) >> 8));
+            v[x / 2] = static_cast<std::uint8_t>(128 + ((112 * px[0] - 94 * px[1] - 18 * px[2]) >> 8));
+        }
+    }
+}
+
 void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
     if (design.width < 16 || design.height < 16 || design.width % 2 || design.height % 2 || design.fps <= 0 || design.seconds <= 0) {
         throw std::invalid_argument("Cannot write the story clip '" + path +
@@ -216,7 +219,7 @@ void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
     format.kind = "story clip";
     EncodeClip(
         path, format, frameCount, design.seconds,
-        [&](int index, AVFrame& picture) { ToYuv(DrawClipFrame(design, glyphs, index, frameCount), picture); },
+        [&](int index, AVFrame& picture) { PictureToYuv(DrawClipFrame(design, glyphs, index, frameCount), picture); },
         [&](std::int64_t sample) { return SyllableSample(sample, kClipSampleRate, design.seconds, seed); });
 }
 

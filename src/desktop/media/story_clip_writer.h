@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct AVFrame;
+
 namespace desktop {
 
 // RGBA pixels, rows top-down.
@@ -27,6 +29,9 @@ struct StoryClipDesign {
     // 0..359; picks the backdrop's colour.
     int hue = 0;
 };
+
+// Writes `picture` into the YUV 4:2:0 planes of an encoder's frame of the same size.
+void PictureToYuv(const Picture& picture, AVFrame& frame);
 
 // Throws std::runtime_error naming the file when it cannot be written.
 void WriteStoryClip(const std::string& path, const StoryClipDesign& design);

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "desktop/render/band_pool.h"
 #include "render/pixel_buffer.h"
 #include "render/software_rasterizer.h"
 #include "render/stroke_coverage.h"
@@ -59,12 +60,69 @@ struct CachedText {
     std::uint64_t lastUse = 0;
 };
 
-// A stroke's coverage, kept while the stroke keeps its content.
+// The coverage one renderer's stroke was last rasterised with, and the view it was made for.
 struct CachedStroke {
-    std::unique_ptr<StrokeCoverage> coverage;
+    std::shared_ptr<StrokeCoverage> coverage;  // shared with the frame's drawing until it is done
+    std::uint64_t id = 0, shapeId = 0;
+    engine::Vector2 origin, xAxis, yAxis;
     int bufferWidth = 0, bufferHeight = 0;
     std::uint64_t lastFrame = 0;
 };
+
+// Where a stroke's kept coverage lands in a view that only scaled and moved the kept one's:
+// raster pixel p of the kept coverage goes to p * scale + (dx, dy).
+struct Placement {
+    float scale, dx, dy;
+};
+std::optional<Placement> PlacementFrom(const CachedStroke& kept, const engine::StrokeGeometry& now, int height) {
+    const float before = kept.xAxis.magnitude(), after = now.xAxis.magnitude();
+    if (!(before > 0) || !(after > 0)) return std::nullopt;
+    const float k = after / before;
+    const float tolerance = 1e-4f * after;
+    if ((now.xAxis - kept.xAxis * k).magnitude() > tolerance || (now.yAxis - kept.yAxis * k).magnitude() > tolerance)
+        return std::nullopt;
+    const float h = static_cast<float>(height);
+    return Placement{k, now.origin.x - k * kept.origin.x, h - now.origin.y - k * (h - kept.origin.y)};
+}
+
+// Whether the kept coverage holds every part of the stroke the buffer shows once placed.
+bool Holds(const StrokeCoverage& coverage, const engine::StrokeGeometry& now, const Placement& placed, int width,
+           int height) {
+    if (coverage.whole()) return true;
+    constexpr int kTile = StrokeCoverage::kTileSize;
+    const float h = static_cast<float>(height);
+    const float x0 = std::max(now.bounds.xMin(), 0.0f), x1 = std::min(now.bounds.xMax(), static_cast<float>(width));
+    const float top = std::max(h - now.bounds.yMax(), 0.0f), bottom = std::min(h - now.bounds.yMin(), h);
+    if (x0 >= x1 || top >= bottom) return true;
+    const auto back = [&placed](float v, float offset) { return (v - offset) / placed.scale; };
+    return back(x0, placed.dx) >= static_cast<float>(coverage.firstTileX() * kTile) &&
+           back(x1, placed.dx) <= static_cast<float>(coverage.endTileX() * kTile) &&
+           back(top, placed.dy) >= static_cast<float>(coverage.firstTileY() * kTile) &&
+           back(bottom, placed.dy) <= static_cast<float>(coverage.endTileY() * kTile);
+}
+
+// A drawing call kept until the frame ends, when the bands of rows are drawn on several threads.
+struct Op {
+    enum class Kind { Clear, Triangles, Mask, Stroke, ScaledStroke } kind;
+    std::optional<engine::Rect> clip = std::nullopt;
+    Color color = Color::white();
+    const TextureImage* image = nullptr;
+    Sampling sampling = {};
+    std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    const CachedText* text = nullptr;
+    int left = 0, bottom = 0;
+    std::shared_ptr<StrokeCoverage> stroke = nullptr;
+    float scale = 1, dx = 0, dy = 0;
+};
+
+// The clip of one band of rows: the op's own cut to the band.
+std::optional<engine::Rect> BandClip(const std::optional<engine::Rect>& clip, const engine::Rect& band) {
+    if (!clip) return band;
+    const float x0 = std::max(clip->xMin(), band.xMin()), y0 = std::max(clip->yMin(), band.yMin());
+    const float x1 = std::min(clip->xMax(), band.xMax()), y1 = std::min(clip->yMax(), band.yMax());
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return engine::Rect::MinMaxRect(x0, y0, x1, y1);
+}
 
 }  // namespace
 
@@ -88,6 +146,89 @@ struct SdlDrawTarget::Impl {
     std::set<std::string> failedFonts;
     std::unordered_map<std::string, CachedText> texts;
     std::unordered_map<std::uint64_t, CachedStroke> strokes;
+    std::uint64_t strokesRasterised = 0;
+
+    // Drawing on several threads: within a frame the calls are kept, and drawn when it ends (or
+    // before anything reads the pixels) in bands of whole tile rows, one per thread, each band
+    // with a rasterizer of its own. What a call puts in a pixel never depends on the clip, so the
+    // pixels are those of drawing on one thread.
+    std::unique_ptr<BandPool> pool;
+    std::vector<std::unique_ptr<SoftwareRasterizer>> bandRasterizers;
+    std::optional<engine::Rect> clip;
+    std::vector<Op> ops;
+    std::vector<engine::Vertex2D> opVertices;
+    std::vector<int> opIndices;
+    bool Deferring() const { return inFrame && pool && pool->bands() > 1; }
+
+    void Execute(SoftwareRasterizer& r, const Op& op) {
+        switch (op.kind) {
+            case Op::Kind::Clear:
+                r.Clear(op.color);
+                break;
+            case Op::Kind::Triangles:
+                r.DrawTriangles(op.image, op.sampling,
+                                std::span<const engine::Vertex2D>(opVertices.data() + op.firstVertex, op.vertexCount),
+                                std::span<const int>(opIndices.data() + op.firstIndex, op.indexCount));
+                break;
+            case Op::Kind::Mask:
+                r.DrawMask(op.text->coverage.data(), op.text->width, op.text->height, op.text->width, op.left,
+                           op.bottom, op.color);
+                break;
+            case Op::Kind::Stroke:
+                r.DrawStroke(*op.stroke);
+                break;
+            case Op::Kind::ScaledStroke:
+                r.DrawStrokeScaled(*op.stroke, op.scale, op.dx, op.dy);
+                break;
+        }
+    }
+
+    void Fill(std::shared_ptr<StrokeCoverage> coverage) {
+        if (!Deferring()) {
+            rasterizer.DrawStroke(*coverage);
+            return;
+        }
+        ops.push_back({.kind = Op::Kind::Stroke, .clip = clip, .stroke = std::move(coverage)});
+    }
+    void FillScaled(std::shared_ptr<StrokeCoverage> coverage, const Placement& placed) {
+        if (!Deferring()) {
+            rasterizer.DrawStrokeScaled(*coverage, placed.scale, placed.dx, placed.dy);
+            return;
+        }
+        ops.push_back({.kind = Op::Kind::ScaledStroke,
+                       .clip = clip,
+                       .stroke = std::move(coverage),
+                       .scale = placed.scale,
+                       .dx = placed.dx,
+                       .dy = placed.dy});
+    }
+
+    void Flush() {
+        if (ops.empty()) return;
+        const int bands = pool->bands();
+        rasterizer.PrepareLayers();
+        while (static_cast<int>(bandRasterizers.size()) < bands)
+            bandRasterizers.push_back(std::make_unique<SoftwareRasterizer>(rasterizer));
+        constexpr int kTile = StrokeCoverage::kTileSize;
+        const int w = buffer.width(), h = buffer.height();
+        // Whole tile rows per band, so no two threads evaluate tiles of one row.
+        const int rows = (h + bands * kTile - 1) / (bands * kTile) * kTile;
+        pool->Run([&](int band) {
+            const int top = band * rows, end = std::min(h, top + rows);
+            if (top >= end) return;
+            const engine::Rect area(0, static_cast<float>(h - end), static_cast<float>(w), static_cast<float>(end - top));
+            SoftwareRasterizer& r = *bandRasterizers[static_cast<std::size_t>(band)];
+            for (const Op& op : ops) {
+                const auto within = BandClip(op.clip, area);
+                if (!within) continue;
+                r.SetClip(within);
+                Execute(r, op);
+            }
+        });
+        ops.clear();
+        opVertices.clear();
+        opIndices.clear();
+    }
 
     ~Impl() {
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
@@ -113,6 +254,8 @@ struct SdlDrawTarget::Impl {
             entry.owner = source.weak_from_this();
             entry.owned = !entry.owner.expired();
         }
+        // The frame's kept calls must draw the texture as it was when they were made.
+        if (entry.revision != 0) Flush();
         entry.revision = source.revision();
         entry.image.Assign(source.width(), source.height(), source.pixels());
         return entry.image;
@@ -144,6 +287,7 @@ struct SdlDrawTarget::Impl {
     }
 
     void EvictOldestTexts() {
+        Flush();  // the frame's kept calls may point at any of them
         std::vector<std::pair<std::uint64_t, std::string>> byAge;
         byAge.reserve(texts.size());
         for (const auto& [key, entry] : texts) byAge.emplace_back(entry.lastUse, key);
@@ -279,6 +423,10 @@ int SdlDrawTarget::height() const {
 
 void SdlDrawTarget::Clear(const Color& color) {
     impl_->Touch();
+    if (impl_->Deferring()) {
+        impl_->ops.push_back({.kind = Op::Kind::Clear, .clip = impl_->clip, .color = color});
+        return;
+    }
     impl_->rasterizer.Clear(color);
 }
 
@@ -289,10 +437,24 @@ void SdlDrawTarget::DrawGeometry(const engine::Texture* texture,
     impl_->Touch();
     const TextureImage* image = texture ? &impl_->Convert(*texture) : nullptr;
     const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
-    if (impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices)) return;
     const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
         return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
     });
+    if (impl_->Deferring() && outside == indices.end()) {
+        Impl& impl = *impl_;
+        impl.ops.push_back({.kind = Op::Kind::Triangles,
+                            .clip = impl.clip,
+                            .image = image,
+                            .sampling = sampling,
+                            .firstVertex = impl.opVertices.size(),
+                            .vertexCount = vertices.size(),
+                            .firstIndex = impl.opIndices.size(),
+                            .indexCount = indices.size()});
+        impl.opVertices.insert(impl.opVertices.end(), vertices.begin(), vertices.end());
+        impl.opIndices.insert(impl.opIndices.end(), indices.begin(), indices.end());
+        return;
+    }
+    if (outside == indices.end() && impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices)) return;
     LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
              std::to_string(vertices.size()) + " vertices");
 }
@@ -304,6 +466,15 @@ void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::strin
     const Impl::PlacedText placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
     if (!placed.text) return;
     const CachedText& entry = *placed.text;
+    if (impl_->Deferring()) {
+        impl_->ops.push_back({.kind = Op::Kind::Mask,
+                              .clip = impl_->clip,
+                              .color = color,
+                              .text = &entry,
+                              .left = placed.left,
+                              .bottom = placed.bottom});
+        return;
+    }
     impl_->rasterizer.DrawMask(entry.coverage.data(), entry.width, entry.height, entry.width, placed.left,
                                placed.bottom, color);
 }
@@ -321,20 +492,39 @@ void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
     if (stroke.points.empty()) return;
     impl_->Touch();
     if (stroke.id == 0) {
-        StrokeCoverage coverage(stroke, impl_->buffer.width(), impl_->buffer.height());
-        impl_->rasterizer.DrawStroke(coverage);
+        impl_->Fill(std::make_shared<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height()));
         return;
     }
-    CachedStroke& entry = impl_->strokes[stroke.id];
+    const int width = impl_->buffer.width(), height = impl_->buffer.height();
+    // One entry per renderer: a stroke that changed replaces what was kept for it at once.
+    CachedStroke& entry = impl_->strokes[stroke.owner != 0 ? stroke.owner : stroke.id];
     entry.lastFrame = impl_->frame;
-    if (!entry.coverage || entry.bufferWidth != impl_->buffer.width() ||
-        entry.bufferHeight != impl_->buffer.height()) {
-        entry.coverage =
-            std::make_unique<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height());
-        entry.bufferWidth = impl_->buffer.width();
-        entry.bufferHeight = impl_->buffer.height();
+    const bool sameBuffer = entry.coverage && entry.bufferWidth == width && entry.bufferHeight == height;
+    if (sameBuffer && entry.id == stroke.id) {
+        impl_->Fill(entry.coverage);
+        return;
     }
-    impl_->rasterizer.DrawStroke(*entry.coverage);
+    // While the view moves, the same shape drawn from what was kept, scaled; exact again once
+    // the view holds still.
+    if (sameBuffer && stroke.moving && entry.shapeId == stroke.shapeId) {
+        const auto placed = PlacementFrom(entry, stroke, height);
+        if (placed && Holds(*entry.coverage, stroke, *placed, width, height)) {
+            entry.coverage->EvaluateAll();
+            impl_->FillScaled(entry.coverage, *placed);
+            return;
+        }
+    }
+    entry.coverage.reset();
+    entry.coverage = std::make_shared<StrokeCoverage>(stroke, width, height);
+    ++impl_->strokesRasterised;
+    entry.id = stroke.id;
+    entry.shapeId = stroke.shapeId;
+    entry.origin = stroke.origin;
+    entry.xAxis = stroke.xAxis;
+    entry.yAxis = stroke.yAxis;
+    entry.bufferWidth = width;
+    entry.bufferHeight = height;
+    impl_->Fill(entry.coverage);
 }
 
 engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSize, std::string_view text) {
@@ -346,9 +536,19 @@ engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSi
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlDrawTarget::SetClip(std::optional<engine::Rect> area) { impl_->rasterizer.SetClip(area); }
+void SdlDrawTarget::SetClip(std::optional<engine::Rect> area) {
+    impl_->clip = area;
+    impl_->rasterizer.SetClip(area);
+}
+
+void SdlDrawTarget::SetDrawingThreads(int threads) {
+    impl_->Flush();
+    impl_->bandRasterizers.clear();
+    impl_->pool = threads > 1 ? std::make_unique<BandPool>(threads) : nullptr;
+}
 
 void SdlDrawTarget::BeginFrame() {
+    impl_->Flush();  // a frame that never ended
     ++impl_->frame;
     const std::uint64_t frame = impl_->frame;
     if (impl_->window) {
@@ -373,6 +573,7 @@ void SdlDrawTarget::BeginFrame() {
 }
 
 void SdlDrawTarget::EndFrame() {
+    impl_->Flush();
     impl_->inFrame = false;
     impl_->pixelsKept = true;
 }
@@ -381,6 +582,7 @@ bool SdlDrawTarget::PixelsKept() const { return impl_->pixelsKept; }
 
 void SdlDrawTarget::Present() {
     Impl& impl = *impl_;
+    impl.Flush();
     if (!impl.window) return;
     const int w = impl.buffer.width(), h = impl.buffer.height();
     if (!impl.shown || impl.shownWidth != w || impl.shownHeight != h) {
@@ -404,6 +606,7 @@ void SdlDrawTarget::Present() {
 // ---- Reading back -----------------------------------------------------------------------------
 
 bool SdlDrawTarget::SaveScreenshot(const std::string& path) {
+    impl_->Flush();
     const std::filesystem::path file(path);
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
@@ -424,6 +627,7 @@ bool SdlDrawTarget::SaveScreenshot(const std::string& path) {
 }
 
 std::shared_ptr<engine::Texture> SdlDrawTarget::Capture() {
+    impl_->Flush();
     const PixelBuffer& buffer = impl_->buffer;
     const int w = buffer.width(), h = buffer.height();
     auto texture = std::make_shared<engine::Texture>(w, h, "capture");
@@ -437,6 +641,13 @@ std::shared_ptr<engine::Texture> SdlDrawTarget::Capture() {
 
 std::size_t SdlDrawTarget::cachedTextureCount() const { return impl_->textures.size(); }
 std::size_t SdlDrawTarget::cachedTextCount() const { return impl_->texts.size(); }
+std::size_t SdlDrawTarget::cachedStrokeCount() const { return impl_->strokes.size(); }
+std::uint64_t SdlDrawTarget::strokesRasterised() const { return impl_->strokesRasterised; }
+std::size_t SdlDrawTarget::cachedStrokeBytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, entry] : impl_->strokes) total += entry.coverage ? entry.coverage->bytes() : 0;
+    return total;
+}
 
 // ---- Loaders ----------------------------------------------------------------------------------
 

@@ -54,6 +54,10 @@ public:
     void EndFrame() override;
     bool PixelsKept() const override;
 
+    // Draws each frame in `threads` bands of rows at once (1, the default: on the calling thread).
+    // The pixels are the same however many.
+    void SetDrawingThreads(int threads);
+
     // Shows the frame on the window; nothing for an offscreen target.
     void Present();
     // Writes what has been drawn as a PNG, creating the folder; false with an error naming the file.
@@ -63,6 +67,11 @@ public:
 
     std::size_t cachedTextureCount() const;
     std::size_t cachedTextCount() const;
+    // The strokes whose coverage is kept (one per renderer), and the bytes it takes.
+    std::size_t cachedStrokeCount() const;
+    std::size_t cachedStrokeBytes() const;
+    // How many times a renderer's stroke was rasterised anew since the target was made.
+    std::uint64_t strokesRasterised() const;
 
     struct Impl;
 

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "engine/world.h"
+#include "platform/engine/instantiate.h"
 #include "platform/physics2d.h"
 #include "platform/render/renderer.h"
 
@@ -20,7 +21,7 @@ std::vector<Candidate> Candidates(int layerMask) {
     World* world = World::CurrentOrNull();
     if (!world) return found;
     int sequence = 0;
-    for (Component* component : world->LiveComponents()) {
+    for (Component* component : detail::LiveOfType<Collider2D>()) {
         auto* collider = dynamic_cast<Collider2D*>(component);
         if (!collider || !collider->enabled()) continue;
         const int layer = collider->gameObject()->layer;

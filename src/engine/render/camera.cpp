@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
+#include "platform/engine/instantiate.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/bounds.h"
 #include "platform/render/renderer.h"
@@ -101,7 +102,7 @@ bool Camera::SeesBounds(const Renderer& renderer) const { return SeesBounds(rend
 Camera* Camera::main() {
     World* world = World::CurrentOrNull();
     if (!world) return nullptr;
-    for (Component* component : world->LiveComponents()) {
+    for (Component* component : detail::LiveOfType<Camera>()) {
         auto* camera = dynamic_cast<Camera*>(component);
         if (camera && camera->enabled() && camera->CompareTag("MainCamera")) return camera;
     }

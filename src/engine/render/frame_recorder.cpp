@@ -73,6 +73,7 @@ PixelBox PixelBox::Around(const Rect& area) {
 void FrameRecorder::Reset() {
     clip_.reset();
     commands_.clear();
+    copiedStrokes_.clear();
     summaries_.clear();
     vertices_.clear();
     indices_.clear();
@@ -188,11 +189,12 @@ void FrameRecorder::DrawStroke(const StrokeGeometry& stroke) {
     h.Clip(clip_);
     std::uint64_t previous = 0;
     if (stroke.id != 0) {
-        h.Word(stroke.id);
+        // A stroke drawn while its view moves may look otherwise than once the view settles.
+        h.Word(stroke.id * 2 + stroke.moving);
         if (stroke.previousId != 0) {
             Hasher p(4);
             p.Clip(clip_);
-            p.Word(stroke.previousId);
+            p.Word(stroke.previousId * 2);
             previous = p.value();
         }
     } else {
@@ -205,7 +207,7 @@ void FrameRecorder::DrawStroke(const StrokeGeometry& stroke) {
     }
     Command command{};
     command.kind = Kind::Stroke;
-    command.stroke = &stroke;
+    command.stroke = stroke.id != 0 ? &stroke : &copiedStrokes_.emplace_back(stroke);
     Add(std::move(command), h.value(), PixelBox::Around(stroke.bounds), previous,
         previous ? PixelBox::Around(stroke.changedBounds) : PixelBox{});
 }

@@ -8,6 +8,7 @@
 //   recorder.Replay(target, std::nullopt);  // everything, as drawing straight would have
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ public:
     Vector2 MeasureText(const Font* font, int pixelSize, std::string_view text) override;
     Rect TextBounds(const Font* font, int pixelSize, std::string_view text, const Rect& area,
                     TextAnchor alignment) override;
-    // The stroke is kept by reference: it must live until the frame is replayed.
+    // A stroke with an id is kept by reference: it must live until the frame is replayed. One
+    // without (made for one drawing only) is copied.
     void DrawStroke(const StrokeGeometry& stroke) override;
     void SetClip(std::optional<Rect> area) override;
 
@@ -85,6 +87,7 @@ private:
     std::optional<Rect> clip_;
     PixelBox clipBox_;
     std::vector<Command> commands_;
+    std::deque<StrokeGeometry> copiedStrokes_;
     std::vector<Summary> summaries_;
     std::vector<Vertex2D> vertices_;
     std::vector<int> indices_;

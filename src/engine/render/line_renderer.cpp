@@ -5,6 +5,7 @@
 
 #include "engine/render/affine2d.h"
 #include "platform/console.h"
+#include "platform/engine/time.h"
 #include "platform/render/camera.h"
 
 namespace engine {
@@ -280,6 +281,12 @@ const LineRenderer::Mesh& LineRenderer::WorldMesh() {
 Bounds LineRenderer::bounds() const {
     const Transform* t = transform();
     const bool local = !useWorldSpace && t;
+    // A world-space line's transform gives only the depth of its bounds, which culling never
+    // reads: it is taken when the points or widths change, not walked up the hierarchy each frame.
+    const bool sameWorldLine = !local && bounds_ && bounds_->first.worldSpace &&
+                               bounds_->first.revision == positionsRevision_ && bounds_->first.startWidth == startWidth &&
+                               bounds_->first.endWidth == endWidth && bounds_->first.widthMultiplier == widthMultiplier;
+    if (sameWorldLine) return bounds_->second;
     const Vector3 origin = !t ? Vector3::zero() : local ? t->TransformPoint(Vector3::zero()) : t->position();
     const BoundsFrom from{positionsRevision_,
                           !local,
@@ -324,14 +331,35 @@ bool LineRenderer::HasShape(const Shape& shape) const {
 }
 
 const StrokeGeometry& LineRenderer::ScreenStroke(const ScreenProjection& projection, const Color& tint) {
-    const bool sameView = strokeProjection_.origin == projection.origin &&
-                          strokeProjection_.xAxis == projection.xAxis &&
-                          strokeProjection_.yAxis == projection.yAxis && strokeTint_ == tint;
+    const bool sameProjection = strokeProjection_.origin == projection.origin &&
+                                strokeProjection_.xAxis == projection.xAxis &&
+                                strokeProjection_.yAxis == projection.yAxis;
+    const bool sameView = sameProjection && strokeTint_ == tint;
+    static std::uint64_t nextOwner = 0;
+    if (owner_.value == 0) owner_.value = ++nextOwner;
+    // A copy of a line starts with the stroke of its original, which is not its own.
+    const bool own = stroke_.owner == owner_.value;
     // Checked without copying the shape: this runs for every line in every frame.
-    if (sameView && strokeRevision_ == positionsRevision_ && strokeShape_ && HasShape(*strokeShape_))
+    if (own && sameView && strokeRevision_ == positionsRevision_ && strokeShape_ && HasShape(*strokeShape_)) {
+        // The view held still for a frame: whatever moved has settled.
+        if (strokeFrame_ != Time::frameCount()) stroke_.moving = false;
         return stroke_;
+    }
     Shape shape = CurrentShape();
-    const bool sameLook = strokeShape_ && *strokeShape_ == shape && sameView;
+    const bool sameLook = own && strokeShape_ && *strokeShape_ == shape && sameView;
+    const bool sameContent = own && strokeShape_ && *strokeShape_ == shape && strokeTint_ == tint &&
+                             strokeRevision_ == positionsRevision_ && stroke_.id != 0;
+    stroke_.owner = owner_.value;
+    static std::uint64_t nextShape = 0;
+    if (!sameContent) stroke_.shapeId = ++nextShape;
+    // Moving: the view changed since an earlier frame. A second camera seeing the line otherwise
+    // in the same frame is no motion.
+    const int frame = Time::frameCount();
+    stroke_.moving = sameContent && !sameProjection && strokeFrame_ != frame;
+    strokeFrame_ = frame;
+    stroke_.origin = projection.origin;
+    stroke_.xAxis = projection.xAxis;
+    stroke_.yAxis = projection.yAxis;
 
     // A line of one colour and width whose first points stayed changes only around the rest.
     const auto& colors = shape.colorKeys;

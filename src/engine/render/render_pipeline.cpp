@@ -75,6 +75,19 @@ void RenderPipeline::SetDamageTracking(bool on) {
     damage_.Forget();
 }
 
+void RenderPipeline::ListRenderers() {
+    cameras_.clear();
+    renderers_.clear();
+    for (Component* component : world_.LiveComponents()) {
+        if (!component->enabled()) continue;
+        if (auto* renderer = dynamic_cast<Renderer*>(component))
+            renderers_.push_back(renderer);
+        else if (auto* camera = dynamic_cast<Camera*>(component))
+            cameras_.push_back(camera);
+    }
+    listedRevision_ = world_.hierarchyRevision();
+}
+
 void RenderPipeline::Render(DrawTarget& target) {
     Screen::SetSize(target.width(), target.height());
     target.BeginFrame();
@@ -86,15 +99,9 @@ void RenderPipeline::Render(DrawTarget& target) {
     FrameRecorder& frame = *recorder_;
     frame.Reset();
 
-    std::vector<Camera*> cameras;
-    std::vector<Renderer*> renderers;  // hierarchy order, then component order
-    for (Component* component : world_.LiveComponents()) {
-        if (!component->enabled()) continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component))
-            renderers.push_back(renderer);
-        else if (auto* camera = dynamic_cast<Camera*>(component))
-            cameras.push_back(camera);
-    }
+    if (listedRevision_ != world_.hierarchyRevision()) ListRenderers();
+    std::vector<Camera*> cameras = cameras_;
+    const std::vector<Renderer*>& renderers = renderers_;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) frame.Clear(Color::black());

@@ -20,6 +20,8 @@
 namespace engine {
 
 class World;
+class Camera;
+class Renderer;
 
 class RenderPipeline {
 public:
@@ -53,7 +55,14 @@ private:
         std::function<void(DrawTarget&)> pass;
     };
 
+    // The enabled cameras and renderers of the live objects, in hierarchy order, then component
+    // order; listed again only when the hierarchy changed.
+    void ListRenderers();
+
     World& world_;
+    std::uint64_t listedRevision_ = 0;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
     DrawTarget* target_ = nullptr;
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;

@@ -22,7 +22,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 Color Renderer::ResolveColor(const Color& own) const {
     static const int colorId = Shader::PropertyToID("_Color");
     Color result = own;
-    if (const auto& shared = sharedMaterial()) result = shared->color * result;
+    // Read in place: this runs for every renderer in every frame.
+    if (!sharedMaterials.empty() && sharedMaterials.front()) result = sharedMaterials.front()->color * result;
     if (const auto block = properties_.GetColor(colorId)) result = result * *block;
     return result;
 }
@@ -30,7 +31,8 @@ Color Renderer::ResolveColor(const Color& own) const {
 const Texture* Renderer::ResolveTexture(const Texture* own) const {
     static const int mainTexId = Shader::PropertyToID("_MainTex");
     if (auto block = properties_.GetTexture(mainTexId)) return block.get();
-    if (const auto& shared = sharedMaterial(); shared && shared->mainTexture) return shared->mainTexture.get();
+    if (!sharedMaterials.empty() && sharedMaterials.front() && sharedMaterials.front()->mainTexture)
+        return sharedMaterials.front()->mainTexture.get();
     return own;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/screen_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -45,6 +46,42 @@ void ScreenPainter::DrawText(const Font* font, int fontSize, std::string_view te
     // Text is laid out upright; a scaled canvas scales its size by the vertical stretch.
     const int pixelSize = std::max(1, Mathf::RoundToInt(static_cast<float>(fontSize) * map.yAxis.magnitude()));
     target_.DrawText(font, pixelSize, text, Rect::MinMaxRect(low.x, low.y, high.x, high.y), alignment, Shade(color));
+}
+
+void ScreenPainter::DrawStroke(const StrokeGeometry& stroke, const Rect& clip) {
+    const Affine2D& map = style_.toScreen;
+    const float scale = std::sqrt(std::fabs(map.determinant()));
+    StrokeGeometry placed = stroke;
+    // Placed anew, so it shares no rasterised content with the stroke it was made from.
+    placed.id = 0;
+    placed.previousId = 0;
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (StrokePoint& point : placed.points) {
+        point.position = map.Apply(point.position + style_.offset);
+        point.halfWidth *= scale;
+        point.color = Shade(point.color);
+        // A mitred corner reaches past the half width.
+        const float reach = point.halfWidth * kStrokeMitreLimit;
+        low = Vector2::Min(low, point.position - Vector2(reach, reach));
+        high = Vector2::Max(high, point.position + Vector2(reach, reach));
+    }
+    if (placed.points.empty()) return;
+    // One pixel more for the edge's coverage.
+    placed.bounds = Rect::MinMaxRect(std::floor(low.x) - 1, std::floor(low.y) - 1, std::ceil(high.x) + 1,
+                                     std::ceil(high.y) + 1);
+    placed.changedBounds = placed.bounds;
+
+    const Vector2 a = map.Apply(clip.min() + style_.offset), b = map.Apply(clip.max() + style_.offset);
+    Rect area = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    if (clip_) {
+        const float x0 = std::max(area.xMin(), clip_->xMin()), y0 = std::max(area.yMin(), clip_->yMin());
+        const float x1 = std::min(area.xMax(), clip_->xMax()), y1 = std::min(area.yMax(), clip_->yMax());
+        if (x1 <= x0 || y1 <= y0) return;
+        area = Rect::MinMaxRect(x0, y0, x1, y1);
+    }
+    target_.SetClip(area);
+    target_.DrawStroke(placed);
+    target_.SetClip(clip_);
 }
 
 }  // namespace engine

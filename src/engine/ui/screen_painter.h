@@ -30,6 +30,7 @@ public:
     void DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices, const std::vector<int>& indices) override;
     void DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area, TextAnchor alignment,
                   const Color& color) override;
+    void DrawStroke(const StrokeGeometry& stroke, const Rect& clip) override;
 
 private:
     Color Shade(const Color& color) const;

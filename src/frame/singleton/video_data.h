@@ -18,7 +18,11 @@ public:
     std::vector<std::string> videoTitle;
     std::vector<std::shared_ptr<engine::VideoClip>> LexaboClips;
     std::shared_ptr<engine::Sprite> imgTitle;
+    // A picture per clip for the level list, or none (the list then shows titles only).
+    std::vector<std::shared_ptr<engine::Sprite>> videoPictures;
 
     // Title i, or an empty text past the end of the list.
     std::string TitleAt(int i) const;
+    // Picture i, or null.
+    std::shared_ptr<engine::Sprite> PictureAt(int i) const;
 };

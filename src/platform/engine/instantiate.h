@@ -1,6 +1,7 @@
 #pragma once
 // Copies of templates and live objects, and lookups of components over the loaded scenes.
 
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -18,7 +19,12 @@ struct Placement {
 // Copies the whole hierarchy of `original`'s scene object with every component's fields,
 // remapping refs that point inside it; returns the copy of `original` itself.
 Object* InstantiateObject(const Object* original, const Placement& placement);
-std::vector<Component*> AllLiveComponents();
+// The live components of type T, in hierarchy order.
+const std::vector<Component*>& LiveComponentsOfType(std::type_index type, bool (*matches)(const Component*));
+template <class T>
+const std::vector<Component*>& LiveOfType() {
+    return LiveComponentsOfType(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+}
 }  // namespace detail
 
 // The copy is active and live at once (its components are created before this returns) in the
@@ -40,17 +46,13 @@ T* Instantiate(const T* original, const Vector3& position, const Quaternion& rot
 // hierarchy order.
 template <class T>
 T* FindObjectOfType() {
-    for (Component* c : detail::AllLiveComponents()) {
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
-    }
-    return nullptr;
+    const auto& live = detail::LiveOfType<T>();
+    return live.empty() ? nullptr : dynamic_cast<T*>(live.front());
 }
 template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;
-    for (Component* c : detail::AllLiveComponents()) {
-        if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
-    }
+    for (Component* c : detail::LiveOfType<T>()) found.push_back(dynamic_cast<T*>(c));
     return found;
 }
 

@@ -97,6 +97,15 @@ private:
     };
     mutable std::optional<std::pair<BoundsFrom, Bounds>> bounds_;
 
+    // This renderer's own id for the targets it draws into; a copy gets one of its own.
+    struct OwnerId {
+        std::uint64_t value = 0;
+        OwnerId() = default;
+        OwnerId(const OwnerId&) {}
+        OwnerId& operator=(const OwnerId&) { return *this; }
+    };
+    OwnerId owner_;
+    int strokeFrame_ = -1;  // the frame the screen stroke was last asked for in
     // Positions from this index on changed since the screen stroke was made.
     std::size_t firstChanged_ = 0;
     StrokeGeometry stroke_;

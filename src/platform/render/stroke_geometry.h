@@ -28,6 +28,16 @@ struct StrokeGeometry {
     // one colour and width that only grew at its end); previousId 0 when they may differ anywhere.
     std::uint64_t previousId = 0;
     Rect changedBounds;
+
+    // Where the stroke comes from (one id per renderer; 0 for none), its content in the renderer's
+    // own units whatever the view (`shapeId`), and how those units land in target pixels: so a
+    // target may keep one rasterisation per renderer and, while the view is `moving` (it changed
+    // since the frame before: a zoom or pan gesture), draw it scaled instead of rasterising every
+    // frame. A frame with the view held still is drawn exactly again.
+    std::uint64_t owner = 0;
+    std::uint64_t shapeId = 0;
+    Vector2 origin, xAxis{1, 0}, yAxis{0, 1};
+    bool moving = false;
 };
 
 // Past this ratio of tip distance to half width a mitre turns into a bevel (turns over 120°).

@@ -45,6 +45,22 @@ std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, cons
         if (!clip) throw ContentError(file, at, "the clip \"" + relative + "\" is not a readable video");
         data->LexaboClips.push_back(std::move(clip));
     }
+    // Optional: a picture per clip for the level list's rows.
+    if (record.contains("videoPictures")) {
+        const auto& pictures = RequireArray(record, "videoPictures", file, field + ".videoPictures");
+        if (pictures.size() != clips.size()) {
+            throw ContentError(file, field + ".videoPictures",
+                               std::to_string(pictures.size()) + " pictures for " + std::to_string(clips.size()) + " clips");
+        }
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const std::string at = field + ".videoPictures[" + std::to_string(i) + "]";
+            const std::string relative = RequireStringItem(pictures[i], file, at);
+            const auto path = RequireFile(packRoot, relative, file, at, "the picture");
+            auto texture = media.Picture(path);
+            if (!texture) throw ContentError(file, at, "the picture \"" + relative + "\" cannot be read");
+            data->videoPictures.push_back(engine::Sprite::Create(texture, 100, std::filesystem::path(relative).stem().string()));
+        }
+    }
     return data;
 }
 }  // namespace

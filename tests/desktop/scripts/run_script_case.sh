@@ -4,6 +4,8 @@
 set -u
 lexibo="$1" script="$2" work="$3" expected_exit="$4" expected_text="$5" expected_file="${6:-}"
 rm -rf "$work" && mkdir -p "$work"
+# Printed pictures stay in the run's folder, out of the user's own pictures.
+export XDG_PICTURES_DIR="$work/pictures"
 output=$("$lexibo" --headless --script "$script" --data-dir "$work/data" --screenshots "$work/shots" 2>&1)
 code=$?
 echo "$output"

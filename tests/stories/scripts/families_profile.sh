@@ -5,6 +5,8 @@
 set -u
 lexibo="$1" profile="$2" scripts="$3" work="$4"
 rm -rf "$work" && mkdir -p "$work"
+# Printed pictures stay in the run's folder, out of the user's own pictures.
+export XDG_PICTURES_DIR="$work/pictures"
 fail() {
     echo "FAIL: $*"
     exit 1
