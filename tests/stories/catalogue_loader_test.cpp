@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"PictureIsNoPicture",
                      Entries(Replace(kGood, "\"videoTitle\"",
                                      "\"videoPictures\": [\"pictures/cover.png\", \"pack.json\", \"pictures/cover.png\"], \"videoTitle\"")),
-                     0, "bad.json: dataList[0].videoPictures[1]: the picture \"pack.json\" cannot be read"}),
+                     0, "bad.json: dataList[0].videoPictures[1]: the picture \"pack.json\" cannot be read",
+                     "pack.json: not a .png or .jpg file"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(CataloguePack, ReadsEntriesInOrderAndFindsTheFirstOfAnIndex) {
