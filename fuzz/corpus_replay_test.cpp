@@ -35,7 +35,7 @@ TEST_P(CorpusReplay, EveryInputRunsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
                          ::testing::Values("content_pack", "colouring_pack", "settings_file", "script", "remote_values",
-                                           "picture_file"),
+                                           "picture_file", "picture_loader"),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

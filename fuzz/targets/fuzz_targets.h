@@ -25,6 +25,9 @@ void RemoteValues(const std::uint8_t* data, std::size_t size);
 // A kept picture's file, read, drawn into a shape, undone and redone, and written again.
 void PictureFile(const std::uint8_t* data, std::size_t size);
 
+// A picture file's bytes, straight into the picture loader (header, limits, decoding).
+void PictureLoader(const std::uint8_t* data, std::size_t size);
+
 using Target = void (*)(const std::uint8_t*, std::size_t);
 
 // The target of that name (the corpus folder's name), or null.

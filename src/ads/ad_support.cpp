@@ -62,7 +62,6 @@ void AdWatchdog::Arm(double now) {
     armed_ = true;
     lastSign_ = now;
     resumedAt_ = -1;
-    awaitingUntil_ = -1;
     grace_ = ReadSeconds(kResumeGraceKey, kDefaultResumeGrace);
     maxOnScreen_ = ReadSeconds(kMaxOnScreenKey, kDefaultMaxOnScreen);
 }
@@ -73,19 +72,15 @@ bool AdWatchdog::Expired(double now) {
     const bool tooLong = now - lastSign_ >= maxOnScreen_;
     if (!afterResume && !tooLong) return false;
     armed_ = false;
-    awaitingUntil_ = lastSign_ + maxOnScreen_;
+    ++owedCloses_;
+    holdUntil_ = now + maxOnScreen_;
     return true;
 }
 
-bool AdWatchdog::AwaitingClose(double now) {
-    if (awaitingUntil_ < 0) return false;
-    if (now < awaitingUntil_) return true;
-    awaitingUntil_ = -1;
-    return false;
-}
+bool AdWatchdog::AwaitingClose(double now) const { return owedCloses_ > 0 && now < holdUntil_; }
 
-bool AdWatchdog::TakeLateClose(double now) {
-    if (!AwaitingClose(now)) return false;
-    awaitingUntil_ = -1;
+bool AdWatchdog::TakeLateClose() {
+    if (owedCloses_ == 0) return false;
+    --owedCloses_;
     return true;
 }

@@ -31,9 +31,11 @@ platform::AdRequest AdRequestOfThisApp();
 // maximum time on screen without any event from the ad. Both are settings:
 //   ads.watchdog.resume_grace_seconds   (default 2)
 //   ads.watchdog.max_on_screen_seconds  (default 90)
-// Once it has given up, the ad's own close may still come, and the SDK's events do not say
-// which ad they belong to. Until that close has come or the maximum time since the ad's last
-// sign of life has passed, the ad counts as possibly still up (AwaitingClose).
+// Once it has given up, the ad's own close may still come, however late, and the SDK's events do
+// not say which ad they belong to: every ad given up on owes one close, and the next close to
+// come pays it (TakeLateClose), never running the continuation of an ad shown since. For the
+// maximum time on screen after the give-up the ad counts as possibly still up (AwaitingClose),
+// and no other ad is stacked on it.
 // Times are real seconds (Time::realtimeSinceStartup).
 class AdWatchdog {
 public:
@@ -57,17 +59,24 @@ public:
     bool armed() const { return armed_; }
     // True once, when the continuation should run without the close event; disarms itself.
     bool Expired(double now);
-    // Whether an ad given up on may still send its close.
-    bool AwaitingClose(double now);
-    // True when a close event arriving now is the late close of the ad given up on; it is then
-    // no longer awaited.
-    bool TakeLateClose(double now);
+    // Whether an ad given up on may still be up: within the maximum time on screen of the give-up,
+    // with its close still owed.
+    bool AwaitingClose(double now) const;
+    // True when a close owed by an ad given up on is still to come: the close arriving now is
+    // taken as that one, and is then no longer owed.
+    bool TakeLateClose();
+    // For an ad whose events say which ad they belong to: nothing is owed any more.
+    void ForgetOwedCloses() {
+        owedCloses_ = 0;
+        holdUntil_ = -1;
+    }
 
 private:
     bool armed_ = false;
     double lastSign_ = 0;
     double resumedAt_ = -1;
-    double awaitingUntil_ = -1;
+    int owedCloses_ = 0;
+    double holdUntil_ = -1;
     double grace_ = kDefaultResumeGrace;
     double maxOnScreen_ = kDefaultMaxOnScreen;
 };

@@ -72,6 +72,7 @@ void AdsManager::Awake() {
 
 void AdsManager::OnDestroy() {
     if (instance != this) return;
+    waitShield_.Destroy();
     for (auto* list : {&initSubscriptions_, &interstitialSubscriptions_, &rewardedSubscriptions_,
                        &bannerSubscriptions_, &mrecSubscriptions_}) {
         Unsubscribe(*list);
@@ -257,6 +258,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         isAdsShowing = true;
         RunCallback(hasAd);
         watchdog_.Arm(Now());
+        waitShield_.Raise();
         lastInterstitialAt_ = Now();
         sdk->ShowInterstitial(InterstitialAdUnitId);
         return;
@@ -303,6 +305,7 @@ engine::Routine AdsManager::WaitEndAdsInterval(int pause) {
 
 void AdsManager::FinishPendingInterstitial() {
     watchdog_.Disarm();
+    waitShield_.Lower();
     if (!actionFullAds) return;
     // Taken before it runs, so nothing it starts can find it pending.
     auto continuation = std::exchange(actionFullAds, nullptr);
@@ -311,7 +314,7 @@ void AdsManager::FinishPendingInterstitial() {
 }
 
 bool AdsManager::SwallowLateClose() {
-    if (!watchdog_.TakeLateClose(Now())) return false;
+    if (!watchdog_.TakeLateClose()) return false;
     // Everything it would do was done when the watchdog gave up on the ad.
     Log("Interstitial: the close of an ad already given up on came; nothing more to do");
     return true;

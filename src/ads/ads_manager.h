@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/ad_support.h"
+#include "ads/ad_wait_shield.h"
 #include "ads/main_thread_relay.h"
 #include "frame/ad_gate.h"
 #include "platform/engine.h"
@@ -149,6 +150,7 @@ private:
 
     MainThreadRelay<AdsManager> relay_;
     AdWatchdog watchdog_;
+    AdWaitShield waitShield_;
     bool configured_ = false;
     // The banner stays hidden while the medium rectangle is up; the two never show together.
     bool mrecShowing_ = false;

@@ -26,6 +26,7 @@ void AppOpenAdManager::Awake() {
 }
 
 void AppOpenAdManager::OnDestroy() {
+    waitShield_.Destroy();
     if (instance != this) return;
     instance = nullptr;
     actionFullAds = nullptr;
@@ -47,8 +48,9 @@ void AppOpenAdManager::Update() {
 }
 
 void AppOpenAdManager::ForgetShownAd() {
-    // Whatever this ad still sends belongs to an ad given up on.
+    // Whatever this ad still sends belongs to an ad given up on, and its identity tells.
     ++shownAd_;
+    watchdog_.ForgetOwedCloses();
     givenUp_ = false;
     ad = nullptr;
     isShowingAd = false;
@@ -135,6 +137,7 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
         });
         actionFullAds = std::move(actionDone);
         watchdog_.Arm(Now());
+        waitShield_.Raise();
         ad->Show();
         return;
     }
@@ -142,6 +145,7 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
 }
 
 void AppOpenAdManager::RunPending() {
+    waitShield_.Lower();
     if (!actionFullAds) return;
     auto continuation = std::exchange(actionFullAds, nullptr);
     RunCallback(continuation);
@@ -150,7 +154,7 @@ void AppOpenAdManager::RunPending() {
 void AppOpenAdManager::OnAdDidDismissFullScreenContent(int shown) {
     if (shown != shownAd_) return;
     watchdog_.Disarm();
-    watchdog_.TakeLateClose(Now());
+    watchdog_.TakeLateClose();
     givenUp_ = false;
     ad = nullptr;
     isShowingAd = false;
@@ -161,7 +165,7 @@ void AppOpenAdManager::OnAdDidDismissFullScreenContent(int shown) {
 void AppOpenAdManager::OnAdFailedToPresentFullScreenContent(int shown, platform::AdError) {
     if (shown != shownAd_) return;
     watchdog_.Disarm();
-    watchdog_.TakeLateClose(Now());
+    watchdog_.TakeLateClose();
     givenUp_ = false;
     ad = nullptr;
     RunPending();

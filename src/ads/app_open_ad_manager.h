@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ads/ad_support.h"
+#include "ads/ad_wait_shield.h"
 #include "ads/main_thread_relay.h"
 #include "platform/ad_network.h"
 #include "platform/engine.h"
@@ -60,6 +61,7 @@ private:
 
     MainThreadRelay<AppOpenAdManager> relay_;
     AdWatchdog watchdog_;
+    AdWaitShield waitShield_;
     // The watchdog ran the callback, but the shown ad has not been dismissed yet.
     bool givenUp_ = false;
     bool loading_ = false;

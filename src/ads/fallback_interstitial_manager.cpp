@@ -35,6 +35,7 @@ void FallbackInterstitialManager::Awake() {
 
 void FallbackInterstitialManager::OnDestroy() {
     if (instance != this) return;
+    waitShield_.Destroy();
     DestroyInterstitialAd();
     instance = nullptr;
     actionFullAds = nullptr;
@@ -95,6 +96,7 @@ void FallbackInterstitialManager::ShowInterstitialAd(std::function<void()> actio
         ads->doneAdsInterval = false;
         actionFullAds = std::move(actionDone);
         watchdog_.Arm(Now());
+        waitShield_.Raise();
         interstitialAd->Show();
         return;
     }
@@ -103,6 +105,7 @@ void FallbackInterstitialManager::ShowInterstitialAd(std::function<void()> actio
 
 void FallbackInterstitialManager::FinishPending() {
     watchdog_.Disarm();
+    waitShield_.Lower();
     if (!actionFullAds) return;
     auto continuation = std::exchange(actionFullAds, nullptr);
     RunCallback(continuation);

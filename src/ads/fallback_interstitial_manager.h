@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/ad_support.h"
+#include "ads/ad_wait_shield.h"
 #include "ads/main_thread_relay.h"
 #include "platform/ad_network.h"
 #include "platform/engine.h"
@@ -42,5 +43,6 @@ private:
 
     MainThreadRelay<FallbackInterstitialManager> relay_;
     AdWatchdog watchdog_;
+    AdWaitShield waitShield_;
     int generation_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "desktop/monkey.h"
 #include "desktop/process_memory.h"
 #include "desktop/render/sdl_draw_target.h"
+#include "desktop/screenshot_name.h"
 #include "desktop/script/script_parser.h"
 #include "desktop/script/script_runner.h"
 #include "desktop/sdl_input.h"
@@ -40,6 +41,7 @@ bool HasDisplay() {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 // The monkey's frames are longer: its soak covers hours of game time.
 constexpr float kMonkeyFrame = 1.0f / 30.0f;
+constexpr double kWriteRetrySeconds = 30;
 
 // Every launch chooses differently (the parental gate's question above all), so the seed comes
 // from the system's entropy; --seed repeats a run.
@@ -77,7 +79,7 @@ std::string App::ReadSettings(const std::string& contentDir) {
     if (!options_.settingsFile.empty()) {
         if (auto problem = LoadSettingsFile(options_.settingsFile); !problem.empty()) return problem;
     }
-    return {};
+    return CheckLinkSettings();
 }
 
 std::string App::OpenPreferences(const std::filesystem::path& dataFolder,
@@ -209,9 +211,19 @@ void App::FollowScreenSize() {
 }
 
 // What a frame changed is on disk before the next one starts: a crash or a kill loses at most
-// one frame's changes. A frame that changed nothing does no disk work.
+// one frame's changes. A frame that changed nothing does no disk work. While the file cannot be
+// written (a full disk, a read-only folder), writing is tried again every 30 seconds; the engine
+// also tries at pause and at quit.
 void App::CommitPreferences() {
-    if (prefs_ && prefs_->Database()) prefs_->Save();
+    if (!prefs_) return;
+    if (prefs_->Database()) {
+        prefs_->Save();
+        return;
+    }
+    const double now = world_->clock().realtime;
+    if (!prefs_->savesHeldBack() || now - lastWriteTry_ < kWriteRetrySeconds) return;
+    lastWriteTry_ = now;
+    prefs_->Save();
 }
 
 void App::Frame(float dt) {
@@ -255,8 +267,13 @@ int App::RunScript() {
                      error->message.c_str());
         return 2;
     }
-    AppScriptHost host(*this, options_.fixedDt.value_or(kScriptFrame));
     const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    if (auto error = CheckScreenshotNames(commands)) {
+        std::fprintf(stderr, "lexibo: script %s, line %d: %s\n", options_.script.c_str(), error->line,
+                     error->message.c_str());
+        return 2;
+    }
+    AppScriptHost host(*this, options_.fixedDt.value_or(kScriptFrame));
     if (auto failure = ScriptRunner(host).Run(commands)) {
         std::fprintf(stderr, "lexibo: script %s, line %d: %s\n", options_.script.c_str(), failure->line,
                      failure->message.c_str());
@@ -264,6 +281,18 @@ int App::RunScript() {
     }
     engine::Debug::Log("Script " + options_.script + " passed (" + std::to_string(commands.size()) + " commands).");
     return 0;
+}
+
+// Every screenshot name is checked before the run starts, as a line that does not parse is: a
+// script must not learn halfway that its screenshots would have gone outside their folder.
+std::optional<ScriptError> App::CheckScreenshotNames(const std::vector<ScriptCommand>& commands) const {
+    for (const auto& command : commands) {
+        if (command.name != "screenshot") continue;
+        std::string problem;
+        if (ScreenshotPath(options_.screenshotDir, command.args[0], problem).empty())
+            return ScriptError{command.line, command.name + ": " + problem};
+    }
+    return std::nullopt;
 }
 
 int App::RunMonkey() {

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/command_line.h"
 #include "desktop/data_folder.h"
+#include "desktop/script/script_command.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/world.h"
 
@@ -54,6 +56,7 @@ private:
     void PumpEvents();
     void FollowScreenSize();
     int RunScript();
+    std::optional<ScriptError> CheckScreenshotNames(const std::vector<ScriptCommand>& commands) const;
     int RunMonkey();
     int RunInteractive();
     int RunHeadless();
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<DataFolderLock> dataFolderLock_;
     std::unique_ptr<engine::World> world_;
     engine::SqlitePreferenceStore* prefs_ = nullptr;  // owned by the world
+    double lastWriteTry_ = 0;                         // real seconds, while saves are held back
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;
     std::unique_ptr<AudioOutput> audio_;

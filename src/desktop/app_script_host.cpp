@@ -5,6 +5,7 @@
 
 #include "desktop/app.h"
 #include "desktop/render/sdl_draw_target.h"
+#include "desktop/screenshot_name.h"
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -60,8 +61,9 @@ std::string AppScriptHost::LoadScene(const std::string& nameOrIndex) {
 }
 
 std::string AppScriptHost::Screenshot(const std::string& file) {
-    std::filesystem::path path = file;
-    if (path.is_relative()) path = std::filesystem::path(app_.options().screenshotDir) / path;
+    std::string problem;
+    const auto path = ScreenshotPath(app_.options().screenshotDir, file, problem);
+    if (path.empty()) return problem;
     if (!app_.target().SaveScreenshot(path.string())) return "could not write " + path.string();
     return {};
 }

@@ -1,5 +1,7 @@
 #include "desktop/data_folder.h"
 
+#include "engine/storage/data_file.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -28,6 +30,10 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
     // A lock file this user may only read (or a read-only folder that has one) still locks.
     if (fd < 0 && (errno == EACCES || errno == EROFS))
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // A read-only folder without one: the folder itself is locked, so a second instance on the
+    // same read-only folder is still refused.
+    if (fd < 0 && errno == ENOENT && engine::DataFile::IsReadOnlyFolder(folder))
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         problem = "cannot open the lock file " + path + ": " + std::strerror(errno);
         return nullptr;

@@ -1,6 +1,8 @@
 #include "desktop/settings_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,12 +11,28 @@
 #include <utility>
 #include <vector>
 
+#include "engine/links/link_scheme.h"
 #include "platform/settings.h"
 
 namespace desktop {
 
 namespace {
 using Values = std::vector<std::pair<std::string, std::string>>;
+
+bool IsLink(const std::string& key) { return key.size() > 5 && key.ends_with("_link"); }
+
+// The file each link setting was last read from, for an error that can point at it.
+std::vector<std::pair<std::string, std::string>>& LinkOrigins() {
+    static std::vector<std::pair<std::string, std::string>> origins;
+    return origins;
+}
+
+void RememberLinkOrigin(const std::string& key, const std::string& path) {
+    auto& origins = LinkOrigins();
+    const auto found = std::find_if(origins.begin(), origins.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found != origins.end()) found->second = path;
+    else origins.emplace_back(key, path);
+}
 
 constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 constexpr std::size_t kMaxDepth = 16;
@@ -125,7 +143,10 @@ std::string Load(const std::string& path, bool perBuildOnly) {
                    "\" (only per-build values; switches come from --settings or the environment)";
         }
     }
-    for (auto& [key, value] : values) engine::Settings::SetFromFile(key, std::move(value));
+    for (auto& [key, value] : values) {
+        if (IsLink(key)) RememberLinkOrigin(key, path);
+        engine::Settings::SetFromFile(key, std::move(value));
+    }
     return {};
 }
 }  // namespace
@@ -138,6 +159,25 @@ bool IsPerBuildValue(const std::string& key) {
 }
 
 std::string LoadSettingsFile(const std::string& path) { return Load(path, false); }
+
+std::string CheckLinkSettings() {
+    std::vector<std::pair<std::string, std::string>> links = LinkOrigins();
+    for (const auto& key : kPerBuildValues) {
+        if (IsLink(std::string(key)) && std::none_of(links.begin(), links.end(), [&](const auto& e) { return e.first == key; }))
+            links.emplace_back(key, "");
+    }
+    for (const auto& [key, file] : links) {
+        const std::string variable = engine::Settings::EnvironmentName(key);
+        const std::string origin = std::getenv(variable.c_str()) ? "environment variable " + variable
+                                   : file.empty()                 ? std::string()
+                                                                  : "settings file " + file;
+        const std::string link = engine::Settings::GetString(key);
+        if (origin.empty() || link.empty()) continue;
+        if (auto problem = engine::Links::SchemeProblem(link); !problem.empty())
+            return origin + ": \"" + key + "\": the link \"" + link + "\" " + problem;
+    }
+    return {};
+}
 
 std::string LoadPackSettingsFile(const std::string& path) { return Load(path, true); }
 

@@ -16,6 +16,11 @@ std::string LoadSettingsFile(const std::string& path);
 // only from the user's side (the --settings file, the environment, the script driver).
 std::string LoadPackSettingsFile(const std::string& path);
 
+// Every link setting (a key ending in "_link") checked against the schemes device.link_schemes
+// allows, once every settings file is read (the user's file may widen the list for the pack's
+// links). The problem names the link and the file (or environment variable) it came from.
+std::string CheckLinkSettings();
+
 // Whether a pack's settings file may set `key`.
 bool IsPerBuildValue(const std::string& key);
 

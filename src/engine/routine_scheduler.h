@@ -2,7 +2,7 @@
 // Runs the suspended routines. Each wait kind has its own queue, and timed waits sit in heaps by
 // wake time, so a frame in which no routine wakes costs next to nothing however many wait.
 
-#include <coroutine>
+#include "platform/engine/coroutine.h"
 #include <cstdint>
 #include <queue>
 #include <vector>

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/float_chars.h"
+
 namespace platform {
 
 // How a fetch task ended.
@@ -45,7 +47,7 @@ struct ConfigValue {
         while (last > first && (last[-1] == ' ' || last[-1] == '\t')) --last;
         if (first < last && *first == '+') ++first;
         double value = 0;
-        const auto [end, error] = std::from_chars(first, last, value);
+        const auto [end, error] = engine::FloatFromChars(first, last, value);
         if (first == last || error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
         return value;
     }

@@ -209,8 +209,10 @@ LEXIBO_MULTIVERSION void Classify(const Nearest& n, std::uint8_t* coverage) {
         const Lanes distance2 = x * x + y * y;
         const LaneMask roundIn = (third > 1) & (distance2 <= (third - 1) * (third - 1));
         const LaneMask roundOut = distance2 >= (third + 1) * (third + 1);
-        const LaneMask in = round ? roundIn : third >= 1;
-        const LaneMask out = none | (round ? roundOut : third <= -1);
+        // Named masks: on wasm32 a comparison's own lanes are long, which ?: does not mix with int.
+        const LaneMask straightIn = third >= 1, straightOut = third <= -1;
+        const LaneMask in = round ? roundIn : straightIn;
+        const LaneMask out = none | (round ? roundOut : straightOut);
         for (int i = 0; i < StrokeCoverage::kTileSize; ++i) {
             coverage[at + i] = in[i] ? 255 : out[i] ? 0 : kEdgePixel;
         }

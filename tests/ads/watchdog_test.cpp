@@ -174,8 +174,72 @@ TEST_F(WatchdogTest, WithoutALateCloseInterstitialsComeBackAfterTheMaximumTime) 
     EXPECT_EQ(meanwhile, 1);
     world.StepSeconds(7);
     ads->ShowAdUnit(Counter(later), "next_video");
-    EXPECT_TRUE(network->IsShowing(kInterstitial)) << "twenty seconds after the ad was last heard of";
+    EXPECT_FALSE(network->IsShowing(kInterstitial)) << "the time is counted from the give-up, not the display";
+    world.StepSeconds(7);
+    ads->ShowAdUnit(Counter(later), "next_video");
+    EXPECT_TRUE(network->IsShowing(kInterstitial)) << "twenty seconds after it was given up on";
 }
+
+struct LateClose {
+    const char* name;
+    float lateBy;       // seconds after the child closes the ad that its close event comes
+    float maxOnScreen;  // ads.watchdog.max_on_screen_seconds
+};
+
+class LateCloseOfAnAdGivenUpOn : public AdsFixture, public ::testing::WithParamInterface<LateClose> {};
+
+// An interstitial kept up 80 s whose close comes late: however late, that close never runs the
+// continuation of an interstitial shown since, while that one is on screen.
+TEST_P(LateCloseOfAnAdGivenUpOn, IsDroppedHoweverLateItComes) {
+    const auto& c = GetParam();
+    SetFile("ads.close_event", "late");
+    SetFile("ads.close_late_seconds", std::to_string(c.lateBy));
+    SetFile("ads.watchdog.max_on_screen_seconds", std::to_string(c.maxOnScreen));
+    StartServices();
+    ReadyEverything();
+    config->ads_interval_android = 1;
+    int first = 0;
+    ads->ShowAdUnit(Counter(first), "next_video");
+    world.Step();
+    world.StepSeconds(80);
+    network->Close(kInterstitial);
+    world.StepSeconds(2.1f);
+    ASSERT_EQ(first, 1) << "given up on two seconds after the return";
+    float since = 2.1f;  // seconds since the child closed the first ad
+
+    // The next interstitial is asked for soon after the old window, and again once the maximum
+    // time after the give-up is over, as long as the late close has not come yet.
+    std::vector<std::unique_ptr<int>> attempts;
+    int* shownRuns = nullptr;
+    const auto attemptAt = [&](float at) {
+        if (shownRuns || at >= c.lateBy) return;
+        world.StepSeconds(at - since);
+        since = at;
+        if (!network->IsShowing(kInterstitial)) network->CompleteLoad(kInterstitial);
+        attempts.push_back(std::make_unique<int>(0));
+        ads->ShowAdUnit(Counter(*attempts.back()), "next_video");
+        world.Step();
+        if (network->IsShowing(kInterstitial)) shownRuns = attempts.back().get();
+    };
+    attemptAt(11);
+    attemptAt(2.1f + c.maxOnScreen + 1);
+
+    world.StepSeconds(c.lateBy + 1 - since);
+    EXPECT_TRUE(world.console().ContainsText("the close of an ad already given up on came"));
+    if (shownRuns) {
+        EXPECT_TRUE(network->IsShowing(kInterstitial));
+        EXPECT_EQ(*shownRuns, 0) << "the late close did not stand in for the ad on screen";
+        network->Close(kInterstitial);
+        world.StepSeconds(2.1f);
+        EXPECT_EQ(*shownRuns, 1);
+    }
+    EXPECT_EQ(first, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lateness, LateCloseOfAnAdGivenUpOn,
+                         ::testing::Values(LateClose{"FifteenSeconds", 15, 90}, LateClose{"TwoMinutes", 120, 90},
+                                           LateClose{"TenMinutes", 600, 300}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WatchdogTest, AnAppOpenAdGivenUpOnGetsNoSecondOneOnTop) {
     SetFile("ads.close_event", "never");

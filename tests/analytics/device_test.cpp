@@ -128,6 +128,20 @@ TEST_F(DeviceOpenerTest, ALinkThatLooksLikeAnOptionIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(argsFile));
 }
 
+// Whatever set it, a link of another scheme never reaches the opener (nor the log).
+TEST_F(DeviceOpenerTest, OnlyTheListedSchemesReachTheOpener) {
+    for (const char* link : {"file:///etc/passwd", "/usr/bin/xterm -e sh", "javascript:alert(1)"}) {
+        EXPECT_FALSE(device->OpenURL(link)) << link;
+    }
+    EXPECT_TRUE(world.console().ContainsText("device: refusing to open a link that has the scheme \"file\""));
+    EXPECT_TRUE(world.console().ContainsText("device: refusing to open a link that has no scheme"));
+    EXPECT_FALSE(world.console().ContainsText("/etc/passwd")) << "links are not logged";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(std::filesystem::exists(argsFile));
+    EXPECT_TRUE(device->OpenURL("market://details?id=app"));
+    EXPECT_EQ(WaitForArgs(), "[market://details?id=app]\n");
+}
+
 TEST_F(DeviceOpenerTest, WithoutLaunchingLinksAreOnlyLogged) {
     Set("device.launch", "never");
     EXPECT_TRUE(device->OpenURL("https://example.test/"));

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/world.h"
+#include "platform/console.h"
 #include "sdk/common/event_log.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +45,26 @@ TEST_F(EventLogTest, MemoryKeepsTheLastEventsAndExpectEventStillSeesTheFirst) {
     EXPECT_TRUE(log.Saw("video_end", {{"index", sdk::ValueText(6.0)}}, seen));
     EXPECT_TRUE(log.Saw("first_open", {}, seen));
     EXPECT_FALSE(log.Saw("never_sent", {}, seen));
+}
+
+// A link planted where the log goes is not written through; the events stay in memory.
+TEST_F(EventLogTest, ALinkInPlaceOfTheFileIsNotWrittenThrough) {
+    fs::create_directories(dir);
+    const fs::path target = dir / "elsewhere.txt";
+    { std::ofstream(target) << "kept"; }
+    fs::create_symlink(target, dir / "analytics.jsonl");
+    std::vector<std::string> errors;
+    engine::Console::Instance().SetListener([&](const engine::LogEntry& entry) {
+        if (entry.type == engine::LogType::Error) errors.push_back(entry.message);
+    });
+    sdk::EventLog log("analytics", "analytics.jsonl");
+    log.Record("first_open", {});
+    log.Record("video_end", {});
+    engine::Console::Instance().SetListener({});
+    EXPECT_EQ(fs::file_size(target), 4u);
+    ASSERT_EQ(errors.size(), 1u) << "said once";
+    EXPECT_NE(errors[0].find("symbolic link"), std::string::npos) << errors[0];
+    EXPECT_EQ(log.events().size(), 2u);
 }
 
 TEST_F(EventLogTest, TheFileIsRotatedAtItsSize) {

@@ -144,3 +144,60 @@ TEST_F(SettingsTest, MissingFileIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LinkCase {
+    const char* name;
+    const char* packLink;   // store.more_apps_link in the pack's settings
+    const char* userFile;   // the user's settings file, or "" for none
+    const char* refusedBy;  // a word of the error, or "" when the link is accepted
+};
+
+class LinkSettingsTest : public SettingsTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// Only the schemes device.link_schemes lists get past start-up; the error names the file the
+// link came from and the link itself.
+TEST_P(LinkSettingsTest, OnlyListedSchemesPass) {
+    const auto& c = GetParam();
+    const auto pack = (dir / "pack.json").string();
+    std::ofstream(pack) << R"({"store": {"more_apps_link": ")" << c.packLink << R"("}})";
+    ASSERT_EQ(desktop::LoadPackSettingsFile(pack), "");
+    if (*c.userFile) {
+        ASSERT_EQ(desktop::LoadSettingsFile(Write(c.userFile)), "");
+    }
+    const std::string error = desktop::CheckLinkSettings();
+    if (!*c.refusedBy) {
+        EXPECT_EQ(error, "");
+        return;
+    }
+    EXPECT_NE(error.find("settings file " + pack + ": \"store.more_apps_link\": the link \"" + c.packLink + "\""),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find(c.refusedBy), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkSettingsTest,
+    ::testing::Values(LinkCase{"https", "https://maker.example/apps", "", ""},
+                      LinkCase{"http_upper_case", "HTTP://maker.example/apps", "", ""},
+                      LinkCase{"market", "market://search?q=pub:maker", "", ""},
+                      LinkCase{"file", "file:///etc/passwd", "", "the scheme \"file\""},
+                      LinkCase{"program_path", "/usr/bin/xterm -e sh", "", "has no scheme"},
+                      LinkCase{"javascript", "javascript:alert(1)", "", "the scheme \"javascript\""},
+                      LinkCase{"widened_by_the_user", "mailto:maker@example.test",
+                               R"({"device": {"link_schemes": "https, mailto"}})", ""},
+                      LinkCase{"narrowed_by_the_user", "http://maker.example/apps",
+                               R"({"device": {"link_schemes": "https"}})", "not one of https"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SettingsTest, ALinkFromTheEnvironmentIsCheckedToo) {
+    ::setenv("LEXIBO_STORE_APP_DETAILS_LINK", "file:///etc/", 1);
+    const std::string error = desktop::CheckLinkSettings();
+    ::unsetenv("LEXIBO_STORE_APP_DETAILS_LINK");
+    EXPECT_NE(error.find("environment variable LEXIBO_STORE_APP_DETAILS_LINK: \"store.app_details_link\""),
+              std::string::npos)
+        << error;
+}
+
+}  // namespace

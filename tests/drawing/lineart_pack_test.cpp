@@ -13,6 +13,7 @@
 #include "scenes/content/content_error.h"
 #include "support/test_world.h"
 #include "tools/lineart/colouring_book.h"
+#include "tools/lineart/png_file.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +152,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadPage{"index_not_a_list", [](auto& j) { j["pictures"] = "colouring/Box/picture.json"; },
                 "colouring.json: pictures: must be an array", "colouring.json"}),
     [](const ::testing::TestParamInfo<BadPage>& page) { return page.param.name; });
+
+// `make_colouring check` and `pack` read pictures with the app's loader and its limits: a
+// picture one of them refuses, the other refuses too, from its header and naming its size.
+TEST(ColouringBookTool, CheckAndPackRefuseAPictureBeyondTheLimitsAlike) {
+    const fs::path drop = Scratch("oversized");
+    const fs::path big = drop / "Huge.png";
+    std::ofstream file(big, std::ios::binary);
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0x10, 0x01, 0, 0, 0x10, 0x01, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    file.write(reinterpret_cast<const char*>(header), sizeof header);
+    file.close();
+    const std::string refusal = big.string() + ": the picture is 4097x4097 pixels, more than 4096 pixels a side";
+    const std::pair<const char*, std::function<void()>> tools[] = {
+        {"check", [&] { lineart::LoadPicture(big); }},
+        {"pack", [&] { lineart::BuildBook(Scratch("oversized-pack"), {}, drop, SmallBook()); }},
+    };
+    for (const auto& [mode, run] : tools) {
+        try {
+            run();
+            ADD_FAILURE() << mode << " accepted it";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), refusal) << mode;
+        }
+    }
+}
 
 TEST(ColouringBookTool, RefusesADroppedPictureWithoutRegionsNamingIt) {
     const fs::path drop = Scratch("drop-open");

@@ -25,6 +25,8 @@
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "platform/console.h"
+#include "web/browser_preference_store.h"
+#include "support/web_storage_double.h"
 
 namespace engine {
 namespace {
@@ -228,14 +230,16 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // The contract, for both stores.
 
-enum class Impl { Memory, Sqlite };
+enum class Impl { Memory, Sqlite, Browser };
 
 class PrefsStoreContract : public PrefsTestBase, public ::testing::WithParamInterface<Impl> {
 protected:
-    std::unique_ptr<PreferenceStore> Make() const {
+    std::unique_ptr<PreferenceStore> Make() {
         if (GetParam() == Impl::Memory) return std::make_unique<MemoryPreferenceStore>();
+        if (GetParam() == Impl::Browser) return std::make_unique<web::BrowserPreferenceStore>(page_);
         return std::make_unique<SqlitePreferenceStore>(DbPath());
     }
+    web::PageStorageDouble page_;
 };
 
 TEST_P(PrefsStoreContract, TypedValuesReadBackAndMismatchReturnsDefault) {
@@ -296,9 +300,13 @@ TEST_P(PrefsStoreContract, DeleteKeyAndDeleteAll) {
     ExpectAbsent(*store, "c");
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, PrefsStoreContract, ::testing::Values(Impl::Memory, Impl::Sqlite),
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsStoreContract, ::testing::Values(Impl::Memory, Impl::Sqlite, Impl::Browser),
                          [](const auto& param_info) {
-                             return param_info.param == Impl::Memory ? "Memory" : "Sqlite";
+                             switch (param_info.param) {
+                                 case Impl::Memory: return "Memory";
+                                 case Impl::Sqlite: return "Sqlite";
+                                 default: return "Browser";
+                             }
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -718,6 +726,12 @@ INSTANTIATE_TEST_SUITE_P(Prefs, PrefsSqliteUnopenable,
                          ::testing::Values(Unopenable{"PathIsADirectory",
                                                       [](const fs::path& dir) {
                                                           fs::create_directories(dir / "prefs.db");
+                                                          return dir / "prefs.db";
+                                                      }},
+                                           Unopenable{"PathIsALink",
+                                                      [](const fs::path& dir) {
+                                                          WriteFile(dir / "elsewhere.db", "");
+                                                          fs::create_symlink(dir / "elsewhere.db", dir / "prefs.db");
                                                           return dir / "prefs.db";
                                                       }},
                                            Unopenable{"ParentIsAFile",

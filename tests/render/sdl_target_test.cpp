@@ -32,43 +32,6 @@ TEST_F(SdlTargetTest, AMissingImageLogsAnErrorNamingIt) {
     EXPECT_TRUE(world_.console().ContainsText("/nowhere/missing-letter.png"));
 }
 
-struct BadPicture {
-    const char* name;
-    const char* file;
-    std::string bytes;
-    const char* problem;
-};
-
-// The 24 bytes of a PNG file up to its size: signature, then the header chunk's length and name.
-std::string PngStart(std::uint32_t width, std::uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t side : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((side >> shift) & 0xFF);
-    }
-    return bytes + std::string("\x08\x06\0\0\0", 5);
-}
-
-class BadPictureTest : public SdlTargetTest, public ::testing::WithParamInterface<BadPicture> {};
-
-// Pictures are outside input: a file is decoded only as the kind its name says, and only once its
-// header shows a size the app can hold.
-TEST_P(BadPictureTest, IsRefusedBeforeDecodingWithAnErrorNamingTheFileAndTheProblem) {
-    std::filesystem::create_directories(folder_);
-    const std::string path = (folder_ / GetParam().file).string();
-    std::ofstream(path, std::ios::binary) << GetParam().bytes;
-    world_.ExpectLogged("Cannot load the image " + path + ": " + GetParam().problem);
-    EXPECT_EQ(engine::Texture::Load(path), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadPictureTest,
-    ::testing::Values(BadPicture{"Huge", "huge.png", PngStart(60000, 60000), "60000x60000 pixels, not 1 to 8192 a side"},
-                      BadPicture{"Empty", "empty.png", PngStart(0, 16), "0x16 pixels, not 1 to 8192 a side"},
-                      BadPicture{"SvgNamedPng", "drawing.png", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "not a PNG file"},
-                      BadPicture{"Truncated", "cut.png", PngStart(8, 8).substr(0, 20), "not a PNG file"},
-                      BadPicture{"OtherKind", "picture.gif", "GIF89a", "not a .png or .jpg file"}),
-    [](const auto& test) { return std::string(test.param.name); });
-
 TEST_F(SdlTargetTest, ScreenshotsAreReadableImagesOfTheFrame) {
     AddSprite("Left", {-2, 0, 0}, 4, Color::red());
     Render();

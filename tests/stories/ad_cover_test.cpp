@@ -54,7 +54,10 @@ TEST_F(AdCoverTest, UnderANeverClosedAdTheStoryTakesNoTapAndGoesHomeWhenTheAdGoe
     EXPECT_EQ(world.ActiveSceneName(), "Story");
 
     ASSERT_TRUE(network->Close(kInterstitial));
-    world.StepSeconds(1.5f);
+    world.StepSeconds(0.5f);
+    PointerTap("Next");
+    EXPECT_EQ(player->NowPlay, 1) << "the screen below takes no tap while the close event is awaited";
+    world.StepSeconds(1);
     EXPECT_EQ(world.ActiveSceneName(), "Story") << "the close event is given its grace";
     EXPECT_TRUE(StepUntilScene("Main", 1)) << "home, once the ad has gone";
     world.StepSeconds(100);

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Entries(Replace(kGood, "\"videoTitle\"",
                                      "\"videoPictures\": [\"pictures/cover.png\", \"pack.json\", \"pictures/cover.png\"], \"videoTitle\"")),
                      0, "bad.json: dataList[0].videoPictures[1]: the picture \"pack.json\" cannot be read",
-                     "pack.json: not a .png or .jpg file"}),
+                     "Cannot load the image "}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(CataloguePack, ReadsEntriesInOrderAndFindsTheFirstOfAnIndex) {

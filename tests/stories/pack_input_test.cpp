@@ -15,6 +15,7 @@
 #include "desktop/media/media.h"
 #include "desktop/render/sdl_draw_target.h"
 #include "scenes/content/content_error.h"
+#include "scenes/content/pack_media.h"
 #include "scenes/content/story_pack.h"
 #include "stories/stories_fixture.h"
 
@@ -121,6 +122,30 @@ TEST_F(PackInput, AFileNamedManyTimesIsDecodedOnce) {
     desktop::InstallMediaLoaders();
     EXPECT_EQ(error, "");
     EXPECT_EQ(decodedSounds, 1) << "the songs and the sound table name one file";
+}
+
+// A few dozen bytes claiming 60000 x 60000 pixels: refused from the header, before any decoding.
+TEST_F(PackInput, APictureBombAsTheSplashIsRefusedFromItsHeader) {
+    std::ofstream bomb(root / "pictures/splash.png", std::ios::binary);
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0xea, 0x60, 0, 0, 0xea, 0x60, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    bomb.write(reinterpret_cast<const char*>(header), sizeof header);
+    bomb.close();
+    EXPECT_EQ(ErrorOfLoad(), "pack.json: splash: the picture \"pictures/splash.png\" cannot be read");
+    EXPECT_TRUE(world.console().ContainsText((root / "pictures/splash.png").string() +
+                                             ": the picture is 60000x60000 pixels, more than 4096 pixels a side"));
+}
+
+// A pack's pictures share one budget: once it is spent, the next picture is refused unread.
+TEST_F(PackInput, ThePicturesOfAPackShareOneBudgetOfPixels) {
+    const auto splash = engine::Texture::Load((root / "pictures/splash.png").string());
+    ASSERT_NE(splash, nullptr);
+    const auto pixels = static_cast<std::uint64_t>(splash->width()) * static_cast<std::uint64_t>(splash->height());
+    PackMedia media(pixels + 1);
+    EXPECT_NE(media.Picture(root / "pictures/splash.png"), nullptr);
+    EXPECT_EQ(media.Picture(root / "pictures/cover.png"), nullptr);
+    EXPECT_TRUE(world.console().ContainsText("more than the 1 pixels left of the budget for pictures"));
+    EXPECT_NE(media.Picture(root / "pictures/splash.png"), nullptr) << "decoded once, spent once";
 }
 
 TEST_F(PackInput, ASpecialFileIsAnErrorNotAHang) {

@@ -6,47 +6,12 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <vector>
 
-#include "engine/audio/audio_mixer.h"
+#include "desktop/media/voice_mixer.h"
+#include "engine/world.h"
 
 namespace desktop {
-
-// The mixing itself, apart from the device so that it can run without one.
-class VoiceMixer {
-public:
-    explicit VoiceMixer(int outputRate);
-
-    // Main thread.
-    void Publish(std::vector<engine::VoiceSnapshot> voices);
-    // Audio thread: writes `frames` interleaved stereo frames.
-    void Mix(float* out, int frames);
-
-    // A voice's position differs from the engine's by more than this before it jumps.
-    static constexpr double kResyncSeconds = 0.1;
-    // Without a publication for this long (the app paused or stalled) the output goes quiet.
-    static constexpr double kStaleSeconds = 0.25;
-
-private:
-    struct Playing {
-        engine::VoiceSnapshot voice;
-        float appliedGain;
-        bool finished = false;
-    };
-    void TakePublished();
-    void MixVoice(Playing& playing, float* out, int frames) const;
-
-    int rate_;
-    std::mutex mutex_;
-    std::vector<engine::VoiceSnapshot> published_;
-    bool fresh_ = false;
-    // Audio thread only.
-    std::vector<Playing> playing_;
-    std::int64_t sincePublished_ = 0;
-};
 
 class AudioOutput {
 public:

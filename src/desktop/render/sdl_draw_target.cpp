@@ -1,13 +1,13 @@
 #include "desktop/render/sdl_draw_target.h"
 
+#include "desktop/picture/picture_file.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -652,84 +652,23 @@ std::size_t SdlDrawTarget::cachedStrokeBytes() const {
 // ---- Loaders ----------------------------------------------------------------------------------
 
 namespace {
-// Wider or taller than this, a picture is a mistake (or a memory hog), refused before decoding.
-constexpr std::uint32_t kMaxPictureSide = 8192;
-
-// The decoder the file's name asks for ("PNG", "JPG"), so its bytes never reach another one of
-// SDL_image's decoders by sniffing; empty for any other name.
-std::string PictureType(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".png") return "PNG";
-    if (extension == ".jpg" || extension == ".jpeg") return "JPG";
-    return {};
-}
-
-// What is wrong with a PNG file's header (its signature and size), read before decoding.
-std::string PngHeaderProblem(SDL_RWops* file) {
-    unsigned char header[24];
-    const bool read = SDL_RWread(file, header, 1, sizeof header) == sizeof header;
-    SDL_RWseek(file, 0, RW_SEEK_SET);
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!read || std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
-        return "not a PNG file";
-    const auto side = [&](int at) {
-        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
-               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
-    };
-    const std::uint32_t width = side(16), height = side(20);
-    if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
-        return std::to_string(width) + "x" + std::to_string(height) + " pixels, not 1 to " +
-               std::to_string(kMaxPictureSide) + " a side";
-    }
-    return {};
-}
-
-SDL_Surface* DecodePicture(const std::string& path) {
-    const std::string type = PictureType(path);
-    if (type.empty()) {
-        LogError("Cannot load the image " + path + ": not a .png or .jpg file");
+std::shared_ptr<engine::Texture> LoadPictureTexture(const std::string& path, std::uint64_t maxPixels) {
+    Picture picture;
+    try {
+        picture = LoadPictureFile(path, PictureLimits{engine::Texture::kMaxSide, maxPixels});
+    } catch (const PictureError& error) {
+        LogError(std::string("Cannot load the image ") + error.what());
         return nullptr;
     }
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        LogError("Cannot load the image " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
-    if (type == "PNG") {
-        if (const std::string problem = PngHeaderProblem(file); !problem.empty()) {
-            SDL_RWclose(file);
-            LogError("Cannot load the image " + path + ": " + problem);
-            return nullptr;
-        }
-    }
-    SDL_Surface* loaded = IMG_LoadTyped_RW(file, 1, type.c_str());
-    if (!loaded) LogError("Cannot load the image " + path + ": " + IMG_GetError());
-    return loaded;
-}
-
-std::shared_ptr<engine::Texture> LoadWithSdlImage(const std::string& path) {
-    SDL_Surface* loaded = DecodePicture(path);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        LogError("Cannot convert the image " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
-    auto texture =
-        std::make_shared<engine::Texture>(rgba->w, rgba->h, std::filesystem::path(path).stem().string());
-    SDL_LockSurface(rgba);
+    auto texture = std::make_shared<engine::Texture>(picture.width, picture.height,
+                                                     std::filesystem::path(path).stem().string());
     auto& pixels = texture->mutablePixels();
-    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = bytes + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::memcpy(pixels.data() + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->w, row,
-                    static_cast<std::size_t>(rgba->w) * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    // Texture rows run from the bottom, picture rows from the top.
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::ptrdiff_t>(picture.height - 1 - y) * picture.width,
+                    picture.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     texture->Apply();
     return texture;
 }
@@ -737,7 +676,7 @@ std::shared_ptr<engine::Texture> LoadWithSdlImage(const std::string& path) {
 
 void InstallImageLoader() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    engine::Texture::SetLoader(&LoadWithSdlImage);
+    engine::Texture::SetLoader(&LoadPictureTexture);
 }
 
 bool InstallDefaultFont(const std::string& path) {

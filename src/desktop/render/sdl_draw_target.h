@@ -22,7 +22,8 @@ namespace desktop {
 
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Texture::Load decodes PNG and JPEG files through SDL_image.
+// Texture::Load decodes PNG and JPEG files through the picture loader (desktop/picture), which
+// refuses a picture beyond the limits from its header, before decoding.
 void InstallImageLoader();
 // Font::Default() becomes DejaVu Sans; false, with an error naming the file, when it is missing
 // (the default is set all the same, so every text drawn with it reports the missing file).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/float_chars.h"
 #include "desktop/script/script_runner.h"
 
 namespace desktop {
@@ -69,7 +70,7 @@ std::optional<std::string> TakeWord(std::string_view& rest) {
 
 // Tells what is wrong with `text` as a number of that range; the number itself in `value`.
 std::optional<std::string> ReadNumber(const std::string& text, const NumberRange& range, double& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
     const bool complete = end == text.data() + text.size();
     if (error == std::errc::invalid_argument || !complete) {
         return "'" + text + "' is not " + (range.whole ? "a whole number" : "a number");

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/engine/float_chars.h"
 #include "platform/screen.h"
 
 using namespace engine;
@@ -31,7 +32,7 @@ float ParseChannel(const std::string& piece) {
     const char* begin = piece.data() + first;
     const char* end = piece.data() + last + 1;
     float value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
+    const auto [stop, error] = engine::FloatFromChars(begin, end, value);
     if (error != std::errc() || stop != end) {
         throw std::invalid_argument("Input string was not in a correct format: " + piece);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/float_chars.h"
 #include "platform/math.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ int HexDigit(char c) {
 
 void AppendFixed3(std::string& out, float value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    const auto result = FloatToFixedChars(buffer, buffer + sizeof buffer, value, 3);
     out.append(buffer, result.ptr);
 }
 

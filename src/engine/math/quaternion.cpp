@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/float_chars.h"
 #include "platform/math.h"
 
 namespace engine {
@@ -124,7 +125,7 @@ float WrapDegrees(double degrees) {
 
 void AppendFixed5(std::string& out, float value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+    const auto result = FloatToFixedChars(buffer, buffer + sizeof buffer, value, 5);
     out.append(buffer, result.ptr);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/float_chars.h"
 #include "platform/math.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ constexpr float kEqualSqrDistance = 1e-10f;
 // Fixed two-decimal text, independent of the C locale.
 void AppendFixed2(std::string& out, float value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const auto result = FloatToFixedChars(buffer, buffer + sizeof buffer, value, 2);
     out.append(buffer, result.ptr);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/storage/data_file.h"
 #include "platform/console.h"
 
 namespace engine {
@@ -142,9 +143,91 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(fi
             openFailure_ =
                 primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? OpenFailure::InUse : OpenFailure::Other;
         }
+        if (openFailure_ == OpenFailure::Other && IsStorageFault()) {
+            HoldSavesBack();
+            return;
+        }
         Debug::LogError("Preferences: cannot open '" + fileName_ + "' (" + problem +
                         "); preferences are kept in memory only and will not be saved");
     }
+}
+
+// A full disk, a read-only folder or a failing device: the file is still there, and a returning
+// child must not look new. What it holds is read without writing, and saving waits until the
+// file can be written again.
+bool SqlitePreferenceStore::IsStorageFault() const {
+    const int primary = failureCode_ & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_IOERR) return true;
+    return primary == SQLITE_CANTOPEN && DataFile::IsReadOnlyFolder(file_.parent_path().empty() ? "." : file_.parent_path());
+}
+
+std::string SqlitePreferenceStore::FaultReason() const {
+    const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+    if (DataFile::IsReadOnlyFolder(folder)) return "the folder is read-only";
+    const int primary = failureCode_ & 0xff;
+    // SQLite reports a full disk as an I/O error when it cannot set up its shared memory.
+    if (primary == SQLITE_FULL || DataFile::IsFull(folder)) return "the disk is full";
+    if (primary == SQLITE_READONLY) return "the file is read-only";
+    return openProblem_;
+}
+
+void SqlitePreferenceStore::HoldSavesBack() {
+    savesHeldBack_ = true;
+    const bool read = ReadWithoutWriting();
+    Debug::LogError("Preferences: '" + fileName_ + "' cannot be written (" + FaultReason() + "); " +
+                    (read ? std::to_string(values_.Size()) + (values_.Size() == 1 ? " stored value was" : " stored values were") + " read, but nothing"
+                          : std::string("nothing stored could be read, and nothing")) +
+                    " will be saved until it can be written again (tried again every 30 s, at pause and at quit)");
+}
+
+bool SqlitePreferenceStore::ReadWithoutWriting() {
+    if (!Taken(file_)) return false;
+    // Read-only first, which still sees the latest saves in the journal; a connection that cannot
+    // even set up its shared memory (a full disk) reads the main file alone as it lies.
+    const std::string immutable = "file:" + fileName_ + "?immutable=1";
+    const std::pair<const char*, int> attempts[] = {
+        {fileName_.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW},
+        {immutable.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI},
+    };
+    for (const auto& [name, flags] : attempts) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(name, &raw, flags, nullptr);
+        std::unique_ptr<sqlite3, detail::SqliteCloser> reader(raw);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        values_.DeleteAll();
+        if (LoadValues(raw) == SQLITE_DONE) return true;
+    }
+    values_.DeleteAll();
+    return false;
+}
+
+// Opens the file for writing again, keeping what was changed meanwhile on top of what it holds.
+bool SqlitePreferenceStore::TryToWriteAgain() {
+    MemoryPreferenceStore kept = values_;
+    std::string problem;
+    if (TryOpen(problem) != OpenResult::Ok) {
+        Close();
+        values_ = std::move(kept);
+        return false;
+    }
+    if (clearAll_) values_.DeleteAll();
+    for (const auto& key : dirty_) {
+        const MemoryPreferenceStore::Value* value = kept.Find(key);
+        if (!value) {
+            values_.DeleteKey(key);
+        } else if (const int* number = std::get_if<int>(value)) {
+            values_.SetInt(key, *number);
+        } else {
+            values_.SetString(key, std::get<std::string>(*value));
+        }
+    }
+    savesHeldBack_ = false;
+    openFailure_ = OpenFailure::None;
+    openProblem_.clear();
+    Debug::Log("Preferences: '" + fileName_ + "' can be written again; saving " + std::to_string(PendingChanges()) +
+               " changes kept meanwhile");
+    return true;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
@@ -232,6 +315,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     // close), and a bad file must be moved aside exactly as it was found.
     OpenResult probe = OpenResult::Failed;
     bool prefsExists = false;
+    if (fs::is_symlink(fs::symlink_status(file_, ec))) {
+        problem = "it is a symbolic link, and files of the data folder are never followed";
+        openFailure_ = OpenFailure::NotAFile;
+        return OpenResult::Failed;
+    }
     if (Taken(file_) && !fs::is_regular_file(file_, ec)) {
         problem = "it is not a regular file";
         openFailure_ = OpenFailure::NotAFile;
@@ -239,7 +327,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     }
     if (Taken(file_)) {
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(fileName_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        const int rc = sqlite3_open_v2(fileName_.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
         std::unique_ptr<sqlite3, detail::SqliteCloser> reader(raw);
         if (rc == SQLITE_OK) {
             sqlite3_extended_result_codes(raw, 1);
@@ -251,10 +339,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     }
 
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(fileName_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(fileName_.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
         problem = Describe(raw, rc);
+        failureCode_ = rc;
         return OpenResult::Failed;
     }
     sqlite3* db = raw;
@@ -332,8 +422,16 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     }
 
     // Load every value once; reads are served from memory from now on.
-    rc = Prepare(db, kSelectAll, statement, false);
-    if (rc != SQLITE_OK) return fail(rc);
+    rc = LoadValues(db);
+    if (rc != SQLITE_DONE) return fail(rc);
+    return OpenResult::Ok;
+}
+
+// Reads every row of `prefs` into memory; SQLITE_DONE when all were read.
+int SqlitePreferenceStore::LoadValues(sqlite3* db) {
+    detail::SqliteStatement statement;
+    int rc = Prepare(db, kSelectAll, statement, false);
+    if (rc != SQLITE_OK) return rc;
     int skipped = 0;
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = statement.get();
@@ -353,12 +451,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
             ++skipped;
         }
     }
-    if (rc != SQLITE_DONE) return fail(rc);
     if (skipped > 0) {
         Debug::LogWarning("Preferences: skipped " + std::to_string(skipped) + " unreadable rows in '" +
                           fileName_ + "'");
     }
-    return OpenResult::Ok;
+    return rc;
 }
 
 bool SqlitePreferenceStore::MoveAside(fs::path& movedTo, std::string& problem) const {
@@ -459,6 +556,10 @@ void SqlitePreferenceStore::LogSaveFailure(const std::string& reason) const {
 }
 
 void SqlitePreferenceStore::Save() {
+    if (!db_ && savesHeldBack_) {
+        // Said once already; every later try is quiet until one works.
+        if (!TryToWriteAgain()) return;
+    }
     if (!db_) {
         LogSaveFailure("the file could not be opened (" + openProblem_ + ")");
         return;

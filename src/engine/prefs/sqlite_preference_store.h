@@ -40,6 +40,10 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 // - Something at the path that is not a regular file (a folder, a FIFO, a device) is never
 //   opened: opening a FIFO would block start-up for ever. The store runs in memory only and
 //   openFailure() says why.
+// - A file that cannot be written (a full disk, a read-only folder, an I/O error) is still read,
+//   through a read-only connection: the store says once that nothing will be saved, keeps the
+//   changes in memory, and each Save tries to open it for writing again (savesHeldBack()).
+// - A symbolic link at the path is never followed (another file would be written through it).
 // - A file that is not a valid preference database is moved aside to
 //   `<filename>.corrupt-YYYYMMDD-HHMMSS[-N]` (local time), an error is logged, and a fresh store is
 //   created in its place. A file that cannot be opened at all leaves the store running in memory
@@ -65,6 +69,11 @@ public:
     void DeleteAll() override;
     void Save() override;
 
+    // True while the file can be read but not written (full disk, read-only folder, I/O error):
+    // the values it held were read, changes are kept in memory, and every Save tries to open it
+    // for writing again and then saves them all.
+    bool savesHeldBack() const noexcept { return savesHeldBack_; }
+
     // Why the file could not be used, when the store runs in memory only.
     enum class OpenFailure { None, NotAFile, InUse, Other };
     OpenFailure openFailure() const noexcept { return openFailure_; }
@@ -78,6 +87,12 @@ public:
 private:
     enum class OpenResult { Ok, Corrupt, Failed };
 
+    bool IsStorageFault() const;
+    std::string FaultReason() const;
+    void HoldSavesBack();
+    bool ReadWithoutWriting();
+    bool TryToWriteAgain();
+    int LoadValues(sqlite3* db);
     static OpenResult Validate(sqlite3* db, bool& prefsExists, std::string& problem, int& code);
     OpenResult TryOpen(std::string& problem);
     bool MoveAside(std::filesystem::path& movedTo, std::string& problem) const;
@@ -94,6 +109,7 @@ private:
     MemoryPreferenceStore values_;
     std::unordered_set<std::string> dirty_;  // keys set or deleted since the last successful save
     bool clearAll_ = false;                  // DeleteAll since the last successful save
+    bool savesHeldBack_ = false;             // see savesHeldBack()
 
     // Declared before the statements, so the statements are finalized first.
     std::unique_ptr<sqlite3, detail::SqliteCloser> db_;

@@ -61,12 +61,12 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 
 void Texture::Fill(const Color& color) { std::fill(pixels_.begin(), pixels_.end(), Pack(color)); }
 
-std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::uint64_t maxPixels) {
     if (!installedLoader) {
         Debug::LogError("Cannot load the image " + path + ": no image loader is installed");
         return nullptr;
     }
-    return installedLoader(path);
+    return installedLoader(path, std::min(maxPixels, kMaxPixels));
 }
 
 void Texture::SetLoader(Loader loader) { installedLoader = loader; }

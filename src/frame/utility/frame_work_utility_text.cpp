@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/engine/float_chars.h"
+
 using namespace engine;
 
 std::int64_t FrameWorkUtility::DateTimeToUnix(DateTime MyDateTime) {
@@ -80,7 +82,7 @@ std::string FrameWorkUtility::IntToBinaryString(int input, int stringLength) {
 namespace {
 std::string FloatText(float value) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, error] = engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 }  // namespace

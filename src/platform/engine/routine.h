@@ -9,7 +9,7 @@
 // never after its component is destroyed, and stops it when the component's object is
 // deactivated. An exception escaping the routine is logged at the exception level and ends it.
 
-#include <coroutine>
+#include "platform/engine/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

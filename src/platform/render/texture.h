@@ -40,10 +40,17 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
 
+    // How large a decoded picture may be: pictures are outside input, and a small file can claim
+    // a huge size. A content pack's pictures share one budget of pixels.
+    static constexpr int kMaxSide = 4096;
+    static constexpr std::uint64_t kMaxPixels = static_cast<std::uint64_t>(kMaxSide) * kMaxSide;
+    static constexpr std::uint64_t kPackPixelBudget = 128ull * 1024 * 1024;
+
     // Decodes an image file (PNG, JPEG) through the loader the binding installed; null with an
-    // error naming the file when it is missing or unreadable.
-    static std::shared_ptr<Texture> Load(const std::string& path);
-    using Loader = std::shared_ptr<Texture> (*)(const std::string& path);
+    // error naming the file when it is missing or unreadable, or when its header gives a size
+    // beyond kMaxSide a side or `maxPixels` in all (refused before decoding).
+    static std::shared_ptr<Texture> Load(const std::string& path, std::uint64_t maxPixels = kMaxPixels);
+    using Loader = std::shared_ptr<Texture> (*)(const std::string& path, std::uint64_t maxPixels);
     static void SetLoader(Loader loader);
 
 private:

@@ -28,14 +28,15 @@ std::string RequireName(const nlohmann::json& object, const std::string& file, c
 }
 
 ColouringPart LoadPart(const std::filesystem::path& packRoot, const nlohmann::json& record,
-                       const std::string& file, const std::string& field, const engine::Sprite& outline) {
+                       const std::string& file, const std::string& field, const engine::Sprite& outline,
+                       PackMedia& media) {
     RequireObject(record, file, field);
     ColouringPart part;
     part.name = RequireName(record, file, field + ".name");
     part.sortingOrder = RequireInt(record, "sortingOrder", file, field + ".sortingOrder");
     const int left = RequireInt(record, "left", file, field + ".left");
     const int top = RequireInt(record, "top", file, field + ".top");
-    part.mask = RequirePicture(packRoot, record, "mask", file, field + ".mask");
+    part.mask = RequirePicture(packRoot, record, "mask", file, field + ".mask", media);
 
     // The mask must lie on the outline: its place is its top-left corner in outline pixels.
     const int width = part.mask->texture()->width();
@@ -59,12 +60,12 @@ ColouringPart LoadPart(const std::filesystem::path& packRoot, const nlohmann::js
     return part;
 }
 
-ColouringPicture LoadPicture(const std::filesystem::path& packRoot, const std::string& file) {
+ColouringPicture LoadPicture(const std::filesystem::path& packRoot, const std::string& file, PackMedia& media) {
     const nlohmann::json root = ReadJsonFile(packRoot, file);
     RequireObject(root, file, "");
     ColouringPicture picture;
     picture.name = RequireName(root, file, "name");
-    picture.outline = RequirePicture(packRoot, root, "outline", file, "outline");
+    picture.outline = RequirePicture(packRoot, root, "outline", file, "outline", media);
     const auto& texture = *picture.outline->texture();
     if (texture.width() > kMaxOutlineSide || texture.height() > kMaxOutlineSide) {
         throw ContentError(file, "outline",
@@ -84,7 +85,7 @@ ColouringPicture LoadPicture(const std::filesystem::path& packRoot, const std::s
     std::set<std::string> names;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string field = "parts[" + std::to_string(i) + "]";
-        auto part = LoadPart(packRoot, parts[i], file, field, *picture.outline);
+        auto part = LoadPart(packRoot, parts[i], file, field, *picture.outline, media);
         // The drawing contents key their colours by part name.
         if (!names.insert(part.name).second) {
             throw ContentError(file, field + ".name", "the part name \"" + part.name + "\" is used twice");
@@ -109,12 +110,14 @@ std::shared_ptr<const ColouringPack> LoadColouringPack(const std::filesystem::pa
     }
     auto pack = std::make_shared<ColouringPack>();
     std::set<std::string> names;
+    // One budget of pixels for the whole book.
+    PackMedia media;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string field = "pictures[" + std::to_string(i) + "]";
         if (!list[i].is_string()) throw ContentError(file, field, "must be a string");
         const std::string relative = list[i].get<std::string>();
         RequireFile(packRoot, relative, file, field, "the picture file");
-        auto picture = LoadPicture(packRoot, relative);
+        auto picture = LoadPicture(packRoot, relative, media);
         // Shapes are found by name, so a name may head only one page.
         if (!names.insert(picture.name).second) {
             throw ContentError(file, field, "the picture name \"" + picture.name + "\" is used twice");

@@ -37,6 +37,7 @@ std::shared_ptr<engine::Sprite> RequirePicture(const std::filesystem::path& pack
     const std::string relative = RequireString(object, name, file, field);
     const auto path = RequireFile(packRoot, relative, file, field, "the picture");
     auto texture = media.Picture(path);
+    // The loader's error line says why (the file and its size when too large).
     if (!texture) throw ContentError(file, field, "the picture \"" + relative + "\" cannot be read");
     return engine::Sprite::Create(texture, 100, std::filesystem::path(relative).stem().string());
 }

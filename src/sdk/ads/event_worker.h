@@ -10,6 +10,14 @@
 
 namespace sdk {
 
+// A WebAssembly build without threads has no worker: its events arrive on the main thread, as a
+// page's do.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kEventWorkerAvailable = false;
+#else
+inline constexpr bool kEventWorkerAvailable = true;
+#endif
+
 class EventWorker {
 public:
     EventWorker();

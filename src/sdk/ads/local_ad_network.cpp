@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/data_file.h"
 #include "engine/world.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -163,7 +164,7 @@ bool CanBuildUi() {
 }  // namespace
 
 LocalAdNetwork::LocalAdNetwork(bool headless)
-    : headless_(headless), worker_(std::make_unique<EventWorker>()) {}
+    : headless_(headless), worker_(kEventWorkerAvailable ? std::make_unique<EventWorker>() : nullptr) {}
 
 LocalAdNetwork::~LocalAdNetwork() {
     // The worker goes first: nothing may raise into an app that is being torn down.
@@ -740,7 +741,9 @@ bool LocalAdNetwork::Click(const std::string& adUnitId) {
     return false;
 }
 
-void LocalAdNetwork::Flush() { worker_->Flush(); }
+void LocalAdNetwork::Flush() {
+    if (worker_) worker_->Flush();
+}
 
 bool LocalAdNetwork::IsLoading(const std::string& adUnitId) const {
     return Find(adUnitId, kLoading) != nullptr;
@@ -838,12 +841,12 @@ void LocalAdNetwork::LogRequest(const Record& record) {
     engine::Debug::Log(std::string("Ad request: ") + KindName(record.kind) + ", " + tag);
     const std::string folder = engine::Application::persistentDataPath();
     if (folder.empty()) return;
-    std::ofstream file(folder + "/ad_requests.jsonl", std::ios::app);
-    file << nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump()
-         << '\n';
-    if (!file && !requestFileFailed_) {
+    const std::string line =
+        nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump() + '\n';
+    std::string problem;
+    if (!engine::DataFile::Append(folder + "/ad_requests.jsonl", line, problem) && !requestFileFailed_) {
         requestFileFailed_ = true;
-        engine::Debug::LogError("Ad network stand-in: cannot append to " + folder + "/ad_requests.jsonl");
+        engine::Debug::LogError("Ad network stand-in: " + problem);
     }
 }
 

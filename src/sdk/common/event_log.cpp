@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/data_file.h"
 #include "platform/console.h"
 #include "platform/engine/application.h"
 
@@ -112,13 +113,12 @@ void EventLog::Append(const std::string& line) {
         std::filesystem::rename(path, path + ".1", ignored);
         fileBytes_ = 0;
     }
-    std::ofstream file(path, std::ios::app);
-    if (file) file << line;
-    if (file) fileBytes_ += line.size();
-    if (!file && reportedPath_ != path) {
+    std::string problem;
+    const bool appended = engine::DataFile::Append(path, line, problem);
+    if (appended) fileBytes_ += line.size();
+    if (!appended && reportedPath_ != path) {
         reportedPath_ = path;
-        engine::Debug::LogError(service_ + " stand-in: cannot append to " + path +
-                                "; events are kept in memory only");
+        engine::Debug::LogError(service_ + " stand-in: " + problem + "; events are kept in memory only");
     }
 }
 

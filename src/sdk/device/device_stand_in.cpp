@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "engine/links/link_scheme.h"
 #include "engine/world.h"
 #include "platform/ui.h"
 #include "sdk/common/settings_values.h"
@@ -97,6 +98,7 @@ void DeviceStandIn::DeclareSettings() {
     DeclareSetting("device.opener", "xdg-open");
     DeclareSetting("device.wifi_command", "gnome-control-center wifi");
     DeclareSetting("device.launch", "auto");
+    DeclareSetting(engine::Links::kSchemesKey, engine::Links::kDefaultSchemes);
     DeclareSetting("device.toast_seconds", "2");
     DeclareSetting("app.package_id", "");
     DeclareSetting("app.product_name", "Lexibo");
@@ -182,6 +184,10 @@ bool DeviceStandIn::OpenURL(const std::string& url) {
     // The link is one argument; one that starts with '-' would be read as an option.
     if (url.empty() || url.front() == '-') {
         engine::Debug::LogError("device: refusing to open a link that is empty or starts with '-'");
+        return false;
+    }
+    if (auto problem = engine::Links::SchemeProblem(url); !problem.empty()) {
+        engine::Debug::LogError("device: refusing to open a link that " + problem);
         return false;
     }
     return Launch({TextSetting("device.opener", "xdg-open"), url}, "a link", "device.opener");

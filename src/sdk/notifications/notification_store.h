@@ -50,7 +50,10 @@ private:
     std::string fileName_;
     std::string problem_;
     bool readOnly_ = false;
-    sqlite3* db_ = nullptr;
+    [[maybe_unused]] sqlite3* db_ = nullptr;  // unused where the records live elsewhere
+    // The records of a build without SQLite (the browser's, kept in its storage).
+    struct Records;
+    std::unique_ptr<Records> records_;
 };
 
 }  // namespace sdk

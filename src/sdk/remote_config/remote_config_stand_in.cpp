@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/data_file.h"
 #include "engine/world.h"
 #include "platform/console.h"
 #include "sdk/common/settings_values.h"
@@ -37,11 +38,14 @@ void RemoteConfigStandIn::LoadActive() {
     activeLoaded_ = true;
     const std::string path = ActiveFile();
     if (path.empty()) return;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxServerBytes) return;
-    std::ifstream file(path);
-    if (!file) return;
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    std::string problem;
+    const auto text = engine::DataFile::Read(path, kMaxServerBytes, problem);
+    if (!text) {
+        if (!problem.empty())
+            engine::Debug::LogError("Remote configuration stand-in: " + problem + "; starting with no active values");
+        return;
+    }
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         engine::Debug::LogError("Remote configuration stand-in: " + path +
                                 " is not a JSON object of keys and texts; starting with no active values");
@@ -55,9 +59,9 @@ void RemoteConfigStandIn::LoadActive() {
 void RemoteConfigStandIn::SaveActive() const {
     const std::string path = ActiveFile();
     if (path.empty()) return;
-    std::ofstream file(path, std::ios::trunc);
-    file << nlohmann::json(active_).dump() << '\n';
-    if (!file) engine::Debug::LogError("Remote configuration stand-in: cannot write " + path);
+    std::string problem;
+    if (!engine::DataFile::WriteAtomically(path, nlohmann::json(active_).dump() + '\n', problem))
+        engine::Debug::LogError("Remote configuration stand-in: " + problem);
 }
 
 RemoteConfigStandIn::RemoteConfigStandIn() { DeclareSettings(); }

@@ -38,6 +38,30 @@ std::vector<fs::path> DroppedPictures(const fs::path& folder) {
     return files;
 }
 
+// The pixels of a written page (outline and masks), as the app will decode them.
+std::uint64_t PagePixels(const fs::path& packDir, const std::string& pageFile) {
+    const auto page = nlohmann::json::parse(std::ifstream(packDir / pageFile));
+    std::uint64_t pixels = PixelsOf(packDir / page.at("outline").get<std::string>());
+    for (const auto& part : page.at("parts")) pixels += PixelsOf(packDir / part.at("mask").get<std::string>());
+    return pixels;
+}
+
+// The app loads the whole book within one budget of pixels; a book beyond it is refused here.
+class PixelBudget {
+public:
+    std::uint64_t left() const { return engine::Texture::kPackPixelBudget - used_; }
+    void Spend(std::uint64_t pixels, const std::string& source) {
+        used_ += pixels;
+        if (used_ <= engine::Texture::kPackPixelBudget) return;
+        throw std::runtime_error(source + ": with this picture the book's pictures come to " + std::to_string(used_) +
+                                 " pixels, more than the " + std::to_string(engine::Texture::kPackPixelBudget) +
+                                 " a pack may hold");
+    }
+
+private:
+    std::uint64_t used_ = 0;
+};
+
 void WriteIndex(const fs::path& packDir, const std::vector<std::string>& pages) {
     const fs::path path = packDir / "colouring.json";
     // Written aside and moved in, so an interrupted build leaves no half index behind.
@@ -56,12 +80,14 @@ void BuildBook(const fs::path& packDir, const std::vector<DrawnPicture>& drawn, 
                const BookOptions& options) {
     std::vector<std::string> pages;
     std::set<std::string> names{"FreeArea"};
+    PixelBudget budget;
     for (const auto& picture : drawn) {
         Sketch sketch(options.pictureSize);
         picture.draw(sketch);
         names.insert(picture.name);
-        pages.push_back(WritePage(packDir, picture.name, sketch.ToPicture(),
-                                  "the drawn picture " + picture.name, options.segment));
+        const std::string source = "the drawn picture " + picture.name;
+        pages.push_back(WritePage(packDir, picture.name, sketch.ToPicture(), source, options.segment));
+        budget.Spend(PagePixels(packDir, pages.back()), source);
     }
     for (const auto& file : DroppedPictures(dropFolder)) {
         const std::string name = file.stem().string();
@@ -73,9 +99,11 @@ void BuildBook(const fs::path& packDir, const std::vector<DrawnPicture>& drawn, 
         if (!names.insert(name).second) {
             throw std::runtime_error(file.string() + ": the book already has a picture named " + name);
         }
-        pages.push_back(WritePage(packDir, name, LoadPicture(file), file.string(), options.segment));
+        pages.push_back(WritePage(packDir, name, LoadPicture(file, budget.left()), file.string(), options.segment));
+        budget.Spend(PagePixels(packDir, pages.back()), file.string());
     }
     pages.push_back(WriteBlankPage(packDir, options.pictureSize));
+    budget.Spend(PagePixels(packDir, pages.back()), "the blank page");
     WriteIndex(packDir, pages);
 }
 
