@@ -18,7 +18,7 @@ bool IsLowerHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
 
 std::optional<std::string> Read(const char* key, bool (*check)(std::string_view), const char* expected) {
     // Declared so that the script driver's `set` knows them; the values come from the build.
-    if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, "");
+    if (!engine::Settings::IsDeclared(key)) engine::Settings::DeclareListed(key);
     auto value = engine::Settings::Get(key);
     if (!value || value->empty()) {
         engine::Debug::LogError(std::string("Ads: setting \"") + key + "\" is missing (expected " + expected +

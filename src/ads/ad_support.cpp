@@ -26,13 +26,13 @@ constexpr const char* kChildDirected = "ads.child_directed";
 constexpr const char* kAppOpenAds = "ads.app_open_ads";
 }  // namespace
 
-bool ChildDirectedAds() { return SettingSwitch(kChildDirected, false); }
+bool ChildDirectedAds() { return SettingSwitch(kChildDirected); }
 
-bool AppOpenAdsAllowed() { return SettingSwitch(kAppOpenAds, true); }
+bool AppOpenAdsAllowed() { return SettingSwitch(kAppOpenAds); }
 
 void DeclareAdSwitches() {
-    DeclareSwitch(kChildDirected, false);
-    DeclareSwitch(kAppOpenAds, true);
+    DeclareSwitch(kChildDirected);
+    DeclareSwitch(kAppOpenAds);
 }
 
 platform::AdRequest AdRequestOfThisApp() {
@@ -54,8 +54,9 @@ double ReadSeconds(const char* key, double fallback) {
 }  // namespace
 
 void AdWatchdog::DeclareSettings() {
-    if (!engine::Settings::IsDeclared(kResumeGraceKey)) engine::Settings::Declare(kResumeGraceKey, "2");
-    if (!engine::Settings::IsDeclared(kMaxOnScreenKey)) engine::Settings::Declare(kMaxOnScreenKey, "90");
+    for (const char* key : {kResumeGraceKey, kMaxOnScreenKey}) {
+        if (!engine::Settings::IsDeclared(key)) engine::Settings::DeclareListed(key);
+    }
 }
 
 void AdWatchdog::Arm(double now) {

@@ -292,7 +292,8 @@ void AdsManager::StartPause() {
 }
 
 engine::Routine AdsManager::WaitEndAdsInterval(int pause) {
-    int seconds = RemoteConfigControl::instance ? RemoteConfigControl::instance->ads_interval_android : 25;
+    int seconds = RemoteConfigControl::instance ? RemoteConfigControl::instance->ads_interval_android
+                                                 : RemoteConfigControl::Defaults::ads_interval_android;
     if (seconds < 0) {
         engine::Debug::LogError("AdsManager: ads_interval_android is negative; no pause between ads");
         seconds = 0;

@@ -110,7 +110,8 @@ void AppOpenAdManager::OnAdLoaded(int request, std::shared_ptr<platform::AppOpen
 }
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
-    const int appOpenAds = RemoteConfigControl::instance ? RemoteConfigControl::instance->appOpenAds : 1;
+    const int appOpenAds = RemoteConfigControl::instance ? RemoteConfigControl::instance->appOpenAds
+                                                         : RemoteConfigControl::Defaults::appOpenAds;
     if (appOpenAds == 0 || !AppOpenAdsAllowed()) {
         RunCallback(actionDone);
         return;

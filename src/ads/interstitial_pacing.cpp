@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 7> kChildsWork{"undo_click", "trash_click
                                                       "draw_select", "drawing_click"};
 
 double Minutes(const char* key) {
-    if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, "0");
+    if (!engine::Settings::IsDeclared(key)) engine::Settings::DeclareListed(key);
     const auto minutes = engine::Settings::GetNumber(key);
     if (minutes && *minutes >= 0) return *minutes;
     engine::Debug::LogError(std::string("setting ") + key + ": '" + engine::Settings::GetString(key) +
@@ -31,7 +31,7 @@ double Minutes(const char* key) {
 }  // namespace
 
 void DeclareSettings() {
-    DeclareSwitch(kOnDrawing, true);
+    DeclareSwitch(kOnDrawing);
     Minutes(kMinMinutes);
     Minutes(kFirstMinutes);
 }
@@ -41,7 +41,7 @@ bool OnChildsOwnWork(const std::string& position) {
 }
 
 std::string HeldBack(const std::string& position, double now, std::optional<double> lastShown) {
-    if (OnChildsOwnWork(position) && !SettingSwitch(kOnDrawing, true))
+    if (OnChildsOwnWork(position) && !SettingSwitch(kOnDrawing))
         return "no interstitial on the child's own drawing";
     if (now < Minutes(kFirstMinutes) * 60) return "no interstitial in the session's first minutes";
     if (lastShown && now - *lastShown < Minutes(kMinMinutes) * 60)

@@ -32,7 +32,7 @@ void Send(const std::string& eventName, const Parameters& parameters) {
 
 void AnalyticsManager::Awake() {
     if (!ClaimServiceInstance(instance, this)) return;
-    DeclareSwitch(kAttributionEnabled, true);
+    DeclareSwitch(kAttributionEnabled);
 }
 
 void AnalyticsManager::OnDestroy() {
@@ -60,7 +60,7 @@ void AnalyticsManager::LogAdRevenue(const std::string& networkName, const std::s
 }
 
 void AnalyticsManager::SendAttributionEvent(const std::string& eventName) {
-    if (!SettingSwitch(kAttributionEnabled, true)) return;
+    if (!SettingSwitch(kAttributionEnabled)) return;
     try {
         auto* sdk = platform::Services::Get<platform::AttributionSdk>();
         if (!sdk) {

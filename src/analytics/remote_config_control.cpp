@@ -39,10 +39,10 @@ void RemoteConfigControl::OnDestroy() {
 }
 
 void RemoteConfigControl::InitializeConfigService() {
-    appOpenAds = engine::PlayerPrefs::GetInt(kAppOpenAds, 1);
-    time_load_startapp = engine::PlayerPrefs::GetInt(kTimeLoadStartapp, 6);
-    ads_interval_android = engine::PlayerPrefs::GetInt(kAdsIntervalAndroid, 25);
-    android_banner_on = engine::PlayerPrefs::GetInt(kAndroidBannerOn, 1);
+    appOpenAds = engine::PlayerPrefs::GetInt(kAppOpenAds, Defaults::appOpenAds);
+    time_load_startapp = engine::PlayerPrefs::GetInt(kTimeLoadStartapp, Defaults::time_load_startapp);
+    ads_interval_android = engine::PlayerPrefs::GetInt(kAdsIntervalAndroid, Defaults::ads_interval_android);
+    android_banner_on = engine::PlayerPrefs::GetInt(kAndroidBannerOn, Defaults::android_banner_on);
 
     auto* service = platform::Services::Get<platform::RemoteConfigSdk>();
     if (!service) {

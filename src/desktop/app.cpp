@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "desktop/app_script_host.h"
+#include "desktop/content_location.h"
 #include "desktop/data_folder.h"
 #include "desktop/picture_printer.h"
 #include "engine/storage/picture_folder.h"
@@ -109,7 +110,9 @@ std::string App::Start() {
             logLines_.push_back(entry);
         });
     }
-    const std::string contentDir = options_.contentDir.empty() ? LEXIBO_DEFAULT_CONTENT_DIR : options_.contentDir;
+    const auto content = FindContent(options_.contentDir, OwnBinary(), LEXIBO_DEFAULT_CONTENT_DIR);
+    if (content.folder.empty()) return content.problem;
+    const std::string contentDir = content.folder.string();
     if (auto problem = ReadSettings(contentDir); !problem.empty()) return problem;
 
     const std::filesystem::path dataFolder = ResolveDataFolder(options_.dataDir);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "desktop/script/script_parser.h"
+#include "desktop/settings_help.h"
 
 namespace desktop {
 
@@ -34,6 +35,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string size;
     std::uint32_t seed = 0;
     float fixedDt = 0;
+    bool helpSettings = false;
+    cli.add_flag("--help-settings", helpSettings, "Print every setting: name, default, purpose");
     cli.add_flag("--headless", o.headless, "Run without a window (also when there is no display)");
     cli.add_option("--script", o.script, "Run a driver script, then quit")->check(kRegularFile);
     cli.add_option("--data-dir", o.dataDir, "Folder for preferences and other user data");
@@ -60,6 +63,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& e) {
         parsed.exitCode = 2;
         parsed.output = "lexibo: " + std::string(e.what()) + "\n\n" + cli.help();
+        return parsed;
+    }
+    if (helpSettings) {
+        parsed.exitCode = 0;
+        parsed.output = SettingsHelp();
         return parsed;
     }
     if (sizeOption->count() > 0) {

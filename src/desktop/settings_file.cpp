@@ -142,6 +142,11 @@ std::string Load(const std::string& path, bool perBuildOnly) {
             return "settings file " + path + ": a content pack may not set \"" + key +
                    "\" (only per-build values; switches come from --settings or the environment)";
         }
+        const auto* setting = engine::Settings::Find(key);
+        if (setting && !engine::Settings::Accepts(*setting, value)) {
+            return "settings file " + path + ": \"" + key + "\" is '" + value + "', but must be " +
+                   engine::Settings::Allowed(*setting);
+        }
     }
     for (auto& [key, value] : values) {
         if (IsLink(key)) RememberLinkOrigin(key, path);

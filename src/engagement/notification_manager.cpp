@@ -79,7 +79,7 @@ void NotificationManager::OnInitChannelNoti() {
 engine::Routine NotificationManager::I_OnInit() {
     // A build for children sends no notifications calling a child back into the app, and
     // takes back those an earlier run scheduled.
-    if (!SettingSwitch("notifications.engagement", true)) {
+    if (!SettingSwitch("notifications.engagement")) {
         if (auto* manager = Manager()) manager->CancelAllPendingNotifications();
         engine::Debug::Log("NotificationManager: engagement notifications are off; none scheduled");
         co_return;

@@ -26,7 +26,7 @@ std::string Question(const std::string& format, const std::string& words) {
 
 float FirstRest() {
     if (!engine::Settings::IsDeclared(kRestSetting))
-        engine::Settings::Declare(kRestSetting, std::to_string(static_cast<int>(kDefaultRestSeconds)));
+        engine::Settings::DeclareListed(kRestSetting);
     const auto seconds = engine::Settings::GetNumber(kRestSetting);
     if (!seconds || *seconds < 0) {
         engine::Debug::LogError(std::string("setting ") + kRestSetting + ": '" +
@@ -43,7 +43,7 @@ float Now() { return engine::Time::realtimeSinceStartup(); }
 int ParentalGate::misses_ = 0;
 float ParentalGate::restUntil_ = 0;
 
-bool ParentalGate::IsOn() { return SettingSwitch("app.parental_gate", false); }
+bool ParentalGate::IsOn() { return SettingSwitch("app.parental_gate"); }
 
 float ParentalGate::RestingFor() { return std::max(0.0f, restUntil_ - Now()); }
 

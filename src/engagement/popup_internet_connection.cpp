@@ -20,7 +20,7 @@ bool Reachable(const platform::DeviceServices& device) {
 }  // namespace
 
 bool PopupInternetConnection::Blocks() {
-    if (!engine::Settings::IsDeclared(kModeSetting)) engine::Settings::Declare(kModeSetting, "block");
+    if (!engine::Settings::IsDeclared(kModeSetting)) engine::Settings::DeclareListed(kModeSetting);
     const std::string mode = engine::Settings::GetString(kModeSetting, "block");
     if (mode == "block") return true;
     if (mode == "notice") return false;

@@ -6,7 +6,7 @@
 #include "platform/device.h"
 #include "platform/services.h"
 
-bool RateUs::PromptAllowed() { return SettingSwitch("engagement.rating_prompt", true); }
+bool RateUs::PromptAllowed() { return SettingSwitch("engagement.rating_prompt"); }
 
 void RateUs::Start() {
     if (btnClose) btnClose->gameObject()->SetActive(false);

@@ -11,7 +11,7 @@ constexpr const char* kMoreApps = "store.more_apps_link";
 
 void Declare() {
     for (const char* key : {kAppDetails, kMoreApps}) {
-        if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, "");
+        if (!engine::Settings::IsDeclared(key)) engine::Settings::DeclareListed(key);
     }
 }
 

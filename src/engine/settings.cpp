@@ -97,6 +97,8 @@ void SetFromFile(const std::string& key, std::string value) {
 }
 
 bool SetOverride(const std::string& key, std::string value) {
+    // A catalogued setting is known before whoever reads it has asked, as it is to the settings file.
+    if (!IsDeclared(key) && Find(key)) DeclareListed(key);
     if (!IsDeclared(key)) return false;
     Entries()[key].overridden = std::move(value);
     Notify(key);

@@ -1,7 +1,13 @@
+// World. Contents: construction and Current; scene building, loading and unloading; component and
+// object lifecycle (awaken, enable, disable, destroy, timed destroys); systems per frame phase;
+// the clock; the frame (starts, fixed steps, updates, loads, destroys); pause and quit.
+
 #include "engine/world.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/game_object_internals.h"
 #include "engine/prefs/memory_preference_store.h"
@@ -59,7 +65,15 @@ World::~World() {
     current.store(previous_);
 }
 
-World& World::Current() { return *current.load(); }
+World& World::Current() {
+    World* world = current.load();
+    // Engine calls outside a World are a programming error; say so rather than crash on null.
+    if (!world) {
+        std::fputs("engine: World::Current() called while no World is alive\n", stderr);
+        std::abort();
+    }
+    return *world;
+}
 World* World::CurrentOrNull() { return current.load(); }
 
 void World::SetBuildList(std::vector<BuildListEntry> list) { buildList_ = std::move(list); }

@@ -1,3 +1,8 @@
+// SoftwareRasterizer. Contents: the fixed-point grid and texture sampling; the attribute planes and
+// the solid, colour and texture shaders; exact-area polygon coverage by row bands; clearing;
+// triangles and polygons; layers (drawing a group once over what is below); clipping triangles to
+// a box; quads drawn as blits; coverage masks and strokes.
+
 #include "render/software_rasterizer.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// StrokeCoverage. Contents: the per-processor vector helpers; the nearest piece per pixel and box
+// coverage; the nearest round piece per row, two rows at a time; the position along the stroke;
+// classifying pixels inside, outside and on an edge; convex hulls; building the pieces from a
+// stroke, binning them into tiles, and evaluating a tile on demand.
+
 #include "render/stroke_coverage.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// The drawing screen ("Game"). Contents: paints and layers; the cameras, page and its surround;
+// the cursor and the kept canvases; the templates (drip, line, stamp) and sounds; the tool row and
+// its contents; the top bar and the brush-size panel; the draw area; the trash dialog;
+// BuildGameScene, which puts them together.
+
 #include "scenes/game_scene.h"
 
 #include <cmath>

@@ -1,3 +1,7 @@
+// The drawing screen's icons, painted at run time. Contents: the unit-square sketch and the cache;
+// the line tools (pencil, crayon, marker, brushes); bucket and hand; the stamps; the cursor and the
+// pattern tile; the command icons; the shared discs, ring, page and rounded square.
+
 #include "scenes/game_scene_icons.h"
 
 #include <algorithm>

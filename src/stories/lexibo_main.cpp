@@ -23,7 +23,7 @@ void LexiboMain::Start() {
     const bool firstVisit = !PlayerPrefs::HasKey("first_app");
     if (firstVisit) PlayerPrefs::SetInt("first_app", 0);
     // A build for children may open the colouring book from the first visit on.
-    const bool locked = firstVisit && !SettingSwitch("app.colouring_open_first_visit", false);
+    const bool locked = firstVisit && !SettingSwitch("app.colouring_open_first_visit");
     if (btnDrawing) btnDrawing->interactable = !locked;
     if (objBlock) objBlock->SetActive(locked);
 

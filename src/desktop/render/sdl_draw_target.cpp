@@ -1,3 +1,7 @@
+// SdlDrawTarget. Contents: the texture, text and stroke caches and the Impl over the rasteriser;
+// creation (offscreen or for a window); drawing (clear, geometry, text, strokes, frames and
+// presenting); reading back (screenshots, capture); the image and font loaders.
+
 #include "desktop/render/sdl_draw_target.h"
 
 #include "desktop/picture/picture_file.h"

@@ -1,3 +1,7 @@
+// SqlitePreferenceStore. Contents: why the journal is WAL with synchronous=FULL; SQLite helpers;
+// checking a file before it is used; opening (and moving a damaged file aside); reading and
+// setting values; saving, and what a failed save keeps.
+
 #include "engine/prefs/sqlite_preference_store.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,7 @@
+// LineRenderer. Contents: the mesh builder and the dot and strip meshes (caps, corners); the
+// positions and colours a script sets; the world-space mesh and its bounds, rebuilt only when the
+// shape changed; the screen-space stroke handed to the draw target; Draw.
+
 #include "platform/render/line_renderer.h"
 
 #include <algorithm>

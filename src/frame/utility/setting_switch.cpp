@@ -3,14 +3,15 @@
 #include "platform/engine.h"
 #include "platform/settings.h"
 
-void DeclareSwitch(const std::string& key, bool defaultValue) {
-    if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, defaultValue ? "true" : "false");
+void DeclareSwitch(const std::string& key) {
+    if (!engine::Settings::IsDeclared(key)) engine::Settings::DeclareListed(key);
 }
 
-bool SettingSwitch(const std::string& key, bool defaultValue) {
-    DeclareSwitch(key, defaultValue);
+bool SettingSwitch(const std::string& key) {
+    DeclareSwitch(key);
     if (const auto value = engine::Settings::GetBool(key)) return *value;
+    const std::string fallback = engine::Settings::DefaultOf(key);
     engine::Debug::LogError("setting " + key + ": '" + engine::Settings::GetString(key) +
-                            "' is not true or false; using " + (defaultValue ? "true" : "false"));
-    return defaultValue;
+                            "' is not true or false; using " + fallback);
+    return fallback == "true";
 }

@@ -1,3 +1,9 @@
+// LocalAdNetwork, what every ad kind shares. Contents: kind names and small helpers; the
+// settings; draws, delays and event delivery (main thread or worker); the records; starting the
+// mediation SDK and the second network; the life of one ad (load, show, fail, close, the close
+// event's faults); step mode; what the ads look like. The requests of each kind are in
+// local_ad_network_full_screen.cpp and local_ad_network_views.cpp.
+
 #include "sdk/ads/local_ad_network.h"
 
 #include <algorithm>
@@ -11,73 +17,9 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "sdk/ads/event_worker.h"
+#include "sdk/ads/local_ad_network_record.h"
 
 namespace sdk {
-
-using engine::GameObject;
-
-enum RecordState : int { kIdle = 1, kLoading = 2, kReady = 4, kShowing = 8 };
-
-struct LocalAdNetwork::Record {
-    int id = 0;
-    AdKind kind = AdKind::Interstitial;
-    std::string unit;
-    int state = kIdle;
-    bool onWorker = false;
-    double loadDue = 0;
-    std::optional<double> closeDue;
-    bool visible = false;        // banners and medium rectangles
-    bool covers = false;         // a full-screen ad on screen, which pauses the app
-    bool childDirected = false;  // how its load was tagged
-    engine::Color background = engine::Color(0.1f, 0.1f, 0.1f, 1);
-    engine::Ref<GameObject> panel;
-    std::weak_ptr<InterstitialObject> interstitial;
-    std::weak_ptr<AppOpenObject> appOpen;
-    AppOpenLoaded completion;
-};
-
-class LocalAdNetwork::InterstitialObject : public platform::NetworkInterstitialAd {
-public:
-    InterstitialObject(std::weak_ptr<LocalAdNetwork> network, std::shared_ptr<Record> record)
-        : network_(std::move(network)), record_(std::move(record)) {}
-
-    void LoadAd(const platform::AdRequest& request) override {
-        auto network = network_.lock();
-        if (!network || destroyed_ || record_->state != kIdle) return;
-        record_->childDirected = request.tagForChildDirectedTreatment;
-        network->StartLoad(record_);
-    }
-    bool IsLoaded() const override { return !destroyed_ && record_->state == kReady; }
-    void Show() override {
-        auto network = network_.lock();
-        if (network && !destroyed_) network->Show(record_);
-    }
-    void Destroy() override {
-        if (destroyed_) return;
-        destroyed_ = true;
-        if (auto network = network_.lock()) network->Forget(record_);
-    }
-    bool destroyed() const { return destroyed_; }
-
-private:
-    std::weak_ptr<LocalAdNetwork> network_;
-    std::shared_ptr<Record> record_;
-    bool destroyed_ = false;
-};
-
-class LocalAdNetwork::AppOpenObject : public platform::AppOpenAd {
-public:
-    AppOpenObject(std::weak_ptr<LocalAdNetwork> network, std::shared_ptr<Record> record)
-        : network_(std::move(network)), record_(std::move(record)) {}
-
-    void Show() override {
-        if (auto network = network_.lock()) network->Show(record_);
-    }
-
-private:
-    std::weak_ptr<LocalAdNetwork> network_;
-    std::shared_ptr<Record> record_;
-};
 
 namespace {
 
@@ -173,39 +115,33 @@ LocalAdNetwork::~LocalAdNetwork() {
 
 void LocalAdNetwork::DeclareSettings() {
     std::weak_ptr<LocalAdNetwork> weak = weak_from_this();
-    auto number = [weak](const std::string& key, const std::string& fallback, double low, double high,
-                         std::function<void(AdNetworkSwitches&, double)> apply) {
-        engine::Settings::Declare(key, fallback, [weak, key, low, high, apply](const std::string& value) {
+    // Defaults and ranges come from the settings catalogue.
+    auto number = [weak](const std::string& key, std::function<void(AdNetworkSwitches&, double)> apply) {
+        engine::Settings::DeclareListed(key, [weak, key, apply](const std::string& value) {
             auto self = weak.lock();
             if (!self) return;
+            const auto* setting = engine::Settings::Find(key);
             auto parsed = ReadNumber(value);
-            if (!parsed || *parsed < low || *parsed > high) {
-                SettingError(key, std::isinf(high)
-                                      ? "a number of at least " + std::to_string(static_cast<int>(low))
-                                      : "a number from " + std::to_string(static_cast<int>(low)) + " to " +
-                                            std::to_string(static_cast<int>(high)));
+            if (!parsed || !setting || *parsed < setting->low || *parsed > setting->high) {
+                SettingError(key, setting ? engine::Settings::Allowed(*setting) : "a number");
                 return;
             }
             apply(self->switches_, *parsed);
         });
     };
-    const double inf = INFINITY;
     const char* fillKeys[6] = {"interstitial",          "rewarded", "banner", "mrec",
                                "fallback_interstitial", "app_open"};
     for (int kind = 0; kind < 6; ++kind) {
-        number(std::string("ads.fill.") + fillKeys[kind], "1", 0, 1,
-               [kind](AdNetworkSwitches& s, double v) { s.fill[kind] = v; });
+        number(std::string("ads.fill.") + fillKeys[kind], [kind](AdNetworkSwitches& s, double v) { s.fill[kind] = v; });
     }
-    number("ads.init_latency", "0.5", 0, inf, [](AdNetworkSwitches& s, double v) { s.initLatency = v; });
-    number("ads.load_latency", "1", 0, inf, [](AdNetworkSwitches& s, double v) { s.loadLatency = v; });
-    number("ads.display_failure", "0", 0, 1, [](AdNetworkSwitches& s, double v) { s.displayFailure = v; });
-    number("ads.close_late_seconds", "3", 0, inf,
-           [](AdNetworkSwitches& s, double v) { s.closeLateSeconds = v; });
-    number("ads.revenue", "0.002", 0, inf, [](AdNetworkSwitches& s, double v) { s.revenue = v; });
-    number("ads.auto_close_seconds", "5", 0, inf,
-           [](AdNetworkSwitches& s, double v) { s.autoCloseSeconds = v; });
+    number("ads.init_latency", [](AdNetworkSwitches& s, double v) { s.initLatency = v; });
+    number("ads.load_latency", [](AdNetworkSwitches& s, double v) { s.loadLatency = v; });
+    number("ads.display_failure", [](AdNetworkSwitches& s, double v) { s.displayFailure = v; });
+    number("ads.close_late_seconds", [](AdNetworkSwitches& s, double v) { s.closeLateSeconds = v; });
+    number("ads.revenue", [](AdNetworkSwitches& s, double v) { s.revenue = v; });
+    number("ads.auto_close_seconds", [](AdNetworkSwitches& s, double v) { s.autoCloseSeconds = v; });
 
-    engine::Settings::Declare("ads.close_event", "normal", [weak](const std::string& value) {
+    engine::Settings::DeclareListed("ads.close_event", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
         if (value == "normal")
@@ -219,7 +155,7 @@ void LocalAdNetwork::DeclareSettings() {
         else
             SettingError("ads.close_event", "one of normal, late, twice, never");
     });
-    engine::Settings::Declare("ads.event_thread", "main", [weak](const std::string& value) {
+    engine::Settings::DeclareListed("ads.event_thread", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
         if (value == "main")
@@ -231,7 +167,7 @@ void LocalAdNetwork::DeclareSettings() {
         else
             SettingError("ads.event_thread", "one of main, worker, mixed");
     });
-    engine::Settings::Declare("ads.network_name", "LocalNetwork", [weak](const std::string& value) {
+    engine::Settings::DeclareListed("ads.network_name", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
         if (value.empty())
@@ -240,7 +176,7 @@ void LocalAdNetwork::DeclareSettings() {
             self->switches_.networkName = value;
     });
     auto flag = [weak](const std::string& key, bool AdNetworkSwitches::*field) {
-        engine::Settings::Declare(key, "false", [weak, key, field](const std::string&) {
+        engine::Settings::DeclareListed(key, [weak, key, field](const std::string&) {
             auto self = weak.lock();
             if (!self) return;
             if (auto on = engine::Settings::GetBool(key))
@@ -251,7 +187,7 @@ void LocalAdNetwork::DeclareSettings() {
     };
     flag("ads.step_mode", &AdNetworkSwitches::stepMode);
     flag("ads.label_ads", &AdNetworkSwitches::labelAds);
-    engine::Settings::Declare("ads.seed", "1", [weak](const std::string& value) {
+    engine::Settings::DeclareListed("ads.seed", [weak](const std::string& value) {
         auto self = weak.lock();
         if (!self) return;
         std::uint32_t seed = 0;
@@ -368,102 +304,12 @@ bool LocalAdNetwork::CompleteInit() {
     return true;
 }
 
-void LocalAdNetwork::LoadInterstitial(const std::string& adUnitId) {
-    if (!initialized_ || Find(adUnitId, kLoading | kReady)) return;
-    StartLoad(NewRecord(AdKind::Interstitial, adUnitId));
-}
-
-bool LocalAdNetwork::IsInterstitialReady(const std::string& adUnitId) const {
-    return Find(adUnitId, kReady) != nullptr;
-}
-
-void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
-    auto record = Find(adUnitId, kReady);
-    if (!record) {
-        record = NewRecord(AdKind::Interstitial, adUnitId);
-        record->state = kShowing;
-        After(0, [this, record] { ShowFailed(record, "no ad ready"); });
-        return;
-    }
-    Show(record);
-}
-
-void LocalAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
-    if (!initialized_ || Find(adUnitId, kLoading | kReady)) return;
-    StartLoad(NewRecord(AdKind::Rewarded, adUnitId));
-}
-
-bool LocalAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const {
-    return Find(adUnitId, kReady) != nullptr;
-}
-
-void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
-    auto record = Find(adUnitId, kReady);
-    if (!record) {
-        record = NewRecord(AdKind::Rewarded, adUnitId);
-        record->state = kShowing;
-        After(0, [this, record] { ShowFailed(record, "no ad ready"); });
-        return;
-    }
-    Show(record);
-}
-
-void LocalAdNetwork::CreateBanner(const std::string& adUnitId, platform::AdViewPosition) {
-    if (auto old = FindView(adUnitId)) Forget(old);
-    StartLoad(NewRecord(AdKind::Banner, adUnitId));
-}
-
-void LocalAdNetwork::SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) {}
-
-void LocalAdNetwork::SetBannerWidth(const std::string&, float) {}
-
-void LocalAdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) {
-    if (auto record = FindView(adUnitId)) record->background = color;
-}
-
-void LocalAdNetwork::ShowBanner(const std::string& adUnitId) {
-    if (auto record = FindView(adUnitId)) SetViewVisible(record, true);
-}
-
-void LocalAdNetwork::HideBanner(const std::string& adUnitId) {
-    if (auto record = FindView(adUnitId)) SetViewVisible(record, false);
-}
-
-void LocalAdNetwork::CreateMRec(const std::string& adUnitId, platform::AdViewPosition) {
-    if (auto old = FindView(adUnitId)) Forget(old);
-    StartLoad(NewRecord(AdKind::Mrec, adUnitId));
-}
-
-void LocalAdNetwork::ShowMRec(const std::string& adUnitId) {
-    if (auto record = FindView(adUnitId)) SetViewVisible(record, true);
-}
-
-void LocalAdNetwork::HideMRec(const std::string& adUnitId) {
-    if (auto record = FindView(adUnitId)) SetViewVisible(record, false);
-}
-
 // ---- the second network ----
 
 void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
     if (!onComplete) return;
     After(switches_.initLatency,
           [this, onComplete] { Deliver(switches_.eventThread != EventThread::Main, onComplete); });
-}
-
-std::shared_ptr<platform::NetworkInterstitialAd> LocalAdNetwork::CreateInterstitial(
-    const std::string& adUnitId) {
-    auto record = NewRecord(AdKind::FallbackInterstitial, adUnitId);
-    auto object = std::make_shared<InterstitialObject>(weak_from_this(), record);
-    record->interstitial = object;
-    return object;
-}
-
-void LocalAdNetwork::LoadAppOpenAd(const std::string& adUnitId, platform::ScreenOrientation,
-                                   const platform::AdRequest& request, AppOpenLoaded completion) {
-    auto record = NewRecord(AdKind::AppOpen, adUnitId);
-    record->childDirected = request.tagForChildDirectedTreatment;
-    record->completion = std::move(completion);
-    StartLoad(record);
 }
 
 // ---- life of one ad ----

@@ -160,6 +160,8 @@ private:
     std::shared_ptr<Record> Find(const std::string& unit, int state) const;
     std::shared_ptr<Record> FindView(const std::string& unit) const;
     void StartLoad(const std::shared_ptr<Record>& record);
+    void LoadFullScreen(AdKind kind, const std::string& adUnitId);
+    void ShowFullScreen(AdKind kind, const std::string& adUnitId);
     void FinishLoad(const std::shared_ptr<Record>& record, bool filled);
     void Show(const std::shared_ptr<Record>& record);
     void ShowFailed(const std::shared_ptr<Record>& record, const std::string& why);

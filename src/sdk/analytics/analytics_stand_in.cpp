@@ -34,14 +34,14 @@ std::string Lower(std::string text) {
 AnalyticsStandIn::AnalyticsStandIn() : log_("analytics", "analytics.jsonl") { DeclareSettings(); }
 
 void AnalyticsStandIn::DeclareSettings() {
-    DeclareSetting("analytics.dependency", "available");
-    DeclareSetting("analytics.dependency_latency", "0.1");
-    DeclareSetting("analytics.dependency_start_error", "false");
-    DeclareSetting("analytics.fail", "false");
+    DeclareSetting("analytics.dependency");
+    DeclareSetting("analytics.dependency_latency");
+    DeclareSetting("analytics.dependency_start_error");
+    DeclareSetting("analytics.fail");
 }
 
 DependencyStatus AnalyticsStandIn::ConfiguredStatus() const {
-    const std::string wanted = Lower(TextSetting("analytics.dependency", "available"));
+    const std::string wanted = Lower(TextSetting("analytics.dependency"));
     for (const auto& [name, status] : kStatuses) {
         if (wanted == name || wanted == Lower(platform::ToString(status))) return status;
     }
@@ -52,12 +52,12 @@ DependencyStatus AnalyticsStandIn::ConfiguredStatus() const {
 }
 
 void AnalyticsStandIn::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
-    if (BoolSetting("analytics.dependency_start_error", false)) {
+    if (BoolSetting("analytics.dependency_start_error")) {
         throw std::runtime_error("analytics: the dependency check could not be started");
     }
     ++checksStarted_;
     const DependencyStatus status = ConfiguredStatus();
-    later_->After(NumberSetting("analytics.dependency_latency", 0.1), [this, status, onDone = std::move(onDone)] {
+    later_->After(NumberSetting("analytics.dependency_latency"), [this, status, onDone = std::move(onDone)] {
         if (status == DependencyStatus::Available) available_ = true;
         if (onDone) onDone(status);
     });
@@ -70,7 +70,7 @@ const platform::AnalyticsApp* AnalyticsStandIn::DefaultInstance() {
 }
 
 void AnalyticsStandIn::LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) {
-    if (BoolSetting("analytics.fail", false)) throw std::runtime_error("analytics: the event sink refused " + name);
+    if (BoolSetting("analytics.fail")) throw std::runtime_error("analytics: the event sink refused " + name);
     std::vector<std::pair<std::string, EventValue>> values;
     values.reserve(parameters.size());
     for (const auto& p : parameters) {

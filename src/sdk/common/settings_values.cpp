@@ -7,29 +7,27 @@
 
 namespace sdk {
 
-void DeclareSetting(const std::string& key, const std::string& defaultValue) {
-    if (!engine::Settings::IsDeclared(key)) engine::Settings::Declare(key, defaultValue);
+void DeclareSetting(const std::string& key) {
+    if (!engine::Settings::IsDeclared(key)) engine::Settings::DeclareListed(key);
 }
 
-double NumberSetting(const std::string& key, double fallback) {
+double NumberSetting(const std::string& key) {
     const auto value = engine::Settings::GetNumber(key);
     if (value && std::isfinite(*value)) return *value;
-    if (engine::Settings::Get(key)) {
-        engine::Debug::LogError("setting " + key + " is not a number; using " + std::to_string(fallback));
-    }
-    return fallback;
+    const std::string fallback = engine::Settings::DefaultOf(key);
+    if (engine::Settings::Get(key)) engine::Debug::LogError("setting " + key + " is not a number; using " + fallback);
+    return std::strtod(fallback.c_str(), nullptr);
 }
 
-bool BoolSetting(const std::string& key, bool fallback) {
+bool BoolSetting(const std::string& key) {
     if (const auto value = engine::Settings::GetBool(key)) return *value;
-    if (engine::Settings::Get(key)) {
-        engine::Debug::LogError("setting " + key + " is not true/false; using " + (fallback ? "true" : "false"));
-    }
-    return fallback;
+    const std::string fallback = engine::Settings::DefaultOf(key);
+    if (engine::Settings::Get(key)) engine::Debug::LogError("setting " + key + " is not true/false; using " + fallback);
+    return fallback == "true";
 }
 
-std::string TextSetting(const std::string& key, const std::string& fallback) {
-    return engine::Settings::GetString(key, fallback);
+std::string TextSetting(const std::string& key) {
+    return engine::Settings::GetString(key, engine::Settings::DefaultOf(key));
 }
 
 }  // namespace sdk

@@ -13,6 +13,7 @@
 
 #include "engine/links/link_scheme.h"
 #include "engine/world.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "sdk/common/settings_values.h"
 
@@ -94,18 +95,19 @@ bool StartDetached(const std::vector<std::string>& argv, std::string& error) {
 DeviceStandIn::DeviceStandIn() { DeclareSettings(); }
 
 void DeviceStandIn::DeclareSettings() {
-    DeclareSetting("device.network", MachineNetwork());
-    DeclareSetting("device.opener", "xdg-open");
-    DeclareSetting("device.wifi_command", "gnome-control-center wifi");
-    DeclareSetting("device.launch", "auto");
-    DeclareSetting(engine::Links::kSchemesKey, engine::Links::kDefaultSchemes);
-    DeclareSetting("device.toast_seconds", "2");
-    DeclareSetting("app.package_id", "");
-    DeclareSetting("app.product_name", "Lexibo");
+    // The one default that is not in the catalogue: the machine's own state.
+    if (!engine::Settings::IsDeclared("device.network")) engine::Settings::Declare("device.network", MachineNetwork());
+    DeclareSetting("device.opener");
+    DeclareSetting("device.wifi_command");
+    DeclareSetting("device.launch");
+    DeclareSetting(engine::Links::kSchemesKey);
+    DeclareSetting("device.toast_seconds");
+    DeclareSetting("app.package_id");
+    DeclareSetting("app.product_name");
 }
 
 platform::NetworkReachability DeviceStandIn::internetReachability() const {
-    const std::string network = TextSetting("device.network", "none");
+    const std::string network = TextSetting("device.network");
     if (network == "reachable") return platform::NetworkReachability::ReachableViaLocalArea;
     if (network == "carrier") return platform::NetworkReachability::ReachableViaCarrier;
     if (network != "none") {
@@ -148,7 +150,7 @@ void DeviceStandIn::ShowToast(const std::string& message) {
     toastText_->text = message;
     toast_->SetActive(true);
     const std::uint64_t generation = ++toastGeneration_;
-    later_->After(NumberSetting("device.toast_seconds", 2), [this, generation] { HideToast(generation); });
+    later_->After(NumberSetting("device.toast_seconds"), [this, generation] { HideToast(generation); });
 }
 
 void DeviceStandIn::HideToast(std::uint64_t generation) {
@@ -161,7 +163,7 @@ std::string DeviceStandIn::toastShown() const {
 }
 
 bool DeviceStandIn::Launch(const std::vector<std::string>& argv, const std::string& what, const std::string& setting) {
-    const std::string mode = TextSetting("device.launch", "auto");
+    const std::string mode = TextSetting("device.launch");
     if (mode != "auto" && mode != "always" && mode != "never") {
         engine::Debug::LogError("setting device.launch: '" + mode + "' is not one of auto, always, never; not opening");
         return false;
@@ -190,18 +192,18 @@ bool DeviceStandIn::OpenURL(const std::string& url) {
         engine::Debug::LogError("device: refusing to open a link that " + problem);
         return false;
     }
-    return Launch({TextSetting("device.opener", "xdg-open"), url}, "a link", "device.opener");
+    return Launch({TextSetting("device.opener"), url}, "a link", "device.opener");
 }
 
 bool DeviceStandIn::OpenWifiSettings() {
-    std::istringstream words(TextSetting("device.wifi_command", ""));
+    std::istringstream words(TextSetting("device.wifi_command"));
     std::vector<std::string> argv;
     for (std::string word; words >> word;) argv.push_back(word);
     return Launch(argv, "the Wi-Fi settings", "device.wifi_command");
 }
 
-std::string DeviceStandIn::packageIdentifier() const { return TextSetting("app.package_id", ""); }
+std::string DeviceStandIn::packageIdentifier() const { return TextSetting("app.package_id"); }
 
-std::string DeviceStandIn::productName() const { return TextSetting("app.product_name", "Lexibo"); }
+std::string DeviceStandIn::productName() const { return TextSetting("app.product_name"); }
 
 }  // namespace sdk

@@ -9,7 +9,7 @@ namespace sdk {
 namespace {
 // An unreadable switch is reported and read as its default.
 bool SwitchIs(const std::string& key, const std::string& yes, const std::string& no) {
-    const std::string value = TextSetting(key, no);
+    const std::string value = TextSetting(key);
     if (value == yes) return true;
     if (value != no) {
         engine::Debug::LogError("setting " + key + ": '" + value + "' is not one of " + no + ", " + yes +
@@ -28,10 +28,10 @@ NotificationCenterStandIn::NotificationCenterStandIn(const std::string& dataFold
 }
 
 void NotificationCenterStandIn::DeclareSettings() {
-    DeclareSetting("notifications.clock", "");
-    DeclareSetting("notifications.permission", "granted");
-    DeclareSetting("notifications.create", "ok");
-    DeclareSetting("notifications.opened_from", "none");
+    DeclareSetting("notifications.clock");
+    DeclareSetting("notifications.permission");
+    DeclareSetting("notifications.create");
+    DeclareSetting("notifications.opened_from");
 }
 
 std::int64_t NotificationCenterStandIn::NowSeconds() const {

@@ -67,10 +67,10 @@ void RemoteConfigStandIn::SaveActive() const {
 RemoteConfigStandIn::RemoteConfigStandIn() { DeclareSettings(); }
 
 void RemoteConfigStandIn::DeclareSettings() {
-    DeclareSetting("remote_config.file", "");
-    DeclareSetting("remote_config.latency", "0.3");
-    DeclareSetting("remote_config.throttle_seconds", "0");
-    DeclareSetting("remote_config.failure", "none");
+    DeclareSetting("remote_config.file");
+    DeclareSetting("remote_config.latency");
+    DeclareSetting("remote_config.throttle_seconds");
+    DeclareSetting("remote_config.failure");
 }
 
 void RemoteConfigStandIn::SetDefaults(const std::vector<std::pair<std::string, double>>& defaults) {
@@ -82,7 +82,7 @@ void RemoteConfigStandIn::FetchAsync(std::chrono::seconds cacheExpiration,
                                      std::function<void(platform::FetchTaskState)> onDone) {
     ++fetchesStarted_;
     LoadActive();
-    later_->After(NumberSetting("remote_config.latency", 0.3),
+    later_->After(NumberSetting("remote_config.latency"),
                   [this, cacheExpiration, onDone = std::move(onDone)] {
                       const platform::FetchTaskState state = CompleteFetch(cacheExpiration);
                       if (onDone) onDone(state);
@@ -99,7 +99,7 @@ platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds
         info_.lastFetchStatus = LastFetchStatus::Success;
         return FetchTaskState::Completed;
     }
-    const double throttle = NumberSetting("remote_config.throttle_seconds", 0);
+    const double throttle = NumberSetting("remote_config.throttle_seconds");
     if (throttle > 0) {
         info_.lastFetchStatus = LastFetchStatus::Failure;
         info_.lastFetchFailureReason = FetchFailureReason::Throttled;
@@ -108,7 +108,7 @@ platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds
                                      std::chrono::duration<double>(throttle));
         return FetchTaskState::Faulted;
     }
-    const std::string failure = TextSetting("remote_config.failure", "none");
+    const std::string failure = TextSetting("remote_config.failure");
     if (failure == "pending") {
         info_.lastFetchStatus = LastFetchStatus::Pending;
         return FetchTaskState::Completed;
@@ -138,7 +138,7 @@ platform::FetchTaskState RemoteConfigStandIn::CompleteFetch(std::chrono::seconds
 
 std::optional<std::map<std::string, std::string>> RemoteConfigStandIn::ReadServer() {
     ++serverReads_;
-    const std::string path = TextSetting("remote_config.file", "");
+    const std::string path = TextSetting("remote_config.file");
     std::map<std::string, std::string> values;
     if (path.empty()) return values;
     // Reading a FIFO or a device would block the frame for ever; a huge file would stall it.

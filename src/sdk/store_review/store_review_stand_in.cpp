@@ -9,7 +9,7 @@ namespace {
 
 // "ok" or "fail"; anything else is reported and read as ok.
 bool Succeeds(const std::string& key) {
-    const std::string value = TextSetting(key, "ok");
+    const std::string value = TextSetting(key);
     if (value == "fail") return false;
     if (value != "ok")
         engine::Debug::LogError("setting " + key + ": '" + value + "' is not one of ok, fail; using ok");
@@ -17,7 +17,7 @@ bool Succeeds(const std::string& key) {
 }
 
 double Latency() {
-    const double seconds = NumberSetting("store_review.latency_seconds", 0.3);
+    const double seconds = NumberSetting("store_review.latency_seconds");
     return seconds < 0 ? 0 : seconds;
 }
 
@@ -73,9 +73,9 @@ private:
 StoreReviewStandIn::StoreReviewStandIn() { DeclareSettings(); }
 
 void StoreReviewStandIn::DeclareSettings() {
-    DeclareSetting("store_review.request", "ok");
-    DeclareSetting("store_review.launch", "ok");
-    DeclareSetting("store_review.latency_seconds", "0.3");
+    DeclareSetting("store_review.request");
+    DeclareSetting("store_review.launch");
+    DeclareSetting("store_review.latency_seconds");
 }
 
 std::shared_ptr<platform::ReviewManager> StoreReviewStandIn::CreateReviewManager() {

@@ -1,3 +1,6 @@
+// The line art of each letter's picture. Contents: ellipse and star helpers; one sketch per letter,
+// Apple to Zebra, in alphabetical order; LetterPictures, the list the colouring book is built from.
+
 #include "tools/lineart/letter_pictures.h"
 
 #include <cmath>
