@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ads/ads_manager.h"
+#include "bench_budget.h"
 #include "ads/app_open_ad_manager.h"
 #include "ads/fallback_interstitial_manager.h"
 #include "analytics/analytics_manager.h"
@@ -69,7 +70,7 @@ struct AdWorld {
 
 using Clock = std::chrono::steady_clock;
 
-// Per-call time as a counter and as a share of the budget; a gate over budget fails the run.
+// Per-call time as a counter and as a share of the budget; a gate over budget fails a budget run.
 void Report(benchmark::State& state, Clock::time_point started, bool budgeted = true) {
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     const double perCall =
@@ -80,7 +81,7 @@ void Report(benchmark::State& state, Clock::time_point started, bool budgeted = 
     state.counters["of_budget"] = perCall / kBudgetSeconds;
     // Short calibration runs include cold caches; the budget applies to the measured runs.
     if (state.iterations() >= 1000 && perCall > kBudgetSeconds)
-        state.SkipWithError("a gate call that shows nothing takes more than 1 us");
+        bench::MissedBudget(state, "a gate call that shows nothing takes more than 1 us");
 }
 
 void BM_ContinuationBaseline(benchmark::State& state) {

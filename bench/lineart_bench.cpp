@@ -1,4 +1,4 @@
-// Segmenting a 1024 × 1024 line-art picture into its colouring regions (target: at most 50 ms on
+// Segmenting a 1024 × 1024 line-art picture into its colouring regions (budget: at most 50 ms on
 // one core), against the baseline of a plain paper flood (what a paint bucket does without
 // closing gaps) on the same picture, in the same run.
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_budget.h"
 #include "tools/lineart/letter_pictures.h"
 #include "tools/lineart/line_mask.h"
 #include "tools/lineart/segmentation.h"
@@ -78,11 +79,13 @@ int PlainFlood(const desktop::Picture& art) {
 void BM_SegmentPicture(benchmark::State& state, const desktop::Picture& (*art)()) {
     const desktop::Picture& picture = art();
     std::size_t regions = 0;
+    const bench::Budget budget(50e-3, "segmenting a picture takes more than 50 ms");
     for (auto _ : state) {
         const auto result = lineart::Segment(picture);
         regions = result.regions.size();
         benchmark::DoNotOptimize(result.regions.data());
     }
+    budget.Judge(state);
     state.counters["regions"] = static_cast<double>(regions);
 }
 

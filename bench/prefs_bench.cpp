@@ -1,5 +1,5 @@
 // The preference store on a real file: what a save at pause costs.
-// Target: 1,000 SetInt writes then one Save in at most 10 ms.
+// Budget: 1,000 SetInt writes then one Save in at most 10 ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench_budget.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "platform/console.h"
 
@@ -69,11 +70,13 @@ void BM_PrefsSetInt1000ThenSave(benchmark::State& state) {
     store.Save();
 
     int round = 0;
+    const bench::Budget budget(10e-3, "1,000 writes and a save take more than 10 ms");
     for (auto _ : state) {
         ++round;
         for (int i = 0; i < 1000; ++i) store.SetInt(keys[static_cast<std::size_t>(i)], round * 1000 + i);
         store.Save();
     }
+    budget.Judge(state);
     if (SaveFailed()) state.SkipWithError("a save failed");
     state.SetItemsProcessed(state.iterations() * 1000);
 }

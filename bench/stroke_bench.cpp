@@ -154,11 +154,10 @@ void BM_ExtendStroke_FullResmoothing(benchmark::State& state) {
         points.push_back(PathPoint(next++));
         BezierPath path;
         path.Interpolate(points, 0.3f);
-        Line::bezierDrawingPoints = path.GetDrawingPoints2();
-        const int count = static_cast<int>(Line::bezierDrawingPoints.size());
+        const std::vector<Vector3> drawn = path.GetDrawingPoints2();
+        const int count = static_cast<int>(drawn.size());
         renderer->SetPositionCount(count);
-        for (int i = 0; i < count; ++i)
-            renderer->SetPosition(i, Line::bezierDrawingPoints[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i) renderer->SetPosition(i, drawn[static_cast<std::size_t>(i)]);
         if (next == length + 64) {
             points.resize(static_cast<std::size_t>(length));
             next = length;

@@ -8,19 +8,22 @@
 namespace fuzz {
 
 namespace {
-// A small valid book of one picture with two parts, whose two files the input replaces in turn.
+// A small valid book of one picture with two parts, whose files the input replaces in turn.
 const std::filesystem::path& Book() {
     static const std::filesystem::path root = [] {
         const auto path = ScratchFolder() / "book";
         std::filesystem::create_directories(path / "colouring/Cat");
         std::filesystem::create_directories(path / "colouring/FreeArea");
         desktop::InstallImageLoader();
-        desktop::SavePng((path / "colouring/Cat/outline.png").string(), {8, 8, std::vector<std::uint8_t>(256, 0)});
-        desktop::SavePng((path / "colouring/Cat/part-01.png").string(), {4, 4, std::vector<std::uint8_t>(64, 255)});
         desktop::SavePng((path / "colouring/FreeArea/outline.png").string(), {8, 8, std::vector<std::uint8_t>(256, 0)});
         return path;
     }();
     return root;
+}
+
+void WritePictures() {
+    desktop::SavePng((Book() / "colouring/Cat/outline.png").string(), {8, 8, std::vector<std::uint8_t>(256, 0)});
+    desktop::SavePng((Book() / "colouring/Cat/part-01.png").string(), {4, 4, std::vector<std::uint8_t>(64, 255)});
 }
 
 void WriteDefaults() {
@@ -35,11 +38,15 @@ void WriteDefaults() {
 }  // namespace
 
 void ColouringPack(const std::uint8_t* data, std::size_t size) {
+    WatchConsole();
     if (size == 0) return;
     LoaderWorld();
     WriteDefaults();
-    const char* file = data[0] % 2 == 0 ? "colouring.json" : "colouring/Cat/picture.json";
-    WriteBytes(Book() / file, data + 1, size - 1);
+    WritePictures();
+    // The picture files go through the app's own picture loader (the one the game scene uses).
+    static constexpr const char* kFiles[] = {"colouring.json", "colouring/Cat/picture.json",
+                                             "colouring/Cat/outline.png", "colouring/Cat/part-01.png"};
+    WriteBytes(Book() / kFiles[data[0] % 4], data + 1, size - 1);
     try {
         LoadColouringPack(Book());
     } catch (const ContentError&) {

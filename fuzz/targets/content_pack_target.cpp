@@ -49,6 +49,7 @@ void WriteDefaults() {
 }  // namespace
 
 void ContentPack(const std::uint8_t* data, std::size_t size) {
+    WatchConsole();
     if (size == 0) return;
     LoaderWorld();
     const auto& root = Pack();

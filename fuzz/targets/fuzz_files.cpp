@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -36,15 +37,20 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     WriteBytes(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-void QuietConsole() {
+void WatchConsole() {
     auto& console = engine::Console::Instance();
+    console.SetEnabled(true);
     console.SetEcho(false);
     console.SetCapture(false);
+    console.SetListener([](const engine::LogEntry& entry) {
+        if (entry.type != engine::LogType::Exception) return;
+        std::fprintf(stderr, "fuzz: the app logged an exception: %s\n", entry.message.c_str());
+        std::abort();
+    });
 }
 
 engine::World& LoaderWorld() {
     static engine::World* world = [] {
-        QuietConsole();
         return new engine::World();
     }();
     return *world;

@@ -13,8 +13,8 @@ namespace fuzz {
 // A pack file: the first byte picks which one (pack.json, catalogue.json, sounds.json,
 // notifications.json, pools.json), the rest is its text; the whole pack is then loaded.
 void ContentPack(const std::uint8_t* data, std::size_t size);
-// A colouring book file: the first byte picks the index (even) or a picture's file (odd), the
-// rest is its text; the whole book is then loaded.
+// A colouring book file: the first byte picks (modulo 4) the index, a picture's file, its outline
+// or a part's mask (PNG bytes), the rest is its content; the whole book is then loaded.
 void ColouringPack(const std::uint8_t* data, std::size_t size);
 // A settings file, read as the user's and as a pack's.
 void SettingsFile(const std::uint8_t* data, std::size_t size);

@@ -13,7 +13,7 @@
 namespace fuzz {
 
 void PictureFile(const std::uint8_t* data, std::size_t size) {
-    QuietConsole();
+    WatchConsole();
     using namespace Quillon::Pictura::Logic;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::string problem;

@@ -11,7 +11,7 @@
 namespace fuzz {
 
 void RemoteValues(const std::uint8_t* data, std::size_t size) {
-    QuietConsole();
+    WatchConsole();
     const auto path = ScratchFolder() / "remote.json";
     WriteBytes(path, data, size);
 

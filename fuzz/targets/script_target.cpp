@@ -2,6 +2,7 @@
 
 #include "desktop/script/script_parser.h"
 #include "desktop/script/script_runner.h"
+#include "fuzz_files.h"
 #include "fuzz_targets.h"
 
 namespace fuzz {
@@ -40,7 +41,9 @@ public:
         return std::nullopt;
     }
     std::string ActiveSceneName() override { return "Main"; }
-    std::vector<std::string> LogLines() override { return {"Scene loaded: Main", "Fetching data..."}; }
+    std::vector<engine::LogEntry> LogLines() override {
+        return {{engine::LogType::Log, "Scene loaded: Main"}, {engine::LogType::Error, "Fetching data..."}};
+    }
     std::optional<std::string> Preference(const std::string& key) override {
         if (key == "rate") return std::string("1");
         return std::nullopt;
@@ -57,6 +60,7 @@ private:
 }  // namespace
 
 void Script(const std::uint8_t* data, std::size_t size) {
+    WatchConsole();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto parsed = desktop::ParseScript(text);
     const auto* commands = std::get_if<std::vector<desktop::ScriptCommand>>(&parsed);

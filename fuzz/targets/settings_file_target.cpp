@@ -6,6 +6,7 @@
 namespace fuzz {
 
 void SettingsFile(const std::uint8_t* data, std::size_t size) {
+    WatchConsole();
     const auto path = ScratchFolder() / "settings.json";
     WriteBytes(path, data, size);
     desktop::LoadSettingsFile(path.string());

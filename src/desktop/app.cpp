@@ -97,10 +97,18 @@ std::string App::OpenPreferences(const std::filesystem::path& dataFolder,
     return {};
 }
 
+std::vector<engine::LogEntry> App::logLines() const {
+    std::lock_guard lock(logMutex_);
+    return logLines_;
+}
+
 std::string App::Start() {
     // Only a script reads the lines back; an interactive run keeps none.
     if (!options_.script.empty()) {
-        engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+        engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) {
+            std::lock_guard lock(logMutex_);
+            logLines_.push_back(entry);
+        });
     }
     const auto content = FindContent(options_.contentDir, OwnBinary(), LEXIBO_DEFAULT_CONTENT_DIR);
     if (content.folder.empty()) return content.problem;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,8 @@ public:
     SdlDrawTarget& target() { return *target_; }
     bool headless() const { return window_ == nullptr; }
     const Options& options() const { return options_; }
-    // Every console line since start, for the driver's log expectations.
-    const std::vector<std::string>& logLines() const { return logLines_; }
+    // Every console line since start, for the driver's log expectations and its fault checks.
+    std::vector<engine::LogEntry> logLines() const;
 
 private:
     std::string ReadSettings(const std::string& contentDir);
@@ -72,7 +73,9 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;
     std::unique_ptr<AudioOutput> audio_;
-    std::vector<std::string> logLines_;
+    // Lines may arrive from the ad network's threads.
+    mutable std::mutex logMutex_;
+    std::vector<engine::LogEntry> logLines_;
     bool videoSubsystem_ = false;
 };
 

@@ -113,7 +113,7 @@ std::string AppScriptHost::ActiveSceneName() {
     return scene ? scene->name() : "";
 }
 
-std::vector<std::string> AppScriptHost::LogLines() { return app_.logLines(); }
+std::vector<engine::LogEntry> AppScriptHost::LogLines() { return app_.logLines(); }
 
 std::optional<std::string> AppScriptHost::Preference(const std::string& key) {
     if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;

@@ -5,20 +5,12 @@
 #include <string_view>
 
 #include "platform/engine/instantiate.h"
+#include "platform/expected_errors.h"
 #include "platform/ui.h"
 
 namespace desktop {
 
 namespace {
-// Error-level lines the app logs on purpose, with the reason each is no fault. Add one only with
-// its reason.
-constexpr std::array<std::string_view, 3> kExpectedErrors{
-    "Analytics SDK is ready to use",  // the analytics set-up reports success at the error level
-    "===date: ",                      // the notification planner traces each day it plans at that level
-    // The drawing screen's print button answers that printing needs the web build
-    "Print feature works only in the online web application",
-};
-
 constexpr std::array<const char*, 5> kKeys{"escape", "return", "space", "left", "right"};
 
 engine::Vector2 Clamp(engine::Vector2 point, engine::Vector2 screen) {
@@ -29,17 +21,11 @@ engine::Vector2 Clamp(engine::Vector2 point, engine::Vector2 screen) {
 Monkey::Monkey(ScriptHost& host, TargetFinder findTargets, std::uint32_t seed, engine::Vector2 screen)
     : host_(host), findTargets_(std::move(findTargets)), random_(seed), screen_(screen) {}
 
-bool Monkey::IsExpectedError(const std::string& message) {
-    return std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(), [&](std::string_view expected) {
-        return message.find(expected) != std::string::npos;
-    });
-}
-
 void Monkey::Heard(const engine::LogEntry& entry) {
     if (report_.failure) return;
     if (entry.type == engine::LogType::Exception) {
         report_.failure = "an exception was logged: " + entry.message;
-    } else if (entry.type == engine::LogType::Error && !IsExpectedError(entry.message)) {
+    } else if (entry.type == engine::LogType::Error && !platform::IsExpectedErrorLine(entry.message)) {
         report_.failure = "an unexpected error was logged: " + entry.message;
     }
 }

@@ -54,9 +54,6 @@ public:
     // Feed every console line here (the caller owns the console listener).
     void Heard(const engine::LogEntry& entry);
 
-    // Whether an error line is one the app is expected to log under random input.
-    static bool IsExpectedError(const std::string& message);
-
 private:
     void Act();
     void Frames(int count);

@@ -1,7 +1,7 @@
 #include "drawing/line.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "drawing/game_manager.h"
 #include "drawing/paint_line.h"
@@ -119,16 +119,9 @@ void Line::BezierInterpolate() {
     const std::vector<Vector3>& drawingPoints = smoothing.drawingPoints();
     const int count = static_cast<int>(drawingPoints.size());
 
-    // Only the changed tail is written, into the shared list and into the renderer, as long as
-    // both still hold this stroke's earlier curve.
-    int from = firstChanged;
-    if (bezierDrawingPointsOwner.get() != this || static_cast<int>(bezierDrawingPoints.size()) < from)
-        from = 0;
-    bezierDrawingPoints.resize(static_cast<std::size_t>(count));
-    std::copy(drawingPoints.begin() + from, drawingPoints.end(), bezierDrawingPoints.begin() + from);
-    bezierDrawingPointsOwner = this;
-
-    from = lineRenderer->positionCount() < firstChanged ? 0 : firstChanged;
+    // Only the changed tail is written into the renderer, as long as it still holds this
+    // stroke's earlier curve.
+    const int from = lineRenderer->positionCount() < firstChanged ? 0 : firstChanged;
     lineRenderer->SetPositionCount(count);
     for (int i = from; i < count; ++i)
         lineRenderer->SetPosition(i, drawingPoints[static_cast<std::size_t>(i)]);

@@ -38,7 +38,6 @@ public:
     engine::Ref<History> pendingHistory;
 
     static inline engine::Ref<GameManager> gameManager;
-    static inline std::vector<engine::Vector3> bezierDrawingPoints;
 
     void Awake() override;
 
@@ -56,8 +55,6 @@ public:
 
 private:
     StrokeSmoothing smoothing;
-    // The stroke whose curve bezierDrawingPoints holds, so that it is only spliced, not copied.
-    static inline engine::Ref<Line> bezierDrawingPointsOwner;
 };
 
 }  // namespace Quillon::Pictura::Logic

@@ -15,6 +15,8 @@ struct BadValueCase {
 class BadBuildValue : public AdsFixture, public ::testing::WithParamInterface<BadValueCase> {};
 
 TEST_P(BadBuildValue, IsAnErrorNamingTheSettingAndKeepsTheMediationSdkOff) {
+    world.ExpectLogged("Ads: setting \"ads.");
+    world.ExpectLogged(" off until ");
     const auto& c = GetParam();
     SetFile(c.key, c.value);
     StartServices();

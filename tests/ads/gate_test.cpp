@@ -255,6 +255,7 @@ TEST_F(GateTest, ASecondGateCallWhileAnInterstitialIsUpRunsAtOnceAndLosesNothing
 }
 
 TEST_F(GateTest, AThrowingContinuationIsLoggedAndThePauseStillStarts) {
+    world.ExpectLogged("caller failed");
     StartServices();
     ReadyEverything();
     ads->ShowAdUnit([] { throw std::runtime_error("caller failed"); }, "next_video");

@@ -66,7 +66,7 @@ TEST_P(FullScreenAd, PausesTheAppWhileUpAndResumesItWhenItGoesWhateverItsCloseEv
     EXPECT_EQ(watcher->frames, frames) << "no frame of the app runs under the ad";
     ASSERT_NE(world.Find("AdPanel"), nullptr);
 
-    world.Find("CloseAd")->GetComponent<engine::Button>()->onClick.Invoke();
+    world.Tap("CloseAd");
     EXPECT_FALSE(world.world().isPaused());
     EXPECT_EQ(watcher->pauses, (std::vector<bool>{true, false}));
     world.Step();
@@ -149,8 +149,7 @@ TEST_F(LocalAdNetworkTest, AShownAdIsAPanelWhoseCloseButtonEndsIt) {
         EXPECT_EQ(text->text.find(kInterstitial), std::string::npos) << text->gameObject()->name;
     auto* close = world.Find("CloseAd");
     ASSERT_NE(close, nullptr);
-    close->GetComponent<engine::Button>()->onClick.Invoke();
-    world.Step();
+    world.Tap(close);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(world.Find("AdPanel"), nullptr);
 }
@@ -196,6 +195,8 @@ TEST_F(LocalAdNetworkTest, HeadlessAdsCloseThemselvesAndLoadsCompleteOnTheirOwn)
 }
 
 TEST_F(LocalAdNetworkTest, MalformedSwitchIsNamedAndKeepsItsValue) {
+    world.ExpectLogged("setting \"ads.close_event\" must be one of");
+    world.ExpectLogged("setting \"ads.fill.interstitial\" must be a number");
     StartServices();
     Set("ads.fill.interstitial", "lots");
     EXPECT_TRUE(

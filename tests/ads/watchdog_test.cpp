@@ -270,6 +270,7 @@ TEST_F(WatchdogTest, AnAppOpenAdGivenUpOnGetsNoSecondOneOnTop) {
 }
 
 TEST_F(WatchdogTest, TimesAreSettingsAndABadOneIsNamed) {
+    world.ExpectLogged("setting \"ads.watchdog.max_on_screen_seconds\" must be a positive number");
     SetFile("ads.watchdog.resume_grace_seconds", "0.5");
     SetFile("ads.watchdog.max_on_screen_seconds", "soon");
     SetFile("ads.close_event", "never");

@@ -94,6 +94,8 @@ TEST_F(AnalyticsManagerTest, AttributionEventsGoToTheAttributionServiceWithoutVa
 }
 
 TEST_F(AnalyticsManagerTest, ARefusedEventIsLoggedAsAnErrorAndLost) {
+    world.ExpectLogged("the event sink refused ad_impression");
+    world.ExpectLogged("the event sink refused af_rewarded_displayed");
     Set("analytics.fail", "true");
     Set("attribution.fail", "true");
     manager->LogReplayChar("C");

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.setting); });
 
 TEST_F(AnalyticsSetupTest, ALaterSuccessfulCheckStartsTheConfiguration) {
+    world.ExpectLogged("Could not resolve all analytics SDK dependencies: UnavailableUpdating");
     Set("analytics.dependency", "updating");
     Launch();
     world.StepSeconds(1.5f);
@@ -91,6 +92,7 @@ TEST_F(AnalyticsSetupTest, ChecksSlowerThanCallRateOverlap) {
 }
 
 TEST_F(AnalyticsSetupTest, AnErrorStartingTheCheckEndsTheRoutine) {
+    world.ExpectLogged("analytics: the dependency check could not be started");
     Set("analytics.dependency_start_error", "true");
     Launch();
     world.Step(2);
@@ -102,6 +104,8 @@ TEST_F(AnalyticsSetupTest, AnErrorStartingTheCheckEndsTheRoutine) {
 }
 
 TEST_F(AnalyticsSetupTest, ABadDependencySettingIsNamed) {
+    world.ExpectLogged("Could not resolve all analytics SDK dependencies: UnavailableOther");
+    world.ExpectLogged("setting analytics.dependency: 'maybe'");
     Set("analytics.dependency", "maybe");
     Launch(1);
     world.StepSeconds(1);

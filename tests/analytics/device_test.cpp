@@ -103,6 +103,7 @@ TEST_F(DeviceOpenerTest, TheLinkArrivesAsOneArgumentUntouchedByAnyShell) {
 }
 
 TEST_F(DeviceOpenerTest, TheWifiSettingsCommandIsAnArgumentList) {
+    world.ExpectLogged("device.wifi_command: No such file or directory");
     Set("device.wifi_command", script.string() + " network  wifi");
     EXPECT_FALSE(device->OpenWifiSettings()) << "a path with a space splits into words";
     const auto linked = dir() / "opener";
@@ -113,12 +114,14 @@ TEST_F(DeviceOpenerTest, TheWifiSettingsCommandIsAnArgumentList) {
 }
 
 TEST_F(DeviceOpenerTest, AMissingOpenerIsReportedWithItsSetting) {
+    world.ExpectLogged("cannot open a link with the program of setting device.opener");
     Set("device.opener", (dir() / "no-such-opener").string());
     EXPECT_FALSE(device->OpenURL("https://example.test/"));
     EXPECT_TRUE(world.console().ContainsText("device: cannot open a link with the program of setting device.opener: "));
 }
 
 TEST_F(DeviceOpenerTest, ALinkThatLooksLikeAnOptionIsRefused) {
+    world.ExpectLogged("refusing to open a link that is empty or starts with '-'");
     EXPECT_FALSE(device->OpenURL("--help"));
     EXPECT_FALSE(device->OpenURL(""));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

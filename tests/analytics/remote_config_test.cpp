@@ -173,11 +173,13 @@ struct FailedFetch {
     const char* value;
     const char* taskLine;
     const char* statusLine;  // a prefix
+    const char* errorLine = "";  // the error line the failure provokes, if any
 };
 
 class FetchNotApplied : public RemoteConfigTest, public ::testing::WithParamInterface<FailedFetch> {};
 
 TEST_P(FetchNotApplied, LogsWhyAndLeavesTheCachedValuesInForce) {
+    if (*GetParam().errorLine) world.ExpectLogged(GetParam().errorLine);
     SetInt("ads_interval_android", 40);
     Serve(R"({"ads_interval_android": 99})");
     Set(GetParam().setting, GetParam().value);
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedFetch{"Throttled", "remote_config.throttle_seconds", "3600", "Fetch encountered an error.",
                     "Fetch throttled until 2"},
         FailedFetch{"UnreadableFile", "remote_config.file", "/nonexistent/remote.json", "Fetch encountered an error.",
-                    "Fetch failed for unknown reason"}),
+                    "Fetch failed for unknown reason", "setting remote_config.file: cannot read /nonexistent/remote.json"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RemoteConfigTest, FreshInstallWithoutNetworkKeepsTheDefaultsAllRun) {

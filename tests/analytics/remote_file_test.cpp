@@ -9,6 +9,7 @@ namespace {
 class RemoteFileTest : public AnalyticsFixture {};
 
 TEST_F(RemoteFileTest, AServerFileThatIsNoRegularFileFailsTheFetchWithoutBlocking) {
+    world.ExpectLogged("remote.fifo is not a regular file");
     const auto fifo = dir() / "remote.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Set("remote_config.file", fifo.string());

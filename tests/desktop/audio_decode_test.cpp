@@ -72,6 +72,7 @@ class BadSoundFileTest : public ::testing::TestWithParam<BadSoundCase> {};
 
 TEST_P(BadSoundFileTest, LoadFailsWithAnErrorNamingTheFile) {
     testing_world::TestWorld world;
+    world.ExpectLogged("Cannot load the sound '");
     InstallMediaLoaders();
     media_test::TempDir files;
     const std::string path = files.File(GetParam().file);

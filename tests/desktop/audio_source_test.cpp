@@ -249,6 +249,7 @@ TEST_F(AudioSourceTest, GainFollowsTheSourceAsItMoves) {
 
 TEST(AudioClipTest, LoadWithoutALoaderNamesTheFile) {
     testing_world::TestWorld world;
+    world.ExpectLogged("no audio loader is installed");
     AudioClip::SetLoader(nullptr);
     EXPECT_EQ(AudioClip::Load("sounds/pop.ogg"), nullptr);
     EXPECT_TRUE(world.console().ContainsText("sounds/pop.ogg"));

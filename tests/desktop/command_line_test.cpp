@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "desktop/command_line.h"
+#include "desktop/script/script_runner.h"
 
 using desktop::ParseCommandLine;
+using desktop::ScriptRunner;
 
 namespace {
 
@@ -26,6 +28,17 @@ TEST(CommandLineTest, HelpExitsZeroWithUsage) {
     EXPECT_EQ(parsed.exitCode, 0);
     EXPECT_NE(parsed.output.find("--script"), std::string::npos);
     EXPECT_NE(parsed.output.find("expect-pref KEY VALUE"), std::string::npos);
+}
+
+// --help lists what the driver runs: every row of the command table, each with its usage.
+TEST(CommandLineTest, HelpListsEveryScriptCommandTheRunnerKnows) {
+    const auto parsed = ParseCommandLine({"--help"});
+    ASSERT_FALSE(ScriptRunner::Commands().empty());
+    for (const auto& command : ScriptRunner::Commands()) {
+        EXPECT_NE(parsed.output.find("  " + std::string(command.usage)), std::string::npos) << command.name;
+        EXPECT_EQ(ScriptRunner::Find(command.name), &command);
+    }
+    EXPECT_EQ(ScriptRunner::Find("no-such-command"), nullptr);
 }
 
 struct BadArgs {

@@ -35,7 +35,7 @@ public:
     bool IsActive(const std::string&) override { return false; }
     std::optional<std::string> TextOf(const std::string&) override { return std::nullopt; }
     std::string ActiveSceneName() override { return "Main"; }
-    std::vector<std::string> LogLines() override { return {}; }
+    std::vector<engine::LogEntry> LogLines() override { return {}; }
     std::optional<std::string> Preference(const std::string&) override { return std::nullopt; }
     bool SawEvent(const std::string&, const std::vector<std::pair<std::string, std::string>>&,
                   std::string&) override {

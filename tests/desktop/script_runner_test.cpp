@@ -17,9 +17,16 @@ public:
     int frames = 0;
     std::map<std::string, engine::Vector2> objects{{"PlayStory", {100, 200}}};
     std::map<std::string, std::string> prefs{{"rate", "1"}};
-    std::vector<std::string> log{"Scene loaded: Main"};
+    std::vector<engine::LogEntry> log{{engine::LogType::Log, "Scene loaded: Main"}};
 
-    void RunFrame(float) override { ++frames; }
+    // Lines the app logs on the next frame.
+    std::vector<engine::LogEntry> logOnFrame;
+
+    void RunFrame(float) override {
+        ++frames;
+        log.insert(log.end(), logOnFrame.begin(), logOnFrame.end());
+        logOnFrame.clear();
+    }
     float frameDelta() const override { return 0.25f; }
     void PressMouse(engine::Vector2 p) override { Note("press", p); }
     void MoveMouse(engine::Vector2 p) override { Note("move", p); }
@@ -45,7 +52,7 @@ public:
         return std::nullopt;
     }
     std::string ActiveSceneName() override { return "Main"; }
-    std::vector<std::string> LogLines() override { return log; }
+    std::vector<engine::LogEntry> LogLines() override { return log; }
     std::optional<std::string> Preference(const std::string& key) override {
         auto it = prefs.find(key);
         if (it == prefs.end()) return std::nullopt;
@@ -149,6 +156,48 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"key", "key f13\n", 1, "unknown key"},
         Failing{"setting", "set mystery 1\n", 1, "unknown setting mystery"},
         Failing{"load", "load-scene Album\n", 1, "no scene Album"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct LoggedFault {
+    const char* name;
+    const char* script;
+    engine::LogEntry logged;
+    int failsAtLine;  // 0: the run passes
+};
+
+class ScriptRunnerLogTest : public ::testing::TestWithParam<LoggedFault> {};
+
+// An exception the app caught and logged fails the run where it happened; error lines pass
+// unless the script asked for strictness, and the app's expected ones pass even then.
+TEST_P(ScriptRunnerLogTest, AnExceptionOrInStrictModeAnUnexpectedErrorFailsTheRun) {
+    FakeHost host;
+    const auto& param = GetParam();
+    const auto parsed = ParseScript(param.script);
+    const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    ScriptRunner runner(host);
+    host.logOnFrame = {param.logged};
+    const auto error = runner.Run(commands);
+    if (param.failsAtLine == 0) {
+        EXPECT_FALSE(error) << error->message;
+        return;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, param.failsAtLine);
+    EXPECT_NE(error->message.find(param.logged.message), std::string::npos) << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ScriptRunnerLogTest,
+    ::testing::Values(
+        LoggedFault{"exception", "expect-scene Main\nwait 1\nexpect-scene Main\n",
+                    {engine::LogType::Exception, "bad optional access"}, 2},
+        LoggedFault{"error_allowed", "wait 1\nexpect-scene Main\n", {engine::LogType::Error, "Ad failed to load"}, 0},
+        LoggedFault{"strict_error", "fail-on-error\nexpect-scene Main\nwait 1\n",
+                    {engine::LogType::Error, "Ad failed to load"}, 3},
+        LoggedFault{"strict_after_error", "wait 1\nfail-on-error\n", {engine::LogType::Error, "Ad failed to load"}, 2},
+        LoggedFault{"strict_expected_error", "fail-on-error\nwait 1\n",
+                    {engine::LogType::Error, "Analytics SDK is ready to use"}, 0},
+        LoggedFault{"strict_warning", "fail-on-error\nwait 1\n", {engine::LogType::Warning, "slow frame"}, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScriptRunnerTest, PassingExpectationsLetTheRunFinish) {

@@ -288,6 +288,7 @@ struct BadFileCase {
 class BadVideoFileTest : public VideoPlayerTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadVideoFileTest, LoadFailsWithAnErrorNamingTheFile) {
+    world.ExpectLogged("Cannot open the video '");
     const std::string path = files->File(GetParam().file);
     GetParam().make(path);
     EXPECT_EQ(VideoClip::Load(path), nullptr);

@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "drawing/drawing_fixture.h"
 #include "drawing/group.h"
+#include "frame/audio/audio_asset.h"
 #include "frame/audio/audio_manager.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "sdk/ads/install_ads.h"
+#include "sdk/analytics/analytics_stand_in.h"
+#include "sdk/attribution/attribution_stand_in.h"
 #include "sdk/remote_config/remote_config_stand_in.h"
 
 namespace album_test {
@@ -80,11 +83,14 @@ AlbumTest::AlbumTest()
     network = sdk::InstallAdStandIns(true);
     platform::Services::Install<platform::DeviceServices>(std::make_shared<QuietDevice>());
     platform::Services::Install<platform::RemoteConfigSdk>(std::make_shared<sdk::RemoteConfigStandIn>());
+    platform::Services::Install<platform::AttributionSdk>(std::make_shared<sdk::AttributionStandIn>());
+    platform::Services::Install<platform::AnalyticsSdk>(std::make_shared<sdk::AnalyticsStandIn>());
     // The app's portrait screen.
     Screen::SetSize(720, 1280);
     world.Load("Startup");
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-    GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    // A sound service without clips: its sounds play silently.
+    GameObject::Create("AudioManager")->AddComponent<AudioManager>()->audioAsset = std::make_shared<AudioAsset>();
 }
 
 AlbumTest::~AlbumTest() {

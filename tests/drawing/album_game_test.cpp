@@ -63,6 +63,7 @@ class AlbumAfterDrawingTest : public DrawingTest {
 protected:
     void OpenAlbum() {
         world.Load("Album");
+        InstallSilentAudio();
         world.Step(3);
         Settle();
     }

@@ -398,12 +398,14 @@ TEST_F(AlbumPagerTest, TheHighlightFollowsItsTarget) {
 struct NameCase {
     const char* name;
     int id;
+    const char* error = "";  // the error line the name provokes, if any
 };
 
 class TableShapeNameTest : public AlbumTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(TableShapeNameTest, AThumbnailWithoutAnIdTakesItFromItsName) {
     const NameCase c = GetParam();
+    if (*c.error) world.ExpectLogged(c.error);
     auto* object = GameObject::Create(c.name);
     object->SetActive(false);
     auto* thumbnail = object->AddComponent<TableShape>();
@@ -414,7 +416,8 @@ TEST_P(TableShapeNameTest, AThumbnailWithoutAnIdTakesItFromItsName) {
 
 INSTANTIATE_TEST_SUITE_P(Names, TableShapeNameTest,
                          ::testing::Values(NameCase{"Shape-7", 7}, NameCase{"Shape-12", 12},
-                                           NameCase{"Shape-x", -1}, NameCase{"Shape", -1}));
+                                           NameCase{"Shape-x", -1, "carries no shape number"},
+                                           NameCase{"Shape", -1}));
 
 TEST_F(AlbumPagerTest, AnAssignedIdIsKept) {
     auto* object = GameObject::Create("Shape-7");

@@ -12,6 +12,8 @@
 #include "drawing/shapes_manager.h"
 #include "drawing/tool.h"
 #include "drawing/web_print.h"
+#include "frame/audio/audio_asset.h"
+#include "frame/audio/audio_manager.h"
 #include "drawing_fixture.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -153,8 +155,14 @@ DrawingTest::~DrawingTest() {
     platform::Services::Clear();
 }
 
+void DrawingTest::InstallSilentAudio() {
+    if (FindObjectOfType<AudioManager>()) return;
+    GameObject::Create("AudioManager")->AddComponent<AudioManager>()->audioAsset = std::make_shared<AudioAsset>();
+}
+
 void DrawingTest::OpenGame() {
     world.Load("Game");
+    InstallSilentAudio();
     world.Step(2);
 }
 

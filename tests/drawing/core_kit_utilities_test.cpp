@@ -37,6 +37,7 @@ struct ColourCase {
 };
 
 TEST_F(KitTest, StringRgbaToColorParsesFourChannelsOrLogs) {
+    world.ExpectLogged("Input string was not in a correct format: red");
     const ColourCase cases[] = {
         {"1,0.5,0,1", {1, 0.5f, 0, 1}, false}, {"0.2, 0.4, 0.6, 0.8", {0.2f, 0.4f, 0.6f, 0.8f}, false},
         {"1,0,0,1,9", {1, 0, 0, 1}, false},    {"", {0, 0, 0, 0}, false},

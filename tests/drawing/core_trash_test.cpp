@@ -39,6 +39,15 @@ protected:
         Drag(ScreenOfPart("Left"), ScreenOfPart("Right"));
         world.StepSeconds(1);
     }
+    // The answer turns drawing input on, and the release of its own tap turns it off again (as
+    // every release does); what counts is that the next stroke on the picture draws.
+    void ExpectDrawingInputOn() {
+        const int strokes = Contents(1)->transform()->childCount();
+        Tap("Pencil");
+        Drag(Middle(), Middle() + Vector2{100, 50});
+        world.Step();
+        EXPECT_EQ(Contents(1)->transform()->childCount(), strokes + 1) << "a stroke after the answer draws";
+    }
     void AnswerTrash(const std::string& answer) {
         Tap("ShowTrashConfirmDialog");
         ASSERT_NE(world.Find("TrashConfirmBody"), nullptr);
@@ -71,7 +80,7 @@ TEST_F(TrashTest, YesLeavesTheShapeAsAuthored) {
     EXPECT_EQ(history->GetPoolSize(), 0);
     EXPECT_FALSE(world.Find("UndoButton")->GetComponent<Button>()->interactable);
     EXPECT_EQ(world.Find("TrashConfirmBody"), nullptr);
-    EXPECT_TRUE(GameManager::interactable);
+    ExpectDrawingInputOn();
 }
 
 TEST_F(TrashTest, NoKeepsTheDrawingAndTurnsInputOn) {
@@ -82,7 +91,7 @@ TEST_F(TrashTest, NoKeepsTheDrawingAndTurnsInputOn) {
     EXPECT_EQ(Contents(1)->transform()->childCount(), strokes);
     EXPECT_NE(Part("Left")->GetComponent<SpriteRenderer>()->color, Color::white());
     EXPECT_EQ(world.Find("TrashConfirmBody"), nullptr);
-    EXPECT_TRUE(GameManager::interactable);
+    ExpectDrawingInputOn();
 }
 
 TEST_F(TrashTest, CleaningAllShapesLeavesEveryDrawingEmpty) {

@@ -55,9 +55,12 @@ protected:
 
     // Loads "Game" at once and runs two frames (creation, start, first update).
     void OpenGame();
+    // The start-up scene makes the sound service from the pack; tests that start at a later
+    // screen get one without clips, so its sounds play silently.
+    static void InstallSilentAudio();
     // Runs frames until the active scene is `name`, at most `seconds`.
     bool StepUntilScene(const std::string& name, float seconds = 5);
-    // Runs the onClick listeners of the named active button, as a press and release would.
+    // A tap through the pointer at the named active object (see TestWorld::Tap).
     void Tap(const std::string& name);
     // A real press and release of the primary button at a screen point, one frame each.
     void Click(engine::Vector2 screen);

@@ -92,10 +92,6 @@ TEST_F(LineTest, TheDrawnCurveIsTheFullSmoothingOfThePoints) {
         ASSERT_EQ(drawn.size(), expected.size());
         ASSERT_EQ(std::memcmp(drawn.data(), expected.data(), drawn.size() * sizeof(Vector3)), 0)
             << "point " << i;
-        ASSERT_EQ(Line::bezierDrawingPoints.size(), expected.size());
-        ASSERT_EQ(
-            std::memcmp(Line::bezierDrawingPoints.data(), expected.data(), drawn.size() * sizeof(Vector3)),
-            0);
     }
     engine::InputFeed::ReleaseMouse(0, ScreenOf({2, 0}));
     world_.Step();

@@ -79,6 +79,7 @@ TEST_F(NotificationCenterTest, AFolderWithoutADatabaseHasNothingPending) {
 }
 
 TEST_F(NotificationCenterTest, AFileThatIsNoDatabaseIsReported) {
+    world.ExpectLogged("prefs.db': file is not a database");
     std::ofstream(dir / "prefs.db") << "not a database at all, just some words long enough to be read";
     std::ostringstream out, errors;
     EXPECT_FALSE(sdk::ListPendingNotifications(dir.string(), out, errors));

@@ -86,6 +86,7 @@ TEST_F(ConnectivityTest, OkOpensTheWifiSettingsAndLeavesThePanelUntilTheConnecti
 }
 
 TEST_F(ConnectivityTest, AWifiSettingsScreenThatCannotStartIsLoggedAndThePanelStays) {
+    world.ExpectLogged("device.wifi_command: no program given");
     Set("device.network", "none");
     Set("device.launch", "always");
     Set("device.wifi_command", "");

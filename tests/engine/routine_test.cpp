@@ -133,6 +133,7 @@ TEST_F(RoutineTest, RoutineNeverResumesIntoADestroyedOwner) {
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
+    world.ExpectLogged("Coroutine couldn't be started because the game object 'runner' is inactive");
     object->SetActive(false);
     auto handle = runner->StartCoroutine(runner->I_Seconds(1));
     EXPECT_FALSE(handle);
@@ -190,6 +191,7 @@ TEST(InvokeTest, DelayedCallRunsOnceAfterScaledSecondsAndCanBeCancelled) {
 TEST(InvokeTest, UnknownNameIsReportedAndDestroyedOwnerIsSkipped) {
     TestWorld world;
     world.LoadEmpty();
+    world.ExpectLogged("Trying to Invoke method: ads.Missing");
     auto* caller = GameObject::Create("ads")->AddComponent<Caller>();
     caller->Invoke("Missing", 0);
     world.Step(2);

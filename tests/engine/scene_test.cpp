@@ -69,6 +69,8 @@ TEST_F(SceneTest, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
 }
 
 TEST_F(SceneTest, UnknownSceneLogsAnErrorAndChangesNothing) {
+    world.ExpectLogged("Cannot load scene: invalid build index 17");
+    world.ExpectLogged("Scene 'Album' couldn't be loaded");
     world.Load("Boot");
     SceneManager::LoadScene("Album");
     SceneManager::LoadScene(17);

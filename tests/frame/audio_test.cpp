@@ -114,6 +114,7 @@ TEST_F(AudioManagerTest, MusicWithoutAClipStopsAndNamesTheType) {
 }
 
 TEST_F(AudioManagerTest, EffectsWithoutAClipTableAreCaughtAndLogged) {
+    world.ExpectLogged("AudioManager has no audioAsset to look up Click");
     Step(kStep);
     manager->audioAsset = nullptr;
     manager->PlaySound(AudioType::Click);
@@ -188,6 +189,7 @@ TEST_F(BackgroundMusicTest, OneSongPlaysOverAndOver) {
 }
 
 TEST_F(BackgroundMusicTest, NoSongsPlaysNothingAndLogsAnError) {
+    world.ExpectLogged("has no Song to play");
     world.LoadEmpty();
     auto* player = MakePlayer({});
     world.Step(4);

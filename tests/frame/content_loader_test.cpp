@@ -130,6 +130,7 @@ TEST_F(ContentPack, MissingOrBrokenFilesAreNamed) {
 }
 
 TEST_F(ContentPack, UnreadableSoundIsAnError) {
+    world.ExpectLogged("noise.wav': Invalid data found");
     Write("sounds/noise.wav", "not a sound");
     Write("audio.json", R"({"audioDataSet": [{"audioType": "Click", "audioClip": "sounds/noise.wav"}]})");
     EXPECT_EQ(ErrorOf([&] { LoadAudioAsset(root, "audio.json"); }),

@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, GloabalVirableTest,
 TEST(GloabalVirableLifecycleTest, SurvivesSceneLoadsAndReportsAMissingCatalogue) {
     TestWorld world(
         {{"Boot", [] { GameObject::Create("Global")->AddComponent<GloabalVirable>(); }}, {"Main", [] {}}});
+    world.ExpectLogged("GloabalVirable has no video catalogue");
     world.Load("Boot");
     world.Step();
     SceneManager::LoadScene("Main");

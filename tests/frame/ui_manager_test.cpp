@@ -78,7 +78,11 @@ bool Shown(const CanvasGroup* group) { return group->alpha == 1 && group->blocks
 
 class UIManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { backLog = &backs; }
+    void SetUp() override {
+        backLog = &backs;
+        // Every scene here holds the second screen of one class on purpose.
+        world.ExpectLogged("Invalid screen name frame_test::HomeScreen on Home2");
+    }
     void TearDown() override { backLog = nullptr; }
 
     // Screens "Home", "Menu" and a second "Home2" of HomeScreen's class; popups "Level", "Rate".

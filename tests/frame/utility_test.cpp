@@ -280,6 +280,7 @@ TEST(CanvasGroupSwitchTest, HidingKeepsTheObjectActiveAndStopsAFade) {
 TEST(RenderPropertyTest, MaterialSlotPastTheEndIsRefused) {
     TestWorld world;
     world.LoadEmpty();
+    world.ExpectLogged("ChangeMaterial: Sprite has no material slot 1");
     auto* renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
     auto first = Material::Create("Sprites/Default");
     auto second = Material::Create("Sprites/Default");

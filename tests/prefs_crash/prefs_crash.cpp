@@ -3,8 +3,14 @@
 // as it is (never moved aside as corrupt) and hold every save the child finished before it died,
 // each save whole (the two keys of one save always agree).
 //
+// Three kills in four wait for the child's first finished save and then strike at a random
+// moment of its saving; the fourth strikes at any moment, opening included. A child that never
+// finishes a save (or finishes far fewer than one a kill) fails the run: a store too slow to save
+// would otherwise pass by never being killed mid-save.
+//
 // Usage: prefs_crash [KILLS] [SEED]; the last line is the tally. CTest runs 100 kills.
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +37,14 @@ struct Tally {
     int torn = 0;             // the keys of one save disagreed
     int movedAside = 0;       // the store judged the file corrupt
     int unopenable = 0;       // the store could not open the file at all
+    int stalled = 0;          // a waiting kill saw no save finish in time
 };
+
+// A waiting kill gives the child this long to finish its first save.
+constexpr int kFirstSaveTimeoutMs = 20000;
+
+// Whether a kill waits for the first save (three in four).
+bool WaitsForASave(int kill) { return kill % 4 != 3; }
 
 std::string Echo(int counter) { return "save-" + std::to_string(counter) + std::string(counter % 300, '.'); }
 
@@ -71,11 +84,17 @@ bool KillOnce(const fs::path& dir, std::mt19937& random, int& committed, Tally& 
         SaveForEver(dir / "prefs.db", pipeEnds[1]);
     }
     ::close(pipeEnds[1]);
+    int first = committed;
+    if (WaitsForASave(tally.kills)) {
+        pollfd ready{pipeEnds[0], POLLIN, 0};
+        if (::poll(&ready, 1, kFirstSaveTimeoutMs) != 1 || ::read(pipeEnds[0], &first, sizeof first) != sizeof first)
+            ++tally.stalled;
+    }
     std::uniform_int_distribution<int> delay(0, 20000);
     ::usleep(static_cast<useconds_t>(delay(random)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    const int reported = LastReported(pipeEnds[0], committed);
+    const int reported = LastReported(pipeEnds[0], first);
     ::close(pipeEnds[0]);
     ++tally.kills;
     tally.acknowledged += reported - committed;
@@ -89,7 +108,7 @@ bool KillOnce(const fs::path& dir, std::mt19937& random, int& committed, Tally& 
     if (stored == reported + 1) ++tally.afterUnreported;
     if (stored > 0 && store.GetString("echo") != Echo(stored)) ++tally.torn;
     const bool kept = stored >= reported && stored <= reported + 1 && tally.movedAside == 0 &&
-                      tally.unopenable == 0 && tally.torn == 0;
+                      tally.unopenable == 0 && tally.torn == 0 && tally.stalled == 0;
     committed = stored;
     return kept;
 }
@@ -112,10 +131,15 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int i = 0; i < kills && ok; ++i) ok = KillOnce(dir, random, committed, tally);
     fs::remove_all(dir);
+    // The floor: at least a save for every kill that waited for one.
+    int waiting = 0;
+    for (int i = 0; i < tally.kills; ++i) waiting += WaitsForASave(i) ? 1 : 0;
+    const bool enoughSaves = tally.acknowledged >= waiting;
+    ok = ok && enoughSaves;
     std::printf(
-        "prefs crash: %d kills, %ld saves reported, %d kills before a save finished, %d kills in "
-        "a save that was kept, %d lost, %d torn, %d moved aside as corrupt, %d unopenable: %s\n",
-        tally.kills, tally.acknowledged, tally.beforeFirstSave, tally.afterUnreported, tally.lost, tally.torn,
-        tally.movedAside, tally.unopenable, ok ? "ok" : "FAILED");
+        "prefs crash: %d kills, %ld saves reported (floor %d), %d kills before a save finished, %d kills in "
+        "a save that was kept, %d lost, %d torn, %d moved aside as corrupt, %d unopenable, %d stalled: %s\n",
+        tally.kills, tally.acknowledged, waiting, tally.beforeFirstSave, tally.afterUnreported, tally.lost,
+        tally.torn, tally.movedAside, tally.unopenable, tally.stalled, ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -175,6 +175,7 @@ TEST_F(LineTest, MaterialAndPropertyBlockColoursMultiplyTheGradient) {
 }
 
 TEST_F(LineTest, SettingAnOutOfRangePositionLogsAndChangesNothing) {
+    world_.ExpectLogged("LineRenderer::SetPosition: index 3 is outside");
     auto* line = AddLine({{0, 0}}, 1);
     line->SetPosition(3, {1, 1});
     EXPECT_EQ(line->positionCount(), 1);

@@ -127,6 +127,7 @@ TEST_F(RenderTest, MaterialGetterCopiesTheSharedMaterialOnce) {
 }
 
 TEST_F(RenderTest, UnknownShaderNamesGiveNullAndAnError) {
+    world_.ExpectLogged("no shader named \"Sprites/Nonexistent\"");
     EXPECT_EQ(engine::Material::Create("Sprites/Nonexistent"), nullptr);
     EXPECT_TRUE(world_.console().ContainsText("Sprites/Nonexistent"));
     EXPECT_NE(engine::Shader::Find("Sprites/Default"), nullptr);
@@ -174,6 +175,7 @@ TEST_F(RenderTest, OverlayPassesRunAfterTheCamerasInOrder) {
 }
 
 TEST_F(RenderTest, ARendererThatThrowsIsLoggedAndTheFrameGoesOn) {
+    world_.ExpectLogged("broken renderer");
     struct Broken : engine::Renderer {
         engine::Bounds bounds() const override { return {}; }
         void Draw(engine::DrawTarget&, const engine::Camera&) override { throw std::runtime_error("broken renderer"); }

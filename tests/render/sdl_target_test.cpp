@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@ protected:
 };
 
 TEST_F(SdlTargetTest, AMissingImageLogsAnErrorNamingIt) {
+    world_.ExpectLogged("Cannot load the image /nowhere/missing-letter.png");
     EXPECT_EQ(engine::Texture::Load("/nowhere/missing-letter.png"), nullptr);
     EXPECT_TRUE(world_.console().ContainsText("/nowhere/missing-letter.png"));
 }
@@ -42,6 +45,7 @@ TEST_F(SdlTargetTest, ScreenshotsAreReadableImagesOfTheFrame) {
 }
 
 TEST_F(SdlTargetTest, AScreenshotThatCannotBeWrittenNamesTheFile) {
+    world_.ExpectLogged("inside.png: Not a directory");
     const std::string blocked = (folder_ / "file").string();
     std::filesystem::create_directories(folder_);
     std::FILE* f = std::fopen(blocked.c_str(), "w");
@@ -146,6 +150,7 @@ TEST_F(SdlTargetTest, LongTextWrapsAtTheAreaWidth) {
 }
 
 TEST_F(SdlTargetTest, AMissingFontIsAnErrorNamingItAndTheTextIsSkipped) {
+    world_.ExpectLogged("Cannot open the font /nowhere/NoSuchFont.ttf");
     const engine::Font missing("/nowhere/NoSuchFont.ttf");
     target_->Clear(Color::black());
     target_->DrawText(&missing, 12, "Hello", {0, 0, 64, 64}, TextAnchor::MiddleCenter, Color::white());

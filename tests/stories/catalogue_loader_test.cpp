@@ -38,6 +38,7 @@ struct BadCatalogue {
     std::string text;
     std::size_t minimumEntries;
     std::string message;  // the whole message, or its start where a lower layer words the rest
+    std::string errorLine = {};  // the error line a lower layer logs on the way, if any
 };
 
 class BadCatalogueTest : public CataloguePack, public ::testing::WithParamInterface<BadCatalogue> {};
@@ -49,6 +50,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 const std::string kGood = EntryJson(0, "abc_vantu", 3, 3);
 
 TEST_P(BadCatalogueTest, IsRefusedWithTheFileAndTheField) {
+    if (!GetParam().errorLine.empty()) world.ExpectLogged(GetParam().errorLine);
     world.LoadEmpty();
     Write("bad.json", GetParam().text);
     try {
@@ -83,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"MissingClip", Entries(Replace(kGood, "clips/0_1.mp4", "clips/none.mp4")), 0,
                      "bad.json: dataList[0].LexaboClips[1]: the clip \"clips/none.mp4\" is missing"},
         BadCatalogue{"ClipIsNoVideo", Entries(Replace(kGood, "clips/0_1.mp4", "pack.json")), 0,
-                     "bad.json: dataList[0].LexaboClips[1]: the clip \"pack.json\" is not a readable video"},
+                     "bad.json: dataList[0].LexaboClips[1]: the clip \"pack.json\" is not a readable video",
+                     "Cannot open the video '"},
         BadCatalogue{"TitleNotText", Entries(Replace(kGood, "\"A1\"", "7")), 0,
                      "bad.json: dataList[0].videoTitle[0]: must be a string"},
         BadCatalogue{"PicturesShorterThanClips",
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"PictureIsNoPicture",
                      Entries(Replace(kGood, "\"videoTitle\"",
                                      "\"videoPictures\": [\"pictures/cover.png\", \"pack.json\", \"pictures/cover.png\"], \"videoTitle\"")),
-                     0, "bad.json: dataList[0].videoPictures[1]: the picture \"pack.json\" cannot be read"}),
+                     0, "bad.json: dataList[0].videoPictures[1]: the picture \"pack.json\" cannot be read",
+                     "Cannot load the image "}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(CataloguePack, ReadsEntriesInOrderAndFindsTheFirstOfAnIndex) {

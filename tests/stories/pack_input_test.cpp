@@ -126,6 +126,7 @@ TEST_F(PackInput, AFileNamedManyTimesIsDecodedOnce) {
 
 // A few dozen bytes claiming 60000 x 60000 pixels: refused from the header, before any decoding.
 TEST_F(PackInput, APictureBombAsTheSplashIsRefusedFromItsHeader) {
+    world.ExpectLogged("splash.png: the picture is 60000x60000 pixels, more than");
     std::ofstream bomb(root / "pictures/splash.png", std::ios::binary);
     const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                     0, 0, 0xea, 0x60, 0, 0, 0xea, 0x60, 8, 6, 0, 0, 0, 0, 0, 0, 0};
@@ -138,6 +139,7 @@ TEST_F(PackInput, APictureBombAsTheSplashIsRefusedFromItsHeader) {
 
 // A pack's pictures share one budget: once it is spent, the next picture is refused unread.
 TEST_F(PackInput, ThePicturesOfAPackShareOneBudgetOfPixels) {
+    world.ExpectLogged("left of the budget for pictures");
     const auto splash = engine::Texture::Load((root / "pictures/splash.png").string());
     ASSERT_NE(splash, nullptr);
     const auto pixels = static_cast<std::uint64_t>(splash->width()) * static_cast<std::uint64_t>(splash->height());

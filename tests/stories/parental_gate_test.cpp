@@ -121,6 +121,8 @@ TEST_F(StoriesGateTest, TheGateCoversTheMenuSoItsButtonsTakeNoTap) {
 }
 
 TEST_F(StoriesGateTest, WithoutItsTextsInThePackTheSceneHasNoGateAndOpensNothing) {
+    world.ExpectLogged("parental_gate.json: the file is missing or unreadable");
+    world.ExpectLogged("this scene has no parental gate");
     std::filesystem::remove(PackRoot() / "parental_gate.json");
     LaunchToMenu();
     WritePack(PackRoot());

@@ -152,6 +152,10 @@ TEST_F(PlayerTest, TheListMarksTheClipsReachedAndRefreshesWithoutNewRows) {
     EXPECT_TRUE(Locked(1) && Locked(2));
     EXPECT_FALSE(Done(1));
     PlayerPrefs::SetInt("0_level", 2);
+    // The list covers the button that opens it: closed first, as a child would; closing it
+    // plays on, and the panel with the button comes back at the clip's end.
+    Tap("HidePopupLevel");
+    WaitForClipEnd();
     OpenList();
     EXPECT_EQ(FindObjectOfType<PopupLevel>()->levelItemsList.size(), 3u);
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(Done(row) && !Locked(row)) << row;

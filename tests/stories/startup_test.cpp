@@ -97,6 +97,8 @@ TEST_F(StartupTest, ABadPackStopsTheStartUpSceneWithAnErrorNamingTheFile) {
     std::filesystem::remove_all(root);
     WritePack(root, "{\"dataList\": [" + EntryJson(0, "abc_vantu", 3, 2) + "]}");
     testing_world::TestWorld bad(BuildList(root));
+    bad.ExpectLogged("Scene 'Startup' could not be built");
+    bad.ExpectLogged("catalogue.json: dataList[0].videoTitle: 2 titles for 3 clips");
     EXPECT_FALSE(bad.world().LoadSceneNow(0));
     EXPECT_TRUE(bad.console().ContainsText("catalogue.json: dataList[0].videoTitle: 2 titles for 3 clips"));
     std::filesystem::remove_all(root);

@@ -15,6 +15,8 @@
 #include "platform/ui/button.h"
 #include "scenes/build_list.h"
 #include "sdk/ads/install_ads.h"
+#include "sdk/attribution/attribution_stand_in.h"
+#include "sdk/notifications/notification_center_stand_in.h"
 #include "sdk/remote_config/remote_config_stand_in.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +135,9 @@ StoriesTest::StoriesTest() : world(BuildList(PackRoot())) {
     platform::Services::Install<platform::AnalyticsSdk>(analytics);
     platform::Services::Install<platform::DeviceServices>(device);
     platform::Services::Install<platform::RemoteConfigSdk>(std::make_shared<sdk::RemoteConfigStandIn>());
+    platform::Services::Install<platform::AttributionSdk>(std::make_shared<sdk::AttributionStandIn>());
+    // No data folder: its records stay in memory.
+    platform::Services::Install<platform::LocalNotifications>(std::make_shared<sdk::NotificationCenterStandIn>(""));
 }
 
 StoriesTest::~StoriesTest() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/math.h"
 
 namespace desktop {
@@ -47,8 +48,8 @@ public:
     // The text shown by the object's text component, or nullopt when it has none.
     virtual std::optional<std::string> TextOf(const std::string& name) = 0;
     virtual std::string ActiveSceneName() = 0;
-    // Lines logged since the run began.
-    virtual std::vector<std::string> LogLines() = 0;
+    // Lines logged since the run began, with their levels.
+    virtual std::vector<engine::LogEntry> LogLines() = 0;
     // The stored value of a preference as text, or nullopt when the key is absent.
     virtual std::optional<std::string> Preference(const std::string& key) = 0;
     // Whether an analytics or attribution event of that name with those parameters was sent;

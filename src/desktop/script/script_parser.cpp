@@ -6,52 +6,13 @@
 #include <string>
 
 #include "platform/engine/float_chars.h"
+#include "desktop/script/script_runner.h"
 
 namespace desktop {
 
 namespace {
 
-// Argument kinds: w = one word, t = the rest of the line (text), k = key=value pairs (zero or
-// more); numbers, each with the range it is checked against when the script is read:
-// x = a screen coordinate, s = seconds, f = a frame count, i = a touch id, y = a scroll amount;
-// l = a scene name, or its build index when it is all digits.
-struct Signature {
-    std::string_view name;
-    std::string_view args;
-    std::string_view usage;
-};
-
-constexpr Signature kCommands[] = {
-    {"load-scene", "l", "load-scene NAME|INDEX"},
-    {"wait", "s", "wait SECONDS"},
-    {"frames", "f", "frames N"},
-    {"tap", "w", "tap NAME"},
-    {"press", "xx", "press X Y"},
-    {"move", "xx", "move X Y"},
-    {"release", "xx", "release X Y"},
-    {"drag", "xxxxs", "drag X1 Y1 X2 Y2 SECONDS"},
-    {"touch-begin", "ixx", "touch-begin ID X Y"},
-    {"touch-move", "ixx", "touch-move ID X Y"},
-    {"touch-end", "ixx", "touch-end ID X Y"},
-    {"key", "w", "key NAME"},
-    {"scroll", "y", "scroll DY"},
-    {"pause", "", "pause"},
-    {"resume", "", "resume"},
-    {"set", "wt", "set KEY VALUE"},
-    {"screenshot", "w", "screenshot FILE"},
-    {"dump-ui", "w", "dump-ui FILE"},
-    {"positions", "w", "positions layout|window"},
-    {"expect-log", "t", "expect-log TEXT"},
-    {"expect-no-log", "t", "expect-no-log TEXT"},
-    {"expect-pref", "wt", "expect-pref KEY VALUE"},
-    {"expect-no-pref", "w", "expect-no-pref KEY"},
-    {"expect-active", "w", "expect-active NAME"},
-    {"expect-inactive", "w", "expect-inactive NAME"},
-    {"expect-text", "wt", "expect-text NAME TEXT"},
-    {"expect-event", "wk", "expect-event NAME [key=value ...]"},
-    {"expect-scene", "w", "expect-scene NAME"},
-};
-
+// The argument kinds are listed with the command table (script_runner.cpp).
 struct NumberRange {
     char kind;
     bool whole;
@@ -71,13 +32,6 @@ constexpr NumberRange kRanges[] = {
 const NumberRange* RangeOf(char kind) {
     for (const auto& range : kRanges) {
         if (range.kind == kind) return &range;
-    }
-    return nullptr;
-}
-
-const Signature* FindCommand(std::string_view name) {
-    for (const auto& command : kCommands) {
-        if (command.name == name) return &command;
     }
     return nullptr;
 }
@@ -145,7 +99,7 @@ std::string_view StripComment(std::string_view line) {
     return line;
 }
 
-std::optional<std::string> ParseArguments(const Signature& signature, std::string_view rest,
+std::optional<std::string> ParseArguments(const ScriptRunner::Command& signature, std::string_view rest,
                                           ScriptCommand& command) {
     auto& out = command.args;
     for (char kind : signature.args) {
@@ -204,7 +158,7 @@ ParsedScript ParseScript(std::string_view text) {
         std::string_view rest = line;
         const auto name = TakeWord(rest);
         if (!name) return ScriptError{lineNumber, "unterminated quote"};
-        const Signature* signature = FindCommand(*name);
+        const ScriptRunner::Command* signature = ScriptRunner::Find(*name);
         if (!signature) return ScriptError{lineNumber, "unknown command '" + *name + "'"};
         ScriptCommand command{lineNumber, *name, {}, {}};
         if (auto problem = ParseArguments(*signature, rest, command)) {
@@ -218,9 +172,14 @@ ParsedScript ParseScript(std::string_view text) {
 std::string_view ScriptCommandSummary() {
     static const std::string summary = [] {
         std::string all;
-        for (const auto& command : kCommands) {
+        for (const auto& command : ScriptRunner::Commands()) {
             all += "  ";
             all += command.usage;
+            if (!command.note.empty()) {
+                all += "   (";
+                all += command.note;
+                all += ')';
+            }
             all += '\n';
         }
         return all;

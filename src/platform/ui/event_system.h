@@ -38,6 +38,8 @@ public:
     std::optional<Vector2> ScreenCenterOf(const GameObject* object) const;
 
     GameObject* hoveredObject() const { return hovered_.get(); }
+    // What took the pointer's current press (gets its up and click), or null.
+    GameObject* pressedObject() const { return press_.get(); }
 
     // Told of every press on a control, interactable or not, in the frame it happens: the app
     // answers it with a sound.

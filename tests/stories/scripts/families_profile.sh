@@ -37,8 +37,8 @@ fi
 
 requests="$work/data/ad_requests.jsonl"
 [ -s "$requests" ] || fail "no ad requests were recorded in $requests"
-grep -q '"child_directed":true' "$requests" || fail "no child-directed ad request in $requests"
-if grep -q '"child_directed":false' "$requests"; then fail "an ad request without the child-directed tag"; fi
+# Every request, one a line, carries the tag.
+if grep -qv '"child_directed":true' "$requests"; then fail "an ad request without the child-directed tag"; fi
 
 analytics="$work/data/analytics.jsonl"
 [ -s "$analytics" ] || fail "no analytics events in $analytics"
