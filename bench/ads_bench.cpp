@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "ads/ads_manager.h"
-#include "bench_budget.h"
 #include "ads/app_open_ad_manager.h"
 #include "ads/fallback_interstitial_manager.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/remote_config_control.h"
+#include "bench_budget.h"
 #include "engine/world.h"
 #include "platform/attribution.h"
 #include "platform/services.h"

@@ -38,11 +38,13 @@ void MissedBudget(benchmark::State& state, const std::string& what) {
     }
 }
 
-Budget::Budget(double secondsPerIteration, std::string what) : seconds_(secondsPerIteration), what_(std::move(what)) {}
+Budget::Budget(double secondsPerIteration, std::string what)
+    : seconds_(secondsPerIteration), what_(std::move(what)) {}
 
 void Budget::Judge(benchmark::State& state) const {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    const double perIteration = seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double perIteration =
+        seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["of_budget"] = perIteration / seconds_;
     if (perIteration > seconds_) MissedBudget(state, what_);
 }

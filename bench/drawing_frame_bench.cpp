@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <random>
 
-#include "desktop/render/sdl_draw_target.h"
 #include "desktop/process_memory.h"
+#include "desktop/render/sdl_draw_target.h"
 #include "drawing/area.h"
 #include "drawing/camera_zoom.h"
 #include "drawing/game_manager.h"
@@ -67,7 +67,8 @@ public:
 
     bool Usable(benchmark::State& state) const {
         if (ok_) return true;
-        state.SkipWithError("the content pack has no colouring book; build lexibo_content or set LEXIBO_CONTENT");
+        state.SkipWithError(
+            "the content pack has no colouring book; build lexibo_content or set LEXIBO_CONTENT");
         return false;
     }
     // One frame of drawing on: the live stroke goes on by a point.
@@ -89,7 +90,9 @@ public:
         for (int i = 0; i < 10; ++i) world_.RunFrame();
     }
     // The bytes the target keeps for each stroke of 24 points.
-    void Report(benchmark::State& state) const { state.counters["coverage_bytes_per_stroke"] = coveragePerStroke_; }
+    void Report(benchmark::State& state) const {
+        state.counters["coverage_bytes_per_stroke"] = coveragePerStroke_;
+    }
 
 private:
     // A stroke of `points` points, as a drag over the picture would leave it.
@@ -124,7 +127,12 @@ void BM_DrawingFrame(benchmark::State& state) {
     for (auto _ : state) picture.Frame();
     picture.Report(state);
 }
-BENCHMARK(BM_DrawingFrame)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawingFrame)
+    ->Arg(100)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // A child's session: 2,000 strokes, each followed by a frame, then (second case) zooming in and out
 // for 60 frames. Run each case alone for its process peak: the counter is the process's.

@@ -49,16 +49,17 @@ void BM_FrameDispatch(benchmark::State& state) {
     q.world.RunFrame(1.0f / 60.0f);
     for (auto _ : state) q.world.RunFrame(1.0f / 60.0f);
     // Seconds per dispatched component (shown with an SI prefix: "5n" is 5 ns).
-    state.counters["per_component"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameDispatch)->Arg(10000);
 
 void BM_IdleRoutineWaiters(benchmark::State& state) {
     QuietWorld q;
     auto* sleeper = GameObject::Create("sleeper")->AddComponent<Sleeper>();
-    for (int i = 0; i < state.range(0); ++i) sleeper->StartCoroutine(sleeper->I_Sleep(1e6f + static_cast<float>(i)));
+    for (int i = 0; i < state.range(0); ++i)
+        sleeper->StartCoroutine(sleeper->I_Sleep(1e6f + static_cast<float>(i)));
     q.world.RunFrame(1.0f / 60.0f);
     for (auto _ : state) q.world.RunFrame(1.0f / 60.0f);
 }

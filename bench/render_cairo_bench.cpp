@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <malloc.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 
 #include "render_bench_scene.h"
 #include "render_bench_world.h"

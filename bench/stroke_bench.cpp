@@ -138,7 +138,12 @@ void BM_ExtendStroke_GrownCurve(benchmark::State& state) {
 }
 // Also at a tenth and ten times the length, to show the cost does not follow the length.
 // A fixed count: the untimed resets would otherwise make the longest case run for minutes.
-BENCHMARK(BM_ExtendStroke_GrownCurve)->Arg(200)->Arg(2000)->Arg(20000)->Iterations(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendStroke_GrownCurve)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Iterations(4096)
+    ->Unit(benchmark::kMicrosecond);
 
 // ...against smoothing the whole stroke anew and writing every vertex, as a new curve per point.
 void BM_ExtendStroke_FullResmoothing(benchmark::State& state) {

@@ -16,7 +16,8 @@ public:
     int width() const override { return 720; }
     int height() const override { return 1280; }
     void Clear(const engine::Color&) override {}
-    void DrawGeometry(const engine::Texture*, const std::vector<engine::Vertex2D>& vertices, const std::vector<int>&) override {
+    void DrawGeometry(const engine::Texture*, const std::vector<engine::Vertex2D>& vertices,
+                      const std::vector<int>&) override {
         benchmark::DoNotOptimize(vertices.data());
     }
     void DrawText(const engine::Font*, int, std::string_view text, const engine::Rect&, engine::TextAnchor,

@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "desktop/media/media.h"
 #include "desktop/media/test_clip_writer.h"
@@ -62,8 +62,9 @@ void BM_DecodeToRgba(benchmark::State& state) {
         benchmark::DoNotOptimize(target.pixels().data());
         if (decoded != frames) state.SkipWithError("the clip decoded to fewer frames than it has");
     }
-    state.counters["realtime"] = benchmark::Counter(frames / static_cast<double>(kFps) * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["realtime"] =
+        benchmark::Counter(frames / static_cast<double>(kFps) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DecodeToRgba)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -84,8 +85,8 @@ void BM_PlayerAt60Hz(benchmark::State& state) {
         player->Play();
         while (player->isPlaying()) world.RunFrame(1.0f / 60);
     }
-    state.counters["realtime"] =
-        benchmark::Counter(clip->length() * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["realtime"] = benchmark::Counter(clip->length() * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlayerAt60Hz)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -34,7 +34,10 @@ void BM_ZoomGestureFrame_500Strokes(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) picture.Pinch();
     for (auto _ : state) picture.Pinch();
 }
-BENCHMARK(BM_ZoomGestureFrame_500Strokes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZoomGestureFrame_500Strokes)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The frame after the pinch stops: each stroke rasterised at the final scale.
 void BM_ZoomSettleFrame_500Strokes(benchmark::State& state) {
@@ -46,6 +49,9 @@ void BM_ZoomSettleFrame_500Strokes(benchmark::State& state) {
         picture.Step();
     }
 }
-BENCHMARK(BM_ZoomSettleFrame_500Strokes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZoomSettleFrame_500Strokes)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_P(CorpusReplay, EveryInputRunsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
-                         ::testing::Values("content_pack", "colouring_pack", "settings_file", "script", "remote_values",
-                                           "picture_file", "picture_loader"),
+                         ::testing::Values("content_pack", "colouring_pack", "settings_file", "script",
+                                           "remote_values", "picture_file", "picture_loader"),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

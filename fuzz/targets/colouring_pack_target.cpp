@@ -15,20 +15,25 @@ const std::filesystem::path& Book() {
         std::filesystem::create_directories(path / "colouring/Cat");
         std::filesystem::create_directories(path / "colouring/FreeArea");
         desktop::InstallImageLoader();
-        desktop::SavePng((path / "colouring/FreeArea/outline.png").string(), {8, 8, std::vector<std::uint8_t>(256, 0)});
+        desktop::SavePng((path / "colouring/FreeArea/outline.png").string(),
+                         {8, 8, std::vector<std::uint8_t>(256, 0)});
         return path;
     }();
     return root;
 }
 
 void WritePictures() {
-    desktop::SavePng((Book() / "colouring/Cat/outline.png").string(), {8, 8, std::vector<std::uint8_t>(256, 0)});
-    desktop::SavePng((Book() / "colouring/Cat/part-01.png").string(), {4, 4, std::vector<std::uint8_t>(64, 255)});
+    desktop::SavePng((Book() / "colouring/Cat/outline.png").string(),
+                     {8, 8, std::vector<std::uint8_t>(256, 0)});
+    desktop::SavePng((Book() / "colouring/Cat/part-01.png").string(),
+                     {4, 4, std::vector<std::uint8_t>(64, 255)});
 }
 
 void WriteDefaults() {
-    WriteText(Book() / "colouring.json", R"({"pictures": ["colouring/Cat/picture.json", "colouring/FreeArea/picture.json"]})");
-    WriteText(Book() / "colouring/Cat/picture.json", R"({"name": "Cat", "outline": "colouring/Cat/outline.png", "parts": [
+    WriteText(Book() / "colouring.json",
+              R"({"pictures": ["colouring/Cat/picture.json", "colouring/FreeArea/picture.json"]})");
+    WriteText(Book() / "colouring/Cat/picture.json",
+              R"({"name": "Cat", "outline": "colouring/Cat/outline.png", "parts": [
         {"name": "Part-01", "mask": "colouring/Cat/part-01.png", "left": 0, "top": 0, "sortingOrder": 0},
         {"name": "Part-02", "mask": "colouring/Cat/part-01.png", "left": 4, "top": 4, "sortingOrder": 1}]})");
     WriteText(Book() / "colouring/FreeArea/picture.json",

@@ -50,9 +50,7 @@ void WatchConsole() {
 }
 
 engine::World& LoaderWorld() {
-    static engine::World* world = [] {
-        return new engine::World();
-    }();
+    static engine::World* world = [] { return new engine::World(); }();
     return *world;
 }
 

@@ -226,7 +226,8 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, std::string positi
         RunCallback(actionDone);
         return;
     }
-    if (const std::string reason = interstitial_pacing::HeldBack(forceAdsPosition, Now(), lastInterstitialAt_);
+    if (const std::string reason =
+            interstitial_pacing::HeldBack(forceAdsPosition, Now(), lastInterstitialAt_);
         !reason.empty()) {
         Log("ShowAdUnit: " + reason);
         RunCallback(actionDone);
@@ -293,7 +294,7 @@ void AdsManager::StartPause() {
 
 engine::Routine AdsManager::WaitEndAdsInterval(int pause) {
     int seconds = RemoteConfigControl::instance ? RemoteConfigControl::instance->ads_interval_android
-                                                 : RemoteConfigControl::Defaults::ads_interval_android;
+                                                : RemoteConfigControl::Defaults::ads_interval_android;
     if (seconds < 0) {
         engine::Debug::LogError("AdsManager: ads_interval_android is negative; no pause between ads");
         seconds = 0;

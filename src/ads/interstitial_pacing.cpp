@@ -1,7 +1,7 @@
 #include "ads/interstitial_pacing.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "frame/utility/setting_switch.h"
@@ -16,9 +16,9 @@ constexpr const char* kMinMinutes = "ads.interstitial_min_minutes";
 constexpr const char* kFirstMinutes = "ads.interstitial_first_minutes";
 
 // The colouring book's gate calls that act on the picture in hand or pick the next one.
-constexpr std::array<std::string_view, 7> kChildsWork{"undo_click", "trash_click",
-                                                      "confirm_remove", "back_album", "draw_click",
-                                                      "draw_select", "drawing_click"};
+constexpr std::array<std::string_view, 7> kChildsWork{"undo_click",   "trash_click", "confirm_remove",
+                                                      "back_album",   "draw_click",  "draw_select",
+                                                      "drawing_click"};
 
 double Minutes(const char* key) {
     if (!engine::Settings::IsDeclared(key)) engine::Settings::DeclareListed(key);

@@ -39,7 +39,8 @@ void AnalyticsManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void AnalyticsManager::LogAdsEvent(const std::string& eventName, const std::string& placement, const std::string& error) {
+void AnalyticsManager::LogAdsEvent(const std::string& eventName, const std::string& placement,
+                                   const std::string& error) {
     Send(eventName, {{"placement", placement}, {"error", error}});
 }
 
@@ -52,8 +53,12 @@ void AnalyticsManager::LogReplayChar(const std::string& charName) { Send("replay
 void AnalyticsManager::LogAdRevenue(const std::string& networkName, const std::string& adUnitIdentifier,
                                     const std::string& adFormat, double revenue) {
     const Parameters parameters{
-        {"ad_platform", std::string("AppLovin")}, {"ad_source", networkName}, {"ad_unit_name", adUnitIdentifier},
-        {"ad_format", adFormat},                  {"value", revenue},         {"currency", std::string("USD")},
+        {"ad_platform", std::string("AppLovin")},
+        {"ad_source", networkName},
+        {"ad_unit_name", adUnitIdentifier},
+        {"ad_format", adFormat},
+        {"value", revenue},
+        {"currency", std::string("USD")},
     };
     Send("ad_impression", parameters);
     Send("ad_impression_abi", parameters);

@@ -36,7 +36,8 @@ engine::Routine AnalyticsSetupManager::I_Initiate() {
 void AnalyticsSetupManager::OnDependencyChecked(platform::DependencyStatus status) {
     dependencyStatus = status;
     if (status != platform::DependencyStatus::Available) {
-        engine::Debug::LogError(std::string("Could not resolve all analytics SDK dependencies: ") + platform::ToString(status));
+        engine::Debug::LogError(std::string("Could not resolve all analytics SDK dependencies: ") +
+                                platform::ToString(status));
         return;
     }
     engine::Debug::LogError("Analytics SDK is ready to use");

@@ -76,9 +76,15 @@ void RemoteConfigControl::FetchDataAsync() {
 
 void RemoteConfigControl::OnFetchCompleted(platform::FetchTaskState taskState) {
     switch (taskState) {
-        case platform::FetchTaskState::Canceled: engine::Debug::Log("Fetch canceled."); break;
-        case platform::FetchTaskState::Faulted: engine::Debug::Log("Fetch encountered an error."); break;
-        case platform::FetchTaskState::Completed: engine::Debug::Log("Fetch completed successfully!"); break;
+        case platform::FetchTaskState::Canceled:
+            engine::Debug::Log("Fetch canceled.");
+            break;
+        case platform::FetchTaskState::Faulted:
+            engine::Debug::Log("Fetch encountered an error.");
+            break;
+        case platform::FetchTaskState::Completed:
+            engine::Debug::Log("Fetch completed successfully!");
+            break;
     }
     auto* service = platform::Services::Get<platform::RemoteConfigSdk>();
     if (!service) {
@@ -91,7 +97,8 @@ void RemoteConfigControl::OnFetchCompleted(platform::FetchTaskState taskState) {
             // The activation is not waited for: the values read now are those already active,
             // so a newly fetched value takes effect at the next applied fetch (the next launch).
             service->ActivateAsync([](bool) {});
-            engine::Debug::Log("Remote data loaded and ready (last fetch time " + TimeText(info.fetchTime) + ").");
+            engine::Debug::Log("Remote data loaded and ready (last fetch time " + TimeText(info.fetchTime) +
+                               ").");
             RefrectProperties();
             break;
         case platform::LastFetchStatus::Failure:
@@ -101,7 +108,9 @@ void RemoteConfigControl::OnFetchCompleted(platform::FetchTaskState taskState) {
                 engine::Debug::Log("Fetch failed for unknown reason");
             }
             break;
-        case platform::LastFetchStatus::Pending: engine::Debug::Log("Latest Fetch call still pending."); break;
+        case platform::LastFetchStatus::Pending:
+            engine::Debug::Log("Latest Fetch call still pending.");
+            break;
     }
     if (OnFetchDone) OnFetchDone();
 }
@@ -116,7 +125,8 @@ std::optional<double> RemoteConfigControl::ReadNumber(const std::string& key) co
     }
     auto number = value.DoubleValue();
     if (!number) {
-        engine::Debug::LogWarning("RemoteConfig: \"" + key + "\" is not a number; keeping the previous value");
+        engine::Debug::LogWarning("RemoteConfig: \"" + key +
+                                  "\" is not a number; keeping the previous value");
     }
     return number;
 }
@@ -146,7 +156,8 @@ void RemoteConfigControl::RefrectProperties() {
     ApplyDouble("m_AoaTimeBetweenStep", m_AoaTimeBetweenStep);
     ApplyDouble("m_AoaPauseTimeNeedToShowAds", m_AoaPauseTimeNeedToShowAds);
     ApplyDouble("m_AoaTimeNeedToChangeFlag", m_AoaTimeNeedToChangeFlag);
-    if (onAppOpenTiming) onAppOpenTiming(m_AoaTimeBetweenStep, m_AoaPauseTimeNeedToShowAds, m_AoaTimeNeedToChangeFlag);
+    if (onAppOpenTiming)
+        onAppOpenTiming(m_AoaTimeBetweenStep, m_AoaPauseTimeNeedToShowAds, m_AoaTimeNeedToChangeFlag);
 
     engine::PlayerPrefs::SetInt(kAppOpenAds, appOpenAds);
     engine::PlayerPrefs::SetInt(kTimeLoadStartapp, time_load_startapp);

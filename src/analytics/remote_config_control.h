@@ -37,10 +37,12 @@ public:
         static constexpr int android_banner_on = 1;
     };
 
-    int appOpenAds = Defaults::appOpenAds;                      // 0 switches app-open ads off
-    int time_load_startapp = Defaults::time_load_startapp;      // seconds the start-up picture stays after the menu loaded
-    int ads_interval_android = Defaults::ads_interval_android;  // seconds after a full-screen ad before the next interstitial
-    int android_banner_on = Defaults::android_banner_on;        // the banner shows unless 0
+    int appOpenAds = Defaults::appOpenAds;  // 0 switches app-open ads off
+    int time_load_startapp =
+        Defaults::time_load_startapp;  // seconds the start-up picture stays after the menu loaded
+    int ads_interval_android =
+        Defaults::ads_interval_android;  // seconds after a full-screen ad before the next interstitial
+    int android_banner_on = Defaults::android_banner_on;  // the banner shows unless 0
 
     // The app-open timing last received; handed to the app-open controller after each fetch.
     double m_AoaTimeBetweenStep = 15;

@@ -14,11 +14,10 @@
 #include "desktop/app_script_host.h"
 #include "desktop/content_location.h"
 #include "desktop/data_folder.h"
-#include "desktop/picture_printer.h"
-#include "engine/storage/picture_folder.h"
 #include "desktop/media/audio_output.h"
 #include "desktop/media/media.h"
 #include "desktop/monkey.h"
+#include "desktop/picture_printer.h"
 #include "desktop/process_memory.h"
 #include "desktop/render/sdl_draw_target.h"
 #include "desktop/screenshot_name.h"
@@ -28,6 +27,7 @@
 #include "desktop/settings_file.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "engine/render/render_pipeline.h"
+#include "engine/storage/picture_folder.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 
@@ -55,8 +55,11 @@ std::uint32_t EntropySeed() {
 }
 }  // namespace
 
-App::App(Options options, std::vector<engine::BuildListEntry> scenes, std::function<void(bool)> installServices)
-    : options_(std::move(options)), scenes_(std::move(scenes)), installServices_(std::move(installServices)) {}
+App::App(Options options, std::vector<engine::BuildListEntry> scenes,
+         std::function<void(bool)> installServices)
+    : options_(std::move(options)),
+      scenes_(std::move(scenes)),
+      installServices_(std::move(installServices)) {}
 
 App::~App() {
     engine::Console::Instance().SetListener({});
@@ -74,7 +77,8 @@ std::string App::ReadSettings(const std::string& contentDir) {
     // The pack's per-build values first; a settings file given on the command line wins.
     const std::string packSettings = contentDir + "/settings.json";
     std::error_code error;
-    if (std::filesystem::symlink_status(packSettings, error).type() != std::filesystem::file_type::not_found) {
+    if (std::filesystem::symlink_status(packSettings, error).type() !=
+        std::filesystem::file_type::not_found) {
         if (auto problem = LoadPackSettingsFile(packSettings); !problem.empty()) return problem;
     }
     if (!options_.settingsFile.empty()) {
@@ -124,7 +128,8 @@ std::string App::Start() {
     if (!dataFolderLock_) return problem;
 
     engine::WorldOptions worldOptions;
-    worldOptions.virtualClock = !options_.script.empty() || options_.fixedDt.has_value() || options_.monkeySeconds;
+    worldOptions.virtualClock =
+        !options_.script.empty() || options_.fixedDt.has_value() || options_.monkeySeconds;
     worldOptions.dataPath = dataFolder.string();
     worldOptions.contentPath = contentDir;
     worldOptions.seed = options_.seed.value_or(EntropySeed());
@@ -143,13 +148,15 @@ std::string App::Start() {
         if (!target_) return "cannot create the offscreen surface";
     }
     // Two bands of rows at once where there are two cores: the frame is the same either way.
-    target_->SetDrawingThreads(std::min(2, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))));
+    target_->SetDrawingThreads(
+        std::min(2, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))));
     InstallImageLoader();
     InstallDefaultFont();
     InstallMediaLoaders();
     world_->Extension<engine::RenderPipeline>().SetTarget(target_.get());
     if (installServices_) installServices_(headless());
-    platform::Services::Install<platform::PictureStorage>(std::make_shared<engine::PictureFolder>(dataFolder / "pictures"));
+    platform::Services::Install<platform::PictureStorage>(
+        std::make_shared<engine::PictureFolder>(dataFolder / "pictures"));
     platform::Services::Install<platform::PicturePrinter>(std::make_shared<PngPicturePrinter>());
 
     world_->SetBuildList(scenes_);
@@ -163,8 +170,8 @@ bool App::OpenWindow() {
         return false;
     }
     videoSubsystem_ = true;
-    window_ = SDL_CreateWindow("Lexibo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("Lexibo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         engine::Debug::LogWarning(std::string("No window (") + SDL_GetError() + "): running headless.");
         return false;
@@ -195,9 +202,14 @@ void App::PumpEvents() {
         if (event.type == SDL_QUIT) world_->RequestQuit();
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: world_->Pause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: world_->Pause(false); break;
-            default: break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                world_->Pause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                world_->Pause(false);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -282,7 +294,8 @@ int App::RunScript() {
                      failure->message.c_str());
         return 1;
     }
-    engine::Debug::Log("Script " + options_.script + " passed (" + std::to_string(commands.size()) + " commands).");
+    engine::Debug::Log("Script " + options_.script + " passed (" + std::to_string(commands.size()) +
+                       " commands).");
     return 0;
 }
 
@@ -304,22 +317,26 @@ int App::RunMonkey() {
     host.Set("device.launch", "never");
     Monkey monkey(host, FindMonkeyTargets, options_.seed.value_or(1),
                   {static_cast<float>(options_.width), static_cast<float>(options_.height)});
-    engine::Console::Instance().SetListener([&monkey](const engine::LogEntry& entry) { monkey.Heard(entry); });
+    engine::Console::Instance().SetListener(
+        [&monkey](const engine::LogEntry& entry) { monkey.Heard(entry); });
     const auto report = monkey.Run(*options_.monkeySeconds, [](const MonkeyReport& progress) {
-        std::printf("monkey: %.0f s of game time, resident %.1f MB\n", progress.gameSeconds, ResidentMegabytes());
+        std::printf("monkey: %.0f s of game time, resident %.1f MB\n", progress.gameSeconds,
+                    ResidentMegabytes());
         std::fflush(stdout);
     });
     engine::Console::Instance().SetListener({});
     std::string scenes;
     for (const auto& scene : report.scenes) scenes += (scenes.empty() ? "" : ", ") + scene;
-    std::printf("monkey: seed %u, %.0f s of game time in %ld frames: %ld taps (%ld on controls), %ld drags, "
-                "%ld pinches, %ld keys, %ld scrolls, %ld pauses, %ld network switches; scenes %s; "
-                "peak resident %.1f MB: %s\n",
-                options_.seed.value_or(1), report.gameSeconds, report.frames, report.taps, report.controlTaps,
-                report.drags, report.pinches, report.keys, report.scrolls, report.pauses, report.networkSwitches,
-                scenes.c_str(), PeakResidentMegabytes(), report.failure ? "FAILED" : "ok");
+    std::printf(
+        "monkey: seed %u, %.0f s of game time in %ld frames: %ld taps (%ld on controls), %ld drags, "
+        "%ld pinches, %ld keys, %ld scrolls, %ld pauses, %ld network switches; scenes %s; "
+        "peak resident %.1f MB: %s\n",
+        options_.seed.value_or(1), report.gameSeconds, report.frames, report.taps, report.controlTaps,
+        report.drags, report.pinches, report.keys, report.scrolls, report.pauses, report.networkSwitches,
+        scenes.c_str(), PeakResidentMegabytes(), report.failure ? "FAILED" : "ok");
     if (!report.failure) return 0;
-    std::fprintf(stderr, "lexibo: monkey (seed %u): %s\n", options_.seed.value_or(1), report.failure->c_str());
+    std::fprintf(stderr, "lexibo: monkey (seed %u): %s\n", options_.seed.value_or(1),
+                 report.failure->c_str());
     return 1;
 }
 

@@ -14,8 +14,8 @@ public:
     AppScriptHost(App& app, float frameDelta) : app_(app), frameDelta_(frameDelta) {}
 
     // Answers `expect-event`; installed by the analytics stand-ins when they exist.
-    using EventCheck = std::function<bool(const std::string&, const std::vector<std::pair<std::string, std::string>>&,
-                                          std::string&)>;
+    using EventCheck = std::function<bool(
+        const std::string&, const std::vector<std::pair<std::string, std::string>>&, std::string&)>;
     static void SetEventCheck(EventCheck check);
 
     void RunFrame(float dt) override;

@@ -11,39 +11,57 @@ namespace {
 using engine::KeyCode;
 
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        default:
+            return std::nullopt;
     }
 }
 
 int ButtonOf(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return 0;
     }
 }
 
 engine::Vector2 MousePoint(int x, int y, int height, float pixelsPerPoint) {
-    return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(height - 1) - static_cast<float>(y) * pixelsPerPoint};
+    return {static_cast<float>(x) * pixelsPerPoint,
+            static_cast<float>(height - 1) - static_cast<float>(y) * pixelsPerPoint};
 }
 
 engine::Vector2 TouchPoint(float x, float y) {
-    return {x * static_cast<float>(engine::Screen::width()), (1 - y) * static_cast<float>(engine::Screen::height())};
+    return {x * static_cast<float>(engine::Screen::width()),
+            (1 - y) * static_cast<float>(engine::Screen::height())};
 }
 }  // namespace
 
@@ -70,13 +88,16 @@ bool FeedInputEvent(const SDL_Event& event, int screenHeight, float pixelsPerPoi
             feed::Scroll(event.wheel.preciseY);
             return true;
         case SDL_FINGERDOWN:
-            feed::TouchBegin(static_cast<int>(event.tfinger.fingerId), TouchPoint(event.tfinger.x, event.tfinger.y));
+            feed::TouchBegin(static_cast<int>(event.tfinger.fingerId),
+                             TouchPoint(event.tfinger.x, event.tfinger.y));
             return true;
         case SDL_FINGERMOTION:
-            feed::TouchMove(static_cast<int>(event.tfinger.fingerId), TouchPoint(event.tfinger.x, event.tfinger.y));
+            feed::TouchMove(static_cast<int>(event.tfinger.fingerId),
+                            TouchPoint(event.tfinger.x, event.tfinger.y));
             return true;
         case SDL_FINGERUP:
-            feed::TouchEnd(static_cast<int>(event.tfinger.fingerId), TouchPoint(event.tfinger.x, event.tfinger.y));
+            feed::TouchEnd(static_cast<int>(event.tfinger.fingerId),
+                           TouchPoint(event.tfinger.x, event.tfinger.y));
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

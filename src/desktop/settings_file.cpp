@@ -29,9 +29,12 @@ std::vector<std::pair<std::string, std::string>>& LinkOrigins() {
 
 void RememberLinkOrigin(const std::string& key, const std::string& path) {
     auto& origins = LinkOrigins();
-    const auto found = std::find_if(origins.begin(), origins.end(), [&](const auto& entry) { return entry.first == key; });
-    if (found != origins.end()) found->second = path;
-    else origins.emplace_back(key, path);
+    const auto found =
+        std::find_if(origins.begin(), origins.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found != origins.end())
+        found->second = path;
+    else
+        origins.emplace_back(key, path);
 }
 
 constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
@@ -168,14 +171,15 @@ std::string LoadSettingsFile(const std::string& path) { return Load(path, false)
 std::string CheckLinkSettings() {
     std::vector<std::pair<std::string, std::string>> links = LinkOrigins();
     for (const auto& key : kPerBuildValues) {
-        if (IsLink(std::string(key)) && std::none_of(links.begin(), links.end(), [&](const auto& e) { return e.first == key; }))
+        if (IsLink(std::string(key)) &&
+            std::none_of(links.begin(), links.end(), [&](const auto& e) { return e.first == key; }))
             links.emplace_back(key, "");
     }
     for (const auto& [key, file] : links) {
         const std::string variable = engine::Settings::EnvironmentName(key);
         const std::string origin = std::getenv(variable.c_str()) ? "environment variable " + variable
-                                   : file.empty()                 ? std::string()
-                                                                  : "settings file " + file;
+                                   : file.empty()                ? std::string()
+                                                                 : "settings file " + file;
         const std::string link = engine::Settings::GetString(key);
         if (origin.empty() || link.empty()) continue;
         if (auto problem = engine::Links::SchemeProblem(link); !problem.empty())

@@ -7,7 +7,9 @@
 namespace desktop {
 
 namespace {
-std::string Shown(std::string_view defaultValue) { return defaultValue.empty() ? "\"\"" : std::string(defaultValue); }
+std::string Shown(std::string_view defaultValue) {
+    return defaultValue.empty() ? "\"\"" : std::string(defaultValue);
+}
 
 std::string Padded(std::string text, std::size_t width) {
     text.resize(std::max(text.size(), width), ' ');
@@ -22,11 +24,13 @@ std::string SettingsHelp() {
         keyWidth = std::max(keyWidth, setting.key.size());
         defaultWidth = std::max(defaultWidth, Shown(setting.defaultValue).size());
     }
-    std::string text = "Settings (from --settings FILE, the environment as LEXIBO_KEY, or a script's set KEY VALUE):\n";
+    std::string text =
+        "Settings (from --settings FILE, the environment as LEXIBO_KEY, or a script's set KEY VALUE):\n";
     for (const auto& setting : catalogue) {
-        text += Padded(std::string(setting.key), keyWidth) + "  " + Padded(Shown(setting.defaultValue), defaultWidth) +
-                "  " + std::string(setting.purpose);
-        if (setting.type != engine::Settings::SettingType::Text) text += " (" + engine::Settings::Allowed(setting) + ")";
+        text += Padded(std::string(setting.key), keyWidth) + "  " +
+                Padded(Shown(setting.defaultValue), defaultWidth) + "  " + std::string(setting.purpose);
+        if (setting.type != engine::Settings::SettingType::Text)
+            text += " (" + engine::Settings::Allowed(setting) + ")";
         text += '\n';
     }
     return text;

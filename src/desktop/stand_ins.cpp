@@ -22,7 +22,8 @@ bool SawEvent(const std::string& name, const std::vector<std::pair<std::string, 
     std::string analyticsSeen;
     std::string attributionSeen;
     auto* analytics = dynamic_cast<sdk::AnalyticsStandIn*>(platform::Services::Get<platform::AnalyticsSdk>());
-    auto* attribution = dynamic_cast<sdk::AttributionStandIn*>(platform::Services::Get<platform::AttributionSdk>());
+    auto* attribution =
+        dynamic_cast<sdk::AttributionStandIn*>(platform::Services::Get<platform::AttributionSdk>());
     if (analytics && analytics->Saw(name, params, analyticsSeen)) return true;
     if (attribution && attribution->log().Saw(name, params, attributionSeen)) return true;
     seen = analyticsSeen.empty() ? attributionSeen : analyticsSeen;

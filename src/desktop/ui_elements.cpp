@@ -25,7 +25,8 @@ bool HasIcon(GameObject* object) {
         if (image->enabled() && image->sprite && image->sprite->name() != "button-face") return true;
     }
     for (auto* text : object->GetComponentsInChildren<engine::Text>()) {
-        if (text->enabled() && text->fontSize >= 40 && !text->text.empty() && text->text.size() <= 2) return true;
+        if (text->enabled() && text->fontSize >= 40 && !text->text.empty() && text->text.size() <= 2)
+            return true;
     }
     return false;
 }
@@ -98,13 +99,13 @@ void BringIntoView(GameObject* object) {
         return engine::Mathf::Clamp01(now + shift / overhang);
     };
     if (scroll->horizontal) {
-        scroll->SetHorizontalNormalizedPosition(follow(inner->xMin(), inner->xMax(), shown->xMin(), shown->xMax(),
-                                                       whole->width - shown->width,
+        scroll->SetHorizontalNormalizedPosition(follow(inner->xMin(), inner->xMax(), shown->xMin(),
+                                                       shown->xMax(), whole->width - shown->width,
                                                        scroll->horizontalNormalizedPosition()));
     }
     if (scroll->vertical) {
-        scroll->SetVerticalNormalizedPosition(follow(inner->yMin(), inner->yMax(), shown->yMin(), shown->yMax(),
-                                                     whole->height - shown->height,
+        scroll->SetVerticalNormalizedPosition(follow(inner->yMin(), inner->yMax(), shown->yMin(),
+                                                     shown->yMax(), whole->height - shown->height,
                                                      scroll->verticalNormalizedPosition()));
     }
     scroll->StopMovement();
@@ -116,7 +117,8 @@ std::vector<UiElement> ListUiElements() {
     for (auto* selectable : engine::FindObjectsOfType<engine::Selectable>()) {
         if (!selectable->enabled()) continue;
         const bool toggle = dynamic_cast<engine::Toggle*>(selectable) != nullptr;
-        Add(elements, selectable, toggle ? "toggle" : "button", selectable->IsInteractable(), selectable->label);
+        Add(elements, selectable, toggle ? "toggle" : "button", selectable->IsInteractable(),
+            selectable->label);
     }
     for (auto* trigger : engine::FindObjectsOfType<engine::EventTrigger>()) {
         if (trigger->enabled()) Add(elements, trigger, "trigger", true, "");

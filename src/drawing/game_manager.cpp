@@ -104,8 +104,8 @@ void GameManager::RegisterToolPictures() {
                 if (auto* image = content->GetComponent<Image>()) picture = image->sprite;
             }
             if (picture)
-                DrawingPictures::Register(DrawingPictures::KeyOf(tool->gameObject()->name, entry->gameObject()->name),
-                                          picture);
+                DrawingPictures::Register(
+                    DrawingPictures::KeyOf(tool->gameObject()->name, entry->gameObject()->name), picture);
         }
     }
 }

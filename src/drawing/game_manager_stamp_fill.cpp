@@ -144,8 +144,8 @@ void GameManager::FillFeatureOnClickBegan() {
     auto* history = contents->GetComponent<History>();
     const auto inForce = history ? history->GetElementInForce() : nullptr;
     engine::Transform* partTransform = part->transform();
-    if (inForce && inForce->type == History::Element::EType::Color && inForce->transform.get() == partTransform &&
-        ShapePart::SameColor(part->targetColor, colour))
+    if (inForce && inForce->type == History::Element::EType::Color &&
+        inForce->transform.get() == partTransform && ShapePart::SameColor(part->targetColor, colour))
         return;
 
     part->targetColor = colour;

@@ -1,11 +1,11 @@
 // The drawing controller's tool, content and thickness selection.
 
-#include "frame/ad_gate.h"
 #include "drawing/game_manager.h"
 #include "drawing/thickness_size.h"
 #include "drawing/tool.h"
 #include "drawing/tool_content.h"
 #include "drawing/ui_events.h"
+#include "frame/ad_gate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"

@@ -9,8 +9,9 @@ class Group : public engine::Component {
 public:
     int Index = 0;  // 0-based page number
 
-    static engine::GameObject* CreateGroup(engine::Transform* levelsGroupTemplate, engine::Transform* groupsParent,
-                                           int groupIndex, int columnsPerGroup);
+    static engine::GameObject* CreateGroup(engine::Transform* levelsGroupTemplate,
+                                           engine::Transform* groupsParent, int groupIndex,
+                                           int columnsPerGroup);
 };
 
 }  // namespace Quillon::Pictura::Logic

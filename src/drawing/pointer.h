@@ -11,8 +11,8 @@ class Pointer : public engine::Component {
 public:
     engine::Ref<Group> group;
 
-    static void CreatePointer(int groupIndex, engine::GameObject* levelsGroup, engine::Transform* pointerTemplate,
-                              engine::Transform* pointersParent);
+    static void CreatePointer(int groupIndex, engine::GameObject* levelsGroup,
+                              engine::Transform* pointerTemplate, engine::Transform* pointersParent);
 };
 
 }  // namespace Quillon::Pictura::Logic

@@ -22,7 +22,8 @@ ShapePart* PaperOfShapeOnScreen() {
     const int index = catalogue->lastSelectedShape;
     if (index < 0 || index >= static_cast<int>(catalogue->shapes.size())) return nullptr;
     const auto& shape = catalogue->shapes[static_cast<std::size_t>(index)];
-    engine::Transform* parts = shape && shape->gameTemplate ? shape->gameTemplate->transform()->Find("Parts") : nullptr;
+    engine::Transform* parts =
+        shape && shape->gameTemplate ? shape->gameTemplate->transform()->Find("Parts") : nullptr;
     if (!parts) return nullptr;
     for (int i = 0; i < parts->childCount(); ++i) {
         auto* part = parts->GetChild(i)->GetComponent<ShapePart>();

@@ -12,8 +12,8 @@
 #include "drawing/thickness_size.h"
 #include "drawing/tool.h"
 #include "drawing/tool_content.h"
-#include "frame/ad_gate.h"
 #include "drawing/web_print.h"
+#include "frame/ad_gate.h"
 #include "frame/audio/audio_manager.h"
 
 namespace Quillon::Pictura::Logic {
@@ -26,9 +26,7 @@ void PlayClickSound() {
     if (auto* audio = MonoSingleton<AudioManager>::Instance()) audio->PlaySound(AudioType::Click);
 }
 
-void SetDone() {
-    MarkAdsEngaged();
-}
+void SetDone() { MarkAdsEngaged(); }
 
 GameManager* FirstGameManager() { return FindObjectOfType<GameManager>(); }
 

@@ -25,8 +25,7 @@ std::string Question(const std::string& format, const std::string& words) {
 }
 
 float FirstRest() {
-    if (!engine::Settings::IsDeclared(kRestSetting))
-        engine::Settings::DeclareListed(kRestSetting);
+    if (!engine::Settings::IsDeclared(kRestSetting)) engine::Settings::DeclareListed(kRestSetting);
     const auto seconds = engine::Settings::GetNumber(kRestSetting);
     if (!seconds || *seconds < 0) {
         engine::Debug::LogError(std::string("setting ") + kRestSetting + ": '" +

@@ -84,6 +84,4 @@ void RateUs::OnCloseClicked() {
     HideMRECs();
 }
 
-void RateUs::HideMRECs() {
-    HideMediumRectangle();
-}
+void RateUs::HideMRECs() { HideMediumRectangle(); }

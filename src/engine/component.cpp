@@ -23,7 +23,9 @@ const std::string& Component::name() const {
 
 bool Component::CompareTag(std::string_view tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -40,7 +42,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
+        Debug::LogError("Coroutine couldn't be started because the game object '" + name() +
+                        "' is inactive!");
         return {};
     }
     if (state_.marked) return {};
@@ -48,7 +51,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     const auto& clock = world.clock();
     // Forget routines that have ended, so the list stays as long as the live ones.
     if (state_.routines.size() >= 16) {
-        std::erase_if(state_.routines, [&](const RoutineHandle& h) { return !world.routines().IsRunning(h); });
+        std::erase_if(state_.routines,
+                      [&](const RoutineHandle& h) { return !world.routines().IsRunning(h); });
     }
     RoutineHandle handle =
         world.routines().Start(this, std::move(routine), {clock.time, clock.realtime, clock.frameCount});
@@ -95,7 +99,8 @@ void Component::InvokeRepeating(const std::string& name, float delay, float repe
     if (state_.marked) return;
     World& world = World::Current();
     const auto& clock = world.clock();
-    world.invokes().Add(this, name, clock.time + std::max(0.0f, delay), std::max(0.0f, repeatRate), clock.frameCount);
+    world.invokes().Add(this, name, clock.time + std::max(0.0f, delay), std::max(0.0f, repeatRate),
+                        clock.frameCount);
 }
 
 void Component::CancelInvoke() {

@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject* object) {
-    return object->parent() ? const_cast<std::vector<std::unique_ptr<GameObject>>&>(object->parent()->children())
-                            : object->scene()->roots();
+    return object->parent()
+               ? const_cast<std::vector<std::unique_ptr<GameObject>>&>(object->parent()->children())
+               : object->scene()->roots();
 }
 
 void Changed() {
@@ -25,7 +26,8 @@ bool ShouldBeActive(const GameObject* object) {
 }  // namespace
 
 GameObject::GameObject(std::string objectName, bool rect) : name(std::move(objectName)) {
-    std::unique_ptr<Transform> placement = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> placement =
+        rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     placement->engineState().clone = rect ? &detail::CloneAs<RectTransform> : &detail::CloneAs<Transform>;
     placement->AttachTo(this);
     transform_ = placement.get();
@@ -86,7 +88,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement, bool carryPlacement) {
     replacement->AttachTo(this);
-    replacement->engineState().clone = replacement->isRect() ? &detail::CloneAs<RectTransform> : &detail::CloneAs<Transform>;
+    replacement->engineState().clone =
+        replacement->isRect() ? &detail::CloneAs<RectTransform> : &detail::CloneAs<Transform>;
     if (carryPlacement) {
         replacement->SetLocalRotation(transform_->localRotation());
         replacement->SetLocalScale(transform_->localScale());
@@ -137,14 +140,16 @@ GameObject* GameObject::Find(std::string_view path) {
     if (fromRoot) path.remove_prefix(1);
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     std::vector<GameObject*> candidates;
     auto collect = [&](GameObject* object) {
         if (object->name == first) candidates.push_back(object);
     };
     for (GameObject* root : World::Current().LoadedRoots()) {
         if (fromRoot) {
-            if (root->activeInHierarchy() && !root->isMarkedForDestroy() && root->name == first) candidates.push_back(root);
+            if (root->activeInHierarchy() && !root->isMarkedForDestroy() && root->name == first)
+                candidates.push_back(root);
         } else if (rest.empty()) {
             if (GameObject* found = FindDown(root, first)) return found;
         } else {
@@ -211,7 +216,8 @@ void GameObject::Internals::Link(std::unique_ptr<GameObject> object, Scene* scen
 
 std::unique_ptr<GameObject> GameObject::Internals::Detach(GameObject* object) {
     auto& container = ContainerOf(object);
-    auto it = std::find_if(container.begin(), container.end(), [object](const auto& p) { return p.get() == object; });
+    auto it = std::find_if(container.begin(), container.end(),
+                           [object](const auto& p) { return p.get() == object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     container.erase(it);
     Changed();

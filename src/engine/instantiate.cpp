@@ -19,7 +19,8 @@ std::unique_ptr<GameObject> CopyHierarchy(const GameObject& original, RefRemappe
         std::unique_ptr<Component> clone(state.clone(*component));
         remapper.Map(component.get(), clone.get());
         if (component.get() == original.transform()) {
-            copy->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(clone.release())), false);
+            copy->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(clone.release())),
+                                   false);
             remapper.Map(component.get(), copy->transform());
         } else {
             copy->AttachComponent(std::move(clone));

@@ -59,7 +59,8 @@ void InvokeQueue::RunDue(double gameTime, int frame) {
         }
         const auto* handler = owner->FindHandler(name);
         if (!handler) {
-            Debug::LogError("Trying to Invoke method: " + owner->name() + "." + name + " couldn't be called.");
+            Debug::LogError("Trying to Invoke method: " + owner->name() + "." + name +
+                            " couldn't be called.");
             continue;
         }
         auto call = *handler;

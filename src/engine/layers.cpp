@@ -22,7 +22,8 @@ std::array<std::string, 32>& Names() {
 int NameToLayer(std::string_view name) {
     const auto& names = Names();
     for (int i = 0; i < 32; ++i) {
-        if (!names[static_cast<std::size_t>(i)].empty() && names[static_cast<std::size_t>(i)] == name) return i;
+        if (!names[static_cast<std::size_t>(i)].empty() && names[static_cast<std::size_t>(i)] == name)
+            return i;
     }
     return -1;
 }

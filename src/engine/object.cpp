@@ -1,7 +1,7 @@
 #include "platform/engine/object.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 
 #include "engine/ref_remapper.h"
 #include "engine/world.h"

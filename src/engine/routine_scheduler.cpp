@@ -213,12 +213,8 @@ void RoutineScheduler::ResumeAfterUpdate(const Now& now) {
     }
 }
 
-void RoutineScheduler::ResumeEndOfFrame(const Now& now) {
-    ResumeList(endOfFrame_, now, false);
-}
+void RoutineScheduler::ResumeEndOfFrame(const Now& now) { ResumeList(endOfFrame_, now, false); }
 
-void RoutineScheduler::ResumeFixedStep(const Now& now) {
-    ResumeList(fixedStep_, now, false);
-}
+void RoutineScheduler::ResumeFixedStep(const Now& now) { ResumeList(fixedStep_, now, false); }
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 // Runs the suspended routines. Each wait kind has its own queue, and timed waits sit in heaps by
 // wake time, so a frame in which no routine wakes costs next to nothing however many wait.
 
-#include "platform/engine/coroutine.h"
 #include <cstdint>
 #include <queue>
 #include <vector>
+#include "platform/engine/coroutine.h"
 
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"

@@ -20,9 +20,11 @@ ScreenOrientation orientation() { return screenOrientation; }
 
 void SetOrientation(ScreenOrientation value) {
     screenOrientation = value;
-    const bool wantsPortrait = value == ScreenOrientation::Portrait || value == ScreenOrientation::PortraitUpsideDown;
+    const bool wantsPortrait =
+        value == ScreenOrientation::Portrait || value == ScreenOrientation::PortraitUpsideDown;
     const bool isPortrait = screenHeight >= screenWidth;
-    if (value != ScreenOrientation::AutoRotation && wantsPortrait != isPortrait) std::swap(screenWidth, screenHeight);
+    if (value != ScreenOrientation::AutoRotation && wantsPortrait != isPortrait)
+        std::swap(screenWidth, screenHeight);
 }
 
 void SetSize(int newWidth, int newHeight) {

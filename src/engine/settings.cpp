@@ -29,12 +29,14 @@ void Notify(const std::string& key) {
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower;
 }
 }  // namespace
 
-void Declare(const std::string& key, std::string defaultValue, std::function<void(const std::string&)> onChange) {
+void Declare(const std::string& key, std::string defaultValue,
+             std::function<void(const std::string&)> onChange) {
     Entry& entry = Entries()[key];
     entry.defaultValue = std::move(defaultValue);
     entry.onChange = std::move(onChange);
@@ -57,7 +59,8 @@ std::vector<std::string> DeclaredKeys() {
 
 std::string EnvironmentName(std::string_view key) {
     std::string name = "LEXIBO_";
-    for (char c : key) name += c == '.' || c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : key)
+        name += c == '.' || c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 
@@ -71,7 +74,9 @@ std::optional<std::string> Get(std::string_view key) {
     return std::nullopt;
 }
 
-std::string GetString(std::string_view key, const std::string& fallback) { return Get(key).value_or(fallback); }
+std::string GetString(std::string_view key, const std::string& fallback) {
+    return Get(key).value_or(fallback);
+}
 
 std::optional<double> GetNumber(std::string_view key) {
     auto value = Get(key);

@@ -35,7 +35,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = Unscale(worldScale, parentScale);
 }
 
-int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+int Transform::childCount() const {
+    return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = gameObject()->children();

@@ -249,7 +249,8 @@ void World::MarkForDestroy(Object* object, float delay) {
     auto* component = dynamic_cast<Component*>(object);
     if (!component || component->engineState().marked) return;
     if (component == component->gameObject()->transform()) {
-        Debug::LogError("Destroying the transform of '" + component->name() + "' is not permitted; destroy its object instead.");
+        Debug::LogError("Destroying the transform of '" + component->name() +
+                        "' is not permitted; destroy its object instead.");
         return;
     }
     component->engineState().marked = true;
@@ -397,8 +398,9 @@ void World::AdvanceClock(float realDelta) {
     clock_.unscaledTime += clock_.unscaledDelta;
     clock_.delta = clock_.unscaledDelta * clock_.scale;
     clock_.time += clock_.delta;
-    clock_.smoothDelta =
-        clock_.frameCount == 0 ? clock_.delta : clock_.smoothDelta + (clock_.delta - clock_.smoothDelta) * 0.2f;
+    clock_.smoothDelta = clock_.frameCount == 0
+                             ? clock_.delta
+                             : clock_.smoothDelta + (clock_.delta - clock_.smoothDelta) * 0.2f;
     ++clock_.frameCount;
 }
 
@@ -435,8 +437,8 @@ void World::RunFrame(float realDelta) {
         // In the background nothing runs; under a panel only what serves the panel. A quit asked
         // for meanwhile (the window closed) still ends the app.
         if (covered_ && !background_) {
-            for (const FramePhase phase : {FramePhase::BeforeUpdate, FramePhase::AfterUpdate, FramePhase::Render,
-                                           FramePhase::EndOfFrame}) {
+            for (const FramePhase phase : {FramePhase::BeforeUpdate, FramePhase::AfterUpdate,
+                                           FramePhase::Render, FramePhase::EndOfFrame}) {
                 RunSystems(phase, true);
             }
         }

@@ -12,7 +12,8 @@ public:
     virtual ~AttributionSdk() = default;
 
     // Throws std::runtime_error when the event cannot be recorded.
-    virtual void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) = 0;
+    virtual void SendEvent(const std::string& name,
+                           const std::vector<std::pair<std::string, std::string>>& values) = 0;
 };
 
 }  // namespace platform

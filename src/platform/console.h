@@ -39,9 +39,9 @@ public:
     void SetCapture(bool capture);
     void ClearCaptured();
     std::vector<LogEntry> Captured() const;
-    bool HasLine(LogType type, std::string_view text) const;       // exact message
-    bool ContainsText(std::string_view fragment) const;             // any level, substring
-    int CountLines(LogType type, std::string_view text) const;      // exact message
+    bool HasLine(LogType type, std::string_view text) const;    // exact message
+    bool ContainsText(std::string_view fragment) const;         // any level, substring
+    int CountLines(LogType type, std::string_view text) const;  // exact message
 
     // Extra listener, e.g. the script driver's log expectations. Empty to remove.
     void SetListener(std::function<void(const LogEntry&)> listener);

@@ -18,8 +18,9 @@ inline constexpr std::array<std::string_view, 3> kExpectedErrorLines{
 
 // Whether an error line is one of those above (a line that contains one).
 inline bool IsExpectedErrorLine(std::string_view message) {
-    return std::any_of(kExpectedErrorLines.begin(), kExpectedErrorLines.end(),
-                       [&](std::string_view expected) { return message.find(expected) != std::string_view::npos; });
+    return std::any_of(
+        kExpectedErrorLines.begin(), kExpectedErrorLines.end(),
+        [&](std::string_view expected) { return message.find(expected) != std::string_view::npos; });
 }
 
 }  // namespace platform

@@ -76,7 +76,10 @@ struct AlphaMask {
     std::vector<std::uint8_t> alpha;
 
     static AlphaMask FromTexture(const Texture& texture);
-    std::uint8_t At(int x, int y) const { return alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    std::uint8_t At(int x, int y) const {
+        return alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)];
+    }
 };
 
 // An irregular outline given by a picture's alpha: a point is inside when the alpha under it is

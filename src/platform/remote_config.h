@@ -48,7 +48,8 @@ struct ConfigValue {
         if (first < last && *first == '+') ++first;
         double value = 0;
         const auto [end, error] = engine::FloatFromChars(first, last, value);
-        if (first == last || error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+        if (first == last || error != std::errc() || end != last || !std::isfinite(value))
+            return std::nullopt;
         return value;
     }
 };
@@ -61,7 +62,8 @@ public:
     virtual void SetDefaults(const std::vector<std::pair<std::string, double>>& defaults) = 0;
     // Asks the server for values unless the latest successful fetch is younger than
     // `cacheExpiration`. Completes later on the main thread; Info() then tells the outcome.
-    virtual void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchTaskState)> onDone) = 0;
+    virtual void FetchAsync(std::chrono::seconds cacheExpiration,
+                            std::function<void(FetchTaskState)> onDone) = 0;
     virtual ConfigInfo Info() const = 0;
     // Makes the fetched values the active ones. Completes later on the main thread; `activated`
     // is false when there was nothing new to activate.

@@ -38,7 +38,8 @@ void DeclareListed(const std::string& key, std::function<void(const std::string&
 std::string DefaultOf(std::string_view key);
 
 // Makes a key known, with its default and a listener told of every later change.
-void Declare(const std::string& key, std::string defaultValue, std::function<void(const std::string&)> onChange = {});
+void Declare(const std::string& key, std::string defaultValue,
+             std::function<void(const std::string&)> onChange = {});
 bool IsDeclared(std::string_view key);
 std::vector<std::string> DeclaredKeys();
 

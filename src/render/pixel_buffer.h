@@ -26,7 +26,9 @@ public:
     std::uint32_t* data() { return pixels_.data(); }
     const std::uint32_t* data() const { return pixels_.data(); }
     std::uint32_t* Row(int fromTop) { return pixels_.data() + static_cast<std::ptrdiff_t>(fromTop) * width_; }
-    const std::uint32_t* Row(int fromTop) const { return pixels_.data() + static_cast<std::ptrdiff_t>(fromTop) * width_; }
+    const std::uint32_t* Row(int fromTop) const {
+        return pixels_.data() + static_cast<std::ptrdiff_t>(fromTop) * width_;
+    }
 
     // The pixel at (x, y) counted from the bottom left, as draw targets place things.
     std::uint32_t At(int x, int y) const { return Row(height_ - 1 - y)[x]; }

@@ -55,10 +55,12 @@ std::uint64_t Sample(const TextureImage& t, Texels texels, std::int64_t u, std::
         v -= 0x8000;
         const int x0 = WrapIndex<W>(u >> 16, t.width), x1 = WrapIndex<W>((u >> 16) + 1, t.width);
         const std::ptrdiff_t low = static_cast<std::ptrdiff_t>(WrapIndex<W>(v >> 16, t.height)) * t.width;
-        const std::ptrdiff_t high = static_cast<std::ptrdiff_t>(WrapIndex<W>((v >> 16) + 1, t.height)) * t.width;
+        const std::ptrdiff_t high =
+            static_cast<std::ptrdiff_t>(WrapIndex<W>((v >> 16) + 1, t.height)) * t.width;
         const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xFF),
                    wy = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-        return Lerp(Lerp(texels[low + x0], texels[high + x0], wy), Lerp(texels[low + x1], texels[high + x1], wy), wx);
+        return Lerp(Lerp(texels[low + x0], texels[high + x0], wy),
+                    Lerp(texels[low + x1], texels[high + x1], wy), wx);
     }
 }
 
@@ -585,7 +587,8 @@ bool SoftwareRasterizer::DrawPolygon(const TextureImage* texture, Sampling sampl
             draw(shader);
             return;
         }
-        TextureShader<F, W, T, WideTexels> shader{texture, {texture->texels.data()}, u, v, a.color, colors, {}, {}};
+        TextureShader<F, W, T, WideTexels> shader{
+            texture, {texture->texels.data()}, u, v, a.color, colors, {}, {}};
         draw(shader);
     };
     const auto withTint = [&]<FilterMode F, WrapMode W>() {
@@ -899,15 +902,17 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
                     extent.second = std::max(extent.second, gx + i + 1);
                 }
                 if (!uniform)
-                    std::copy_n(tile.along + row * kTile, kTile, gatheredAlong_.begin() + static_cast<std::ptrdiff_t>(at));
+                    std::copy_n(tile.along + row * kTile, kTile,
+                                gatheredAlong_.begin() + static_cast<std::ptrdiff_t>(at));
             }
         }
     }
 
     // Each target pixel centre mapped back into the image, in 1/256 of its pixels.
     const auto sourceOf = [scale](int pixel, float offset, int origin) {
-        return static_cast<int>(std::floor(((static_cast<float>(pixel) + 0.5f - offset) / scale - 0.5f -
-                                            static_cast<float>(origin) + 1) * 256.0f));
+        return static_cast<int>(std::floor(
+            ((static_cast<float>(pixel) + 0.5f - offset) / scale - 0.5f - static_cast<float>(origin) + 1) *
+            256.0f));
     };
     columns_.resize(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
@@ -928,19 +933,23 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
         const auto& b = extents_[static_cast<std::size_t>((s >> 8) + 1)];
         const int first = std::min(a.first, b.first), last = std::max(a.second, b.second);
         if (first >= last) continue;
-        const int from = std::max(x0, static_cast<int>(std::floor(land(static_cast<float>(sx0 + first - 2), dx)))),
-                  to = std::min(x1, static_cast<int>(std::ceil(land(static_cast<float>(sx0 + last), dx))) + 1);
+        const int from = std::max(
+                      x0, static_cast<int>(std::floor(land(static_cast<float>(sx0 + first - 2), dx)))),
+                  to =
+                      std::min(x1, static_cast<int>(std::ceil(land(static_cast<float>(sx0 + last), dx))) + 1);
         // The two image rows blended once per column, then each pixel between two columns.
         if (from >= to) continue;
         const int c0 = columns_[static_cast<std::size_t>(from - x0)].first,
                   c1 = columns_[static_cast<std::size_t>(to - 1 - x0)].second + 1;
-        for (int k = c0; k < c1; ++k) blendedRow_[static_cast<std::size_t>(k)] = low[k] * (256 - wy) + high[k] * wy;
+        for (int k = c0; k < c1; ++k)
+            blendedRow_[static_cast<std::size_t>(k)] = low[k] * (256 - wy) + high[k] * wy;
         const std::uint32_t* blended = blendedRow_.data();
         bool any = false;
         for (int x = from; x < to; ++x) {
             const Column& c = columns_[static_cast<std::size_t>(x - x0)];
             const auto wx = static_cast<std::uint32_t>(c.weight);
-            const std::uint32_t value = (blended[c.first] * (256 - wx) + blended[c.second] * wx + (1u << 15)) >> 16;
+            const std::uint32_t value =
+                (blended[c.first] * (256 - wx) + blended[c.second] * wx + (1u << 15)) >> 16;
             coverage_[static_cast<std::size_t>(x - x0)] = static_cast<std::uint8_t>(value);
             any = any || value != 0;
         }
@@ -960,7 +969,8 @@ void SoftwareRasterizer::DrawStrokeScaled(const StrokeCoverage& stroke, float sc
             const auto point = std::min(static_cast<std::size_t>(along), colors.size() - 1);
             const std::size_t next = std::min(point + 1, colors.size() - 1);
             const auto weight = static_cast<std::uint32_t>((along - static_cast<float>(point)) * 256.0f);
-            Put(row[x], Cover(Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u)), cover));
+            Put(row[x],
+                Cover(Lerp(Expand(colors[point]), Expand(colors[next]), std::min(weight, 256u)), cover));
         }
     }
 }

@@ -22,10 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/draw_target.h"
 #include "render/pixel_buffer.h"
 #include "render/stroke_coverage.h"
 #include "render/texture_image.h"
-#include "platform/render/draw_target.h"
 
 namespace render {
 
@@ -41,7 +41,10 @@ public:
     // Draws into the target of `sharing` with its layer buffers: for drawing the target in bands of
     // rows on several threads at once, each band with a rasterizer of its own and its own clip.
     explicit SoftwareRasterizer(SoftwareRasterizer& sharing)
-        : target_(sharing.target_), out_(&sharing.target_), layer_(sharing.layer_), scratch_(sharing.scratch_) {}
+        : target_(sharing.target_),
+          out_(&sharing.target_),
+          layer_(sharing.layer_),
+          scratch_(sharing.scratch_) {}
     SoftwareRasterizer(const SoftwareRasterizer&) = delete;
     SoftwareRasterizer& operator=(const SoftwareRasterizer&) = delete;
     // Sizes the layer buffers to the target; done before rasterizers that share them draw at once.

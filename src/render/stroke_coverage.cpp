@@ -495,7 +495,8 @@ StrokeCoverage::Tile StrokeCoverage::TileAt(int tx, int ty) {
         Coverage coverage;
         Along along;
         Evaluate(index, coverage, along);
-        const bool empty = std::all_of(coverage.begin(), coverage.end(), [](std::uint8_t c) { return c == 0; });
+        const bool empty =
+            std::all_of(coverage.begin(), coverage.end(), [](std::uint8_t c) { return c == 0; });
         if (empty) {
             slot = -2;
         } else {

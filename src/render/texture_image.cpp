@@ -33,7 +33,8 @@ void TextureImage::Assign(int sourceWidth, int sourceHeight, std::span<const std
         alphas.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) alphas[i] = static_cast<std::uint8_t>(from[i] >> 24);
         for (std::uint32_t a = 0; a < 256; ++a)
-            palette[a] = Lanes(Scale(color & 0xFF, a), Scale((color >> 8) & 0xFF, a), Scale((color >> 16) & 0xFF, a), a);
+            palette[a] = Lanes(Scale(color & 0xFF, a), Scale((color >> 8) & 0xFF, a),
+                               Scale((color >> 16) & 0xFF, a), a);
         return;
     }
     alphas.clear();

@@ -187,8 +187,8 @@ void AddDrawButton(GameObject* canvas, ShapesTable& table) {
 
     auto* draw = GameObject::CreateUI("AlbumShapeEvent", canvas->transform());
     At(draw, {0.5f, 0}, {0, 130}, {280, 150});
-    table.btnDraw = AddPictureButton(draw, kDraw, game_icons::LineToolIcon(game_icons::LineTool::Brush, kArrow),
-                                     "Colour it!");
+    table.btnDraw = AddPictureButton(
+        draw, kDraw, game_icons::LineToolIcon(game_icons::LineTool::Brush, kArrow), "Colour it!");
     table.lastShape = draw->transform();
 }
 

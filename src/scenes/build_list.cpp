@@ -11,7 +11,9 @@ namespace {
 using Builder = void (*)(const std::filesystem::path&);
 
 engine::SceneBuilder Reading(Builder build, std::filesystem::path packRoot) {
-    return [build, packRoot] { build(packRoot.empty() ? std::filesystem::path(engine::Application::contentPath()) : packRoot); };
+    return [build, packRoot] {
+        build(packRoot.empty() ? std::filesystem::path(engine::Application::contentPath()) : packRoot);
+    };
 }
 }  // namespace
 

@@ -59,7 +59,6 @@ const Color kInk = Color::FromBytes(60, 50, 80);
 const Color kTrashLight = Color::FromBytes(250, 130, 130);
 const Color kZoomLight = Color::FromBytes(120, 210, 140);
 
-
 struct Paint {
     const char* name;
     Color color;
@@ -68,11 +67,16 @@ struct Paint {
 // Eleven colours a child names at a glance; every line tool and the bucket offer the same row.
 const std::vector<Paint>& Paints() {
     static const std::vector<Paint> paints{
-        {"Red", Color::FromBytes(230, 40, 50)},     {"Orange", Color::FromBytes(255, 140, 20)},
-        {"Yellow", Color::FromBytes(255, 215, 0)},  {"Green", Color::FromBytes(50, 180, 60)},
-        {"Sky", Color::FromBytes(60, 180, 240)},    {"Blue", Color::FromBytes(30, 70, 210)},
-        {"Purple", Color::FromBytes(140, 60, 200)}, {"Pink", Color::FromBytes(250, 110, 180)},
-        {"Brown", Color::FromBytes(140, 85, 40)},   {"Black", Color::FromBytes(30, 30, 35)},
+        {"Red", Color::FromBytes(230, 40, 50)},
+        {"Orange", Color::FromBytes(255, 140, 20)},
+        {"Yellow", Color::FromBytes(255, 215, 0)},
+        {"Green", Color::FromBytes(50, 180, 60)},
+        {"Sky", Color::FromBytes(60, 180, 240)},
+        {"Blue", Color::FromBytes(30, 70, 210)},
+        {"Purple", Color::FromBytes(140, 60, 200)},
+        {"Pink", Color::FromBytes(250, 110, 180)},
+        {"Brown", Color::FromBytes(140, 85, 40)},
+        {"Black", Color::FromBytes(30, 30, 35)},
         {"White", Color::white()},
     };
     return paints;
@@ -386,9 +390,8 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     // No colours of its own: it keeps the colour picked for the other tools.
     eraser->cursorRotation = 0;
 
-    Tool* stamp =
-        AddTool(row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star)},
-                commands);
+    Tool* stamp = AddTool(
+        row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star)}, commands);
     for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
         const auto picture = static_cast<StampPicture>(i);
         stamp->contents.emplace_back(MakeContentTemplate(kStampNames[i], game_icons::StampIcon(picture),
@@ -399,7 +402,8 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     stamp->cursorRotation = 0;
     stamp->audioClip = PopSound();
 
-    Tool* bucket = AddTool(row, {"Bucket", Tool::ToolFeature::Fill, game_icons::BucketIcon(firstPaint)}, commands);
+    Tool* bucket =
+        AddTool(row, {"Bucket", Tool::ToolFeature::Fill, game_icons::BucketIcon(firstPaint)}, commands);
     for (const auto& paint : Paints()) {
         bucket->contents.emplace_back(
             MakeContentTemplate(paint.name, game_icons::BucketIcon(paint.color), paint.color, true));
@@ -409,8 +413,7 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     bucket->cursorRotation = 0;
     bucket->audioClip = PopSound();
 
-    Tool* hand =
-        AddTool(row, {"Hand", Tool::ToolFeature::Hand, game_icons::HandIcon()}, commands);
+    Tool* hand = AddTool(row, {"Hand", Tool::ToolFeature::Hand, game_icons::HandIcon()}, commands);
     hand->useAsCursor = true;
     hand->cursorRotation = 0;
     return first;
@@ -459,19 +462,21 @@ void OutlineLabel(GameObject* label) {
 
 // The command bar's two rows of five, left to right.
 Vector2 CommandSlot(int row, int column) {
-    return {(static_cast<float>(column) - 2) * kRow, -kTargetGap / 2 - kTargetSide / 2 - static_cast<float>(row) * kRow};
+    return {(static_cast<float>(column) - 2) * kRow,
+            -kTargetGap / 2 - kTargetSide / 2 - static_cast<float>(row) * kRow};
 }
 
 void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
     auto* bar = GameObject::CreateUI("CommandBar", canvas->transform());
     Place(bar, {0, 1}, {1, 1}, {0, 0}, {0, kTopBar}, {0.5f, 1});
     AddPanel(bar, kBar);
-    AddCommand(bar, "Main", CommandSlot(0, 0), kButton, "Home", [commands] { commands->Main(); },
-               game_icons::CommandIcon(Command::Home))
+    AddCommand(
+        bar, "Main", CommandSlot(0, 0), kButton, "Home", [commands] { commands->Main(); },
+        game_icons::CommandIcon(Command::Home))
         ->pressSound = "whoosh";
     AddCommand(
-        bar, "LoadAlbumScene", CommandSlot(0, 1), kButton, "Album", [commands] { commands->LoadAlbumScene(); },
-        game_icons::CommandIcon(Command::Album))
+        bar, "LoadAlbumScene", CommandSlot(0, 1), kButton, "Album",
+        [commands] { commands->LoadAlbumScene(); }, game_icons::CommandIcon(Command::Album))
         ->pressSound = "whoosh";
     AddCommand(
         bar, "PreviousButtonClickEvent", CommandSlot(0, 2), kButton, "Previous picture",
@@ -569,7 +574,8 @@ BrushSizePanel AddBrushSizePanel(GameObject* canvas, UIEvents* commands) {
     for (int i = 0; i < kChoices; ++i) {
         auto* choice =
             GameObject::CreateUI("ThicknessSizeEvent-" + std::to_string(i + 1), banner->transform());
-        At(choice, {0.5f, 1}, {0, -kTargetGap / 2 - kTargetSide / 2 - kRow * static_cast<float>(kChoices - 1 - i)},
+        At(choice, {0.5f, 1},
+           {0, -kTargetGap / 2 - kTargetSide / 2 - kRow * static_cast<float>(kChoices - 1 - i)},
            {kTargetSide, kTargetSide});
         auto* image = AddPanel(choice, Color::white(), game_icons::DiscOfShare(discs[i]));
         auto* thickness = choice->AddComponent<ThicknessSize>();

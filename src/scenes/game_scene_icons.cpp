@@ -259,8 +259,12 @@ void DrawSign(Sketch& s, Command command) {
             for (float x : {0.16f, 0.54f})
                 for (float y : {0.16f, 0.54f}) s.Box(x, y, x + 0.3f, y + 0.3f, white);
             break;
-        case Command::Previous: s.Polygon({{0.72f, 0.14f}, {0.72f, 0.86f}, {0.18f, 0.5f}}, white); break;
-        case Command::Next: s.Polygon({{0.28f, 0.14f}, {0.28f, 0.86f}, {0.82f, 0.5f}}, white); break;
+        case Command::Previous:
+            s.Polygon({{0.72f, 0.14f}, {0.72f, 0.86f}, {0.18f, 0.5f}}, white);
+            break;
+        case Command::Next:
+            s.Polygon({{0.28f, 0.14f}, {0.28f, 0.86f}, {0.82f, 0.5f}}, white);
+            break;
         case Command::Undo:
             Arc(s, {0.52f, 0.42f}, 0.2f, 0.32f, -pi / 2, pi, white);
             s.Polygon({{0.06f, 0.46f}, {0.34f, 0.46f}, {0.2f, 0.7f}}, white);
@@ -281,7 +285,9 @@ void DrawSign(Sketch& s, Command command) {
             for (float x : {0.22f, 0.5f, 0.78f})
                 for (float y : {0.22f, 0.5f, 0.78f}) s.Circle({x, y}, 0.1f, white);
             break;
-        case Command::Star: Star(s, {0.5f, 0.48f}, 0.44f, Color::FromBytes(255, 205, 40)); break;
+        case Command::Star:
+            Star(s, {0.5f, 0.48f}, 0.44f, Color::FromBytes(255, 205, 40));
+            break;
         case Command::More:
             for (float x : {0.14f, 0.54f})
                 for (float y : {0.14f, 0.54f}) s.Box(x, y, x + 0.32f, y + 0.32f, white);
@@ -321,7 +327,8 @@ void DrawSign(Sketch& s, Command command) {
             Arc(s, {0.56f, 0.5f}, 0.14f, 0.2f, -pi / 3, pi / 3, white);
             Arc(s, {0.56f, 0.5f}, 0.26f, 0.32f, -pi / 3, pi / 3, white);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 }  // namespace
@@ -557,7 +564,9 @@ std::shared_ptr<Sprite> CommandIcon(Command command) {
                 s.Circle({0.45f, 0.5f}, 0.1f, white);
                 s.Circle({0.74f, 0.5f}, 0.15f, white);
                 break;
-            default: DrawSign(s, command); break;
+            default:
+                DrawSign(s, command);
+                break;
         }
         return s.Finish("command");
     });

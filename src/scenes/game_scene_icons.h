@@ -14,9 +14,30 @@ enum class LineTool { Pencil, Crayon, Marker, Brush, DripBrush, PatternBrush };
 enum class StampPicture { Star, Heart, Flower, Sun, Moon, Cloud, Fish, House };
 inline constexpr int kStampPictureCount = 8;
 enum class Command {
-    Trash, Print, ZoomIn, ZoomOut, ZoomReset, BrushSize,
-    Home, Album, Previous, Next, Undo, Redo, Play, Replay, List, Star, More, Yes, No, Close,
-    ThumbUp, Wifi, Music, Sound
+    Trash,
+    Print,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    BrushSize,
+    Home,
+    Album,
+    Previous,
+    Next,
+    Undo,
+    Redo,
+    Play,
+    Replay,
+    List,
+    Star,
+    More,
+    Yes,
+    No,
+    Close,
+    ThumbUp,
+    Wifi,
+    Music,
+    Sound
 };
 
 // Upright, tip at the top; the sprite's pivot is the tip, so the cursor draws where it points.

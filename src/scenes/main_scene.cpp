@@ -70,7 +70,8 @@ GameObject* AddRateUs(LexiboMain& menu) {
     AddPanel(card, Color::white());
     auto* thumb = GameObject::CreateUI("RatePicture", card->transform());
     At(thumb, {0.5f, 1}, {0, -90}, {130, 130});
-    AddPanel(thumb, Color::white(), game_icons::CommandIcon(game_icons::Command::ThumbUp))->raycastTarget = false;
+    AddPanel(thumb, Color::white(), game_icons::CommandIcon(game_icons::Command::ThumbUp))->raycastTarget =
+        false;
     auto* question = GameObject::CreateUI("RateQuestion", card->transform());
     At(question, {0.5f, 1}, {0, -200}, {560, 70});
     AddLabel(question, "Do you like Lexibo?", 40, kInk);
@@ -92,10 +93,12 @@ GameObject* AddRateUs(LexiboMain& menu) {
 
     auto* close = GameObject::CreateUI("CloseRateUs", card->transform());
     At(close, {0.5f, 0}, {-130, 105}, {180, 160});
-    rate->btnClose = AddPictureButton(close, kSmall, game_icons::CommandIcon(game_icons::Command::Close), "Later");
+    rate->btnClose =
+        AddPictureButton(close, kSmall, game_icons::CommandIcon(game_icons::Command::Close), "Later");
     auto* rateButton = GameObject::CreateUI("RateForUs", card->transform());
     At(rateButton, {0.5f, 0}, {130, 105}, {180, 160});
-    rate->btnRate = AddPictureButton(rateButton, kDrawing, game_icons::CommandIcon(game_icons::Command::Yes), "Rate");
+    rate->btnRate =
+        AddPictureButton(rateButton, kDrawing, game_icons::CommandIcon(game_icons::Command::Yes), "Rate");
     rateButton->SetActive(false);
 
     menu.popupRateUs = object;
@@ -141,7 +144,8 @@ void AddLoadingPanel(GameObject* canvas, LexiboMain& menu) {
 // The grown-ups' switches in the top corners, clear of the title and the list.
 void AddSoundSwitches(GameObject* canvas) {
     auto* switches = GameObject::Create("SoundSwitches")->AddComponent<SoundSwitches>();
-    const auto add = [&](const std::string& name, float x, game_icons::Command sign, std::function<void()> onClick) {
+    const auto add = [&](const std::string& name, float x, game_icons::Command sign,
+                         std::function<void()> onClick) {
         auto* object = GameObject::CreateUI(name, canvas->transform());
         Place(object, {x, 1}, {x, 1}, {x > 0.5f ? -70.0f : 70.0f, -70}, {120, 120});
         AddButton(object, kSmall, " ", std::move(onClick));
@@ -152,7 +156,8 @@ void AddSoundSwitches(GameObject* canvas) {
         label->fontSize = 26;
         return label;
     };
-    switches->musicLabel = add("ToggleMusic", 0, game_icons::Command::Music, [switches] { switches->ToggleMusic(); });
+    switches->musicLabel =
+        add("ToggleMusic", 0, game_icons::Command::Music, [switches] { switches->ToggleMusic(); });
     switches->soundsLabel =
         add("ToggleSounds", 1, game_icons::Command::Sound, [switches] { switches->ToggleSounds(); });
 }
@@ -196,9 +201,9 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
 
     auto* story = GameObject::CreateUI("PlayStory", canvas->transform());
     At(story, {0.5f, 0}, {-165, 390}, {300, 210});
-    AddPictureButton(story, kStory, game_icons::CommandIcon(game_icons::Command::Play), "Stories",
-                     [menu] { menu->PlayStory(); })
-        ->pressSound = "whoosh";
+    AddPictureButton(story, kStory, game_icons::CommandIcon(game_icons::Command::Play), "Stories", [menu] {
+        menu->PlayStory();
+    })->pressSound = "whoosh";
     auto* drawing = GameObject::CreateUI("PlayDrawing", canvas->transform());
     At(drawing, {0.5f, 0}, {165, 390}, {300, 210});
     menu->btnDrawing =

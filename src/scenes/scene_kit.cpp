@@ -8,7 +8,8 @@ using namespace engine;
 namespace scene_kit {
 
 Color Rgb(int r, int g, int b) {
-    return Color::FromBytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
+    return Color::FromBytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                            static_cast<std::uint8_t>(b));
 }
 
 void AddCamera(Color background) {
@@ -75,8 +76,8 @@ Button* AddButton(GameObject* object, Color color, const std::string& label, std
     return button;
 }
 
-Button* AddPictureButton(GameObject* object, Color color, std::shared_ptr<Sprite> icon, const std::string& caption,
-                         std::function<void()> onClick) {
+Button* AddPictureButton(GameObject* object, Color color, std::shared_ptr<Sprite> icon,
+                         const std::string& caption, std::function<void()> onClick) {
     auto* background = AddPanel(object, color, game_icons::RoundedSquare());
     background->preserveAspect = false;
     auto* button = object->AddComponent<Button>();

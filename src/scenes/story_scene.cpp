@@ -44,7 +44,8 @@ Button* AddArrow(GameObject* canvas, const std::string& name, float x, game_icon
     button->label = label;
     button->pressSound = "whoosh";
     auto* animator = object->AddComponent<Animator>();
-    animator->states = {PulseState(idle, object->transform(), 0), PulseState(hint, object->transform(), 0.2f)};
+    animator->states = {PulseState(idle, object->transform(), 0),
+                        PulseState(hint, object->transform(), 0.2f)};
     animator->defaultState = idle;
     return button;
 }
@@ -152,8 +153,8 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     Place(letter, {0.5f, 1}, {0.5f, 1}, {0, -60}, {680, 140}, {0.5f, 1});
     player->LetterText = AddLabel(letter, "", 80, kInk);
 
-    player->Left = AddArrow(canvas, "Back", -200, game_icons::Command::Previous, "Back", "LeftIdle", "ArrowAnim",
-                            [player] { player->Back(); });
+    player->Left = AddArrow(canvas, "Back", -200, game_icons::Command::Previous, "Back", "LeftIdle",
+                            "ArrowAnim", [player] { player->Back(); });
     player->Right = AddArrow(canvas, "Next", 200, game_icons::Command::Next, "Next", "RightIdle", "Right",
                              [player] { player->Next(); });
 

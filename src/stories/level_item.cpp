@@ -1,9 +1,9 @@
 #include "stories/level_item.h"
 
+#include "frame/ad_gate.h"
 #include "frame/singleton/gloabal_virable.h"
 #include "frame/ui/ui_manager.h"
 #include "platform/ui/button.h"
-#include "frame/ad_gate.h"
 #include "stories/popup_level.h"
 #include "stories/video_manger.h"
 

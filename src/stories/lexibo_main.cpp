@@ -1,8 +1,8 @@
 #include "stories/lexibo_main.h"
 
-#include "frame/singleton/gloabal_virable.h"
 #include "engagement/rate_us.h"
 #include "frame/ad_gate.h"
+#include "frame/singleton/gloabal_virable.h"
 #include "frame/utility/setting_switch.h"
 #include "stories/store_links.h"
 
@@ -28,7 +28,8 @@ void LexiboMain::Start() {
     if (objBlock) objBlock->SetActive(locked);
 
     if (LoadingLexaboImage && !Lexabos.empty()) {
-        LoadingLexaboImage->sprite = Lexabos[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Lexabos.size())))];
+        LoadingLexaboImage->sprite =
+            Lexabos[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Lexabos.size())))];
     }
 
     SpawnList();

@@ -1,12 +1,14 @@
 #include "stories/popup_level.h"
 
-#include "frame/singleton/gloabal_virable.h"
 #include "frame/ad_gate.h"
+#include "frame/singleton/gloabal_virable.h"
 #include "stories/video_manger.h"
 
 using namespace engine;
 
-void PopupLevel::Awake() { videoData = GloabalVirable::instance ? GloabalVirable::instance->videoData : nullptr; }
+void PopupLevel::Awake() {
+    videoData = GloabalVirable::instance ? GloabalVirable::instance->videoData : nullptr;
+}
 
 void PopupLevel::OnShow() {
     PopupBase::OnShow();

@@ -18,7 +18,8 @@ void VideoItem::OnItemClick() {
         engine::Debug::LogWarning("VideoItem " + gameObject()->name + " has no catalogue entry");
         return;
     }
-    if (AnalyticsManager::instance) AnalyticsManager::instance->LogModeSelectedEvent(EnumName(videoData->gameMode));
+    if (AnalyticsManager::instance)
+        AnalyticsManager::instance->LogModeSelectedEvent(EnumName(videoData->gameMode));
     if (GloabalVirable::instance) GloabalVirable::instance->SetVideoAsset(videoData->index);
     engine::SceneManager::LoadScene("Story");
 }

@@ -1,9 +1,9 @@
 #include "stories/video_manger.h"
 
 #include "analytics/analytics_manager.h"
+#include "frame/ad_gate.h"
 #include "frame/singleton/gloabal_virable.h"
 #include "frame/ui/ui_manager.h"
-#include "frame/ad_gate.h"
 #include "stories/popup_level.h"
 #include "stories/store_links.h"
 
@@ -75,7 +75,8 @@ void VideoManger::PlayClip(int i) {
     }
     if (!LetterText) return;
     const auto data = GloabalVirable::instance ? GloabalVirable::instance->videoData : nullptr;
-    const std::string title = static_cast<std::size_t>(i) < Lexibo.size() ? Lexibo[static_cast<std::size_t>(i)] : "";
+    const std::string title =
+        static_cast<std::size_t>(i) < Lexibo.size() ? Lexibo[static_cast<std::size_t>(i)] : "";
     LetterText->text = data && data->gameMode == GameMode::abc_vantu ? "Letter " + title : title;
 }
 
@@ -193,4 +194,6 @@ void VideoManger::PopupHandle(bool value) {
     if (popup) popup->SetActive(value);
 }
 
-void VideoManger::SetVideoData(std::vector<std::shared_ptr<VideoClip>> video) { LexaboClips = std::move(video); }
+void VideoManger::SetVideoData(std::vector<std::shared_ptr<VideoClip>> video) {
+    LexaboClips = std::move(video);
+}

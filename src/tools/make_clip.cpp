@@ -51,7 +51,8 @@ nlohmann::json ReadJson(const fs::path& file) {
 // Only plain relative paths inside the pack are written to.
 fs::path Target(const fs::path& pack, const std::string& relative) {
     const fs::path path(relative);
-    if (relative.empty() || path.is_absolute()) throw std::runtime_error("not a pack path: \"" + relative + "\"");
+    if (relative.empty() || path.is_absolute())
+        throw std::runtime_error("not a pack path: \"" + relative + "\"");
     for (const auto& part : path) {
         if (part == "..") throw std::runtime_error("not a pack path: \"" + relative + "\"");
     }
@@ -70,7 +71,8 @@ struct PackOptions {
 
 class PackMaker {
 public:
-    explicit PackMaker(PackOptions options) : options_(std::move(options)), pack_(options_.pack), font_(options_.font) {}
+    explicit PackMaker(PackOptions options)
+        : options_(std::move(options)), pack_(options_.pack), font_(options_.font) {}
 
     void Run() {
         const nlohmann::json index = ReadJson(pack_ / "pack.json");
@@ -84,11 +86,13 @@ public:
             const auto& titles = entry.at("videoTitle");
             const auto& clips = entry.at("LexaboClips");
             for (std::size_t i = 0; i < clips.size() && i < titles.size(); ++i) {
-                Clip(clips[i].get<std::string>(), titles[i].get<std::string>(), hue + static_cast<int>(i) * 37);
+                Clip(clips[i].get<std::string>(), titles[i].get<std::string>(),
+                     hue + static_cast<int>(i) * 37);
             }
             const auto pictures = entry.value("videoPictures", nlohmann::json::array());
             for (std::size_t i = 0; i < pictures.size() && i < titles.size(); ++i) {
-                Picture(pictures[i].get<std::string>(), titles[i].get<std::string>(), 256, 256, hue + static_cast<int>(i) * 37);
+                Picture(pictures[i].get<std::string>(), titles[i].get<std::string>(), 256, 256,
+                        hue + static_cast<int>(i) * 37);
             }
             hue += 150;
         }
@@ -161,9 +165,10 @@ private:
 };
 
 int Usage() {
-    std::fputs("usage: make_clip pack PACK_DIR [--cache DIR] [--lineart DIR] [--jobs N] [FONT]\n"
-               "       make_clip clip OUT.mp4 TEXT [FONT]\n",
-               stderr);
+    std::fputs(
+        "usage: make_clip pack PACK_DIR [--cache DIR] [--lineart DIR] [--jobs N] [FONT]\n"
+        "       make_clip clip OUT.mp4 TEXT [FONT]\n",
+        stderr);
     return 2;
 }
 

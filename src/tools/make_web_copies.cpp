@@ -71,7 +71,8 @@ nlohmann::json CopyClip(const fs::path& mp4) {
             writer.AddPicture(picture);
             ++frames;
         }
-        if (!decoder->error().empty()) throw std::runtime_error("cannot decode " + mp4.string() + ": " + decoder->error());
+        if (!decoder->error().empty())
+            throw std::runtime_error("cannot decode " + mp4.string() + ": " + decoder->error());
         if (sound) writer.AddSound(At48k(*sound));
         writer.Finish();
         if (frames != info.frameCount) {
@@ -80,7 +81,10 @@ nlohmann::json CopyClip(const fs::path& mp4) {
         }
     }
     fs::rename(partial, webm);
-    return {{"width", info.width}, {"height", info.height}, {"frames", info.frameCount}, {"rate", info.frameRate}};
+    return {{"width", info.width},
+            {"height", info.height},
+            {"frames", info.frameCount},
+            {"rate", info.frameRate}};
 }
 
 int MakeClips(const fs::path& pack) {
@@ -108,8 +112,10 @@ int MakeIcons(const std::string& picturePath, const fs::path& out) {
     if (!picture) throw std::runtime_error("cannot read the picture " + picturePath);
     for (const int side : {192, 512}) {
         auto target = desktop::SdlDrawTarget::CreateOffscreen(side, side);
-        const float scale = static_cast<float>(side) / static_cast<float>(std::min(picture->width(), picture->height()));
-        const float w = static_cast<float>(picture->width()) * scale, h = static_cast<float>(picture->height()) * scale;
+        const float scale =
+            static_cast<float>(side) / static_cast<float>(std::min(picture->width(), picture->height()));
+        const float w = static_cast<float>(picture->width()) * scale,
+                    h = static_cast<float>(picture->height()) * scale;
         const float x = (static_cast<float>(side) - w) / 2, y = (static_cast<float>(side) - h) / 2;
         const std::vector<engine::Vertex2D> corners = {{{x, y}, engine::Color::white(), {0, 0}},
                                                        {{x + w, y}, engine::Color::white(), {1, 0}},
@@ -138,6 +144,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_web_copies: %s\n", e.what());
         return 1;
     }
-    std::fputs("usage: make_web_copies clips PACK_DIR\n       make_web_copies icons PICTURE OUT_DIR\n", stderr);
+    std::fputs("usage: make_web_copies clips PACK_DIR\n       make_web_copies icons PICTURE OUT_DIR\n",
+               stderr);
     return 2;
 }

@@ -61,7 +61,8 @@ void BrowserPreferenceStore::Save() {
     const nlohmann::json changes = {{"clear", clearAll_}, {"values", std::move(values)}};
     // Keys are the app's own; values never reach the log.
     if (!storage_.Write(changes.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))) {
-        engine::Debug::LogError("Cannot save the preferences in the browser's storage; retrying at the next save");
+        engine::Debug::LogError(
+            "Cannot save the preferences in the browser's storage; retrying at the next save");
         return;
     }
     dirty_.clear();

@@ -9,13 +9,13 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/console.h"
+#include "platform/render/font.h"
+#include "platform/render/texture.h"
 #include "render/pixel_buffer.h"
 #include "render/software_rasterizer.h"
 #include "render/stroke_coverage.h"
 #include "render/texture_image.h"
-#include "platform/console.h"
-#include "platform/render/font.h"
-#include "platform/render/texture.h"
 #include "web/glyph_text.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -31,13 +31,13 @@ EM_JS(void, lexibo_present, (const void* pixels, int width, int height), {
 
 namespace web {
 
+using engine::Color;
+using engine::Debug::LogError;
 using render::PixelBuffer;
 using render::Sampling;
 using render::SoftwareRasterizer;
 using render::StrokeCoverage;
 using render::TextureImage;
-using engine::Color;
-using engine::Debug::LogError;
 
 namespace {
 // Converted textures nobody drew for this many frames go; so do texts and strokes (as on the desktop).
@@ -107,7 +107,8 @@ struct CanvasDrawTarget::Impl {
             font = fallback.get();
         }
         if (!font) {
-            if (failedFonts.insert("").second) LogError("Cannot draw text: no font given and no default font installed");
+            if (failedFonts.insert("").second)
+                LogError("Cannot draw text: no font given and no default font installed");
             return nullptr;
         }
         if (const auto found = fonts.find(font->path()); found != fonts.end()) return found->second.get();
@@ -134,16 +135,16 @@ struct CanvasDrawTarget::Impl {
         const TextMask* mask = nullptr;
         int left = 0, bottom = 0;
     };
-    PlacedText PlaceText(const engine::Font* font, int pixelSize, std::string_view text, const engine::Rect& area,
-                         engine::TextAnchor alignment) {
+    PlacedText PlaceText(const engine::Font* font, int pixelSize, std::string_view text,
+                         const engine::Rect& area, engine::TextAnchor alignment) {
         const GlyphFont* glyphs = FontFor(font);
         if (!glyphs) return {};
         const int index = static_cast<int>(alignment);
         const int column = index % 3, row = index / 3;
         const int wrap = std::max(0, static_cast<int>(std::floor(area.width)));
         const int size = std::max(pixelSize, 1);
-        std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' + std::to_string(size) + '\x1f' +
-                          std::to_string(wrap) + '\x1f' + std::to_string(column) + '\x1f';
+        std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' + std::to_string(size) +
+                          '\x1f' + std::to_string(wrap) + '\x1f' + std::to_string(column) + '\x1f';
         key.append(text);
         auto found = texts.find(key);
         if (found == texts.end()) {
@@ -156,7 +157,9 @@ struct CanvasDrawTarget::Impl {
         // Laid out with y running down from the area's top, then turned into the target's y-up pixels.
         const float w = static_cast<float>(entry.mask.width), h = static_cast<float>(entry.mask.height);
         const float top = static_cast<float>(buffer.height()) - (area.y + area.height);
-        const float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - w) / 2 : area.x + area.width - w;
+        const float x = column == 0   ? area.x
+                        : column == 1 ? area.x + (area.width - w) / 2
+                                      : area.x + area.width - w;
         const float y = row == 0 ? top : row == 1 ? top + (area.height - h) / 2 : top + area.height - h;
         const int left = static_cast<int>(std::round(x));
         const int bottom = buffer.height() - (static_cast<int>(std::round(y)) + entry.mask.height);
@@ -186,7 +189,8 @@ void CanvasDrawTarget::Clear(const Color& color) {
     impl_->rasterizer.Clear(color);
 }
 
-void CanvasDrawTarget::DrawGeometry(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
+void CanvasDrawTarget::DrawGeometry(const engine::Texture* texture,
+                                    const std::vector<engine::Vertex2D>& vertices,
                                     const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     impl_->Touch();
@@ -196,8 +200,8 @@ void CanvasDrawTarget::DrawGeometry(const engine::Texture* texture, const std::v
     const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
         return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
     });
-    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " + std::to_string(vertices.size()) +
-             " vertices");
+    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
+             std::to_string(vertices.size()) + " vertices");
 }
 
 void CanvasDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text,
@@ -207,8 +211,8 @@ void CanvasDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::st
     const auto placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
     if (!placed.mask) return;
     const TextMask& mask = *placed.mask;
-    impl_->rasterizer.DrawMask(mask.coverage.data(), mask.width, mask.height, mask.width, placed.left, placed.bottom,
-                               color);
+    impl_->rasterizer.DrawMask(mask.coverage.data(), mask.width, mask.height, mask.width, placed.left,
+                               placed.bottom, color);
 }
 
 engine::Rect CanvasDrawTarget::TextBounds(const engine::Font* font, int pixelSize, std::string_view text,
@@ -216,11 +220,12 @@ engine::Rect CanvasDrawTarget::TextBounds(const engine::Font* font, int pixelSiz
     if (text.empty()) return {};
     const auto placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
     if (!placed.mask) return {};
-    return {static_cast<float>(placed.left), static_cast<float>(placed.bottom), static_cast<float>(placed.mask->width),
-            static_cast<float>(placed.mask->height)};
+    return {static_cast<float>(placed.left), static_cast<float>(placed.bottom),
+            static_cast<float>(placed.mask->width), static_cast<float>(placed.mask->height)};
 }
 
-engine::Vector2 CanvasDrawTarget::MeasureText(const engine::Font* font, int pixelSize, std::string_view text) {
+engine::Vector2 CanvasDrawTarget::MeasureText(const engine::Font* font, int pixelSize,
+                                              std::string_view text) {
     const GlyphFont* glyphs = impl_->FontFor(font);
     if (!glyphs) return {};
     const auto [w, h] = glyphs->Measure(std::max(pixelSize, 1), text);
@@ -237,8 +242,10 @@ void CanvasDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
     }
     CachedStroke& entry = impl_->strokes[stroke.id];
     entry.lastFrame = impl_->frame;
-    if (!entry.coverage || entry.bufferWidth != impl_->buffer.width() || entry.bufferHeight != impl_->buffer.height()) {
-        entry.coverage = std::make_unique<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height());
+    if (!entry.coverage || entry.bufferWidth != impl_->buffer.width() ||
+        entry.bufferHeight != impl_->buffer.height()) {
+        entry.coverage =
+            std::make_unique<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height());
         entry.bufferWidth = impl_->buffer.width();
         entry.bufferHeight = impl_->buffer.height();
     }
@@ -256,7 +263,8 @@ void CanvasDrawTarget::BeginFrame() {
         const bool untracked = !entry.owned && entry.lastFrame + 1 < frame;
         return dead || untracked || entry.lastFrame + kTextureIdleFrames < frame;
     });
-    std::erase_if(impl_->texts, [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
+    std::erase_if(impl_->texts,
+                  [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
     std::erase_if(impl_->strokes,
                   [frame](const auto& item) { return item.second.lastFrame + kStrokeIdleFrames < frame; });
 }
@@ -268,7 +276,9 @@ void CanvasDrawTarget::EndFrame() {
 
 bool CanvasDrawTarget::PixelsKept() const { return impl_->pixelsKept; }
 
-void CanvasDrawTarget::Present() { lexibo_present(impl_->buffer.data(), impl_->buffer.width(), impl_->buffer.height()); }
+void CanvasDrawTarget::Present() {
+    lexibo_present(impl_->buffer.data(), impl_->buffer.width(), impl_->buffer.height());
+}
 
 std::vector<std::uint8_t> CanvasDrawTarget::EncodePng() const {
     std::vector<std::uint8_t> png;
@@ -278,8 +288,8 @@ std::vector<std::uint8_t> CanvasDrawTarget::EncodePng() const {
         out->insert(out->end(), bytes, bytes + size);
     };
     // The buffer's rows already run top-down, as PNG files store them.
-    stbi_write_png_to_func(append, &png, impl_->buffer.width(), impl_->buffer.height(), 4, impl_->buffer.data(),
-                           impl_->buffer.pitch());
+    stbi_write_png_to_func(append, &png, impl_->buffer.width(), impl_->buffer.height(), 4,
+                           impl_->buffer.data(), impl_->buffer.pitch());
     return png;
 }
 

@@ -18,7 +18,9 @@ struct GlyphFont::Impl {
     int ascent = 0, descent = 0, lineGap = 0;
 
     float Scale(int size) const { return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(size)); }
-    int Ascent(int size) const { return static_cast<int>(std::ceil(static_cast<float>(ascent) * Scale(size))); }
+    int Ascent(int size) const {
+        return static_cast<int>(std::ceil(static_cast<float>(ascent) * Scale(size)));
+    }
     int Height(int size) const {
         return static_cast<int>(std::ceil(static_cast<float>(ascent - descent) * Scale(size)));
     }
@@ -29,12 +31,16 @@ struct GlyphFont::Impl {
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&info, static_cast<int>(code), &advance, &bearing);
         float width = static_cast<float>(advance) * scale;
-        if (next) width += static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(code), static_cast<int>(next))) * scale;
+        if (next)
+            width += static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(code),
+                                                                      static_cast<int>(next))) *
+                     scale;
         return width;
     }
     float LineWidth(const std::vector<char32_t>& line, float scale) const {
         float width = 0;
-        for (std::size_t i = 0; i < line.size(); ++i) width += Advance(line[i], i + 1 < line.size() ? line[i + 1] : 0, scale);
+        for (std::size_t i = 0; i < line.size(); ++i)
+            width += Advance(line[i], i + 1 < line.size() ? line[i + 1] : 0, scale);
         return width;
     }
 };
@@ -92,7 +98,9 @@ std::vector<std::vector<char32_t>> BreakLines(const std::vector<char32_t>& codes
 TextMask GlyphFont::Render(int size, std::string_view text, int wrap, int column) const {
     const Impl& impl = *impl_;
     const float scale = impl.Scale(size);
-    const auto lines = BreakLines(DecodeUtf8(text), wrap, [&](const std::vector<char32_t>& line) { return impl.LineWidth(line, scale); });
+    const auto lines = BreakLines(DecodeUtf8(text), wrap, [&](const std::vector<char32_t>& line) {
+        return impl.LineWidth(line, scale);
+    });
     std::vector<float> widths;
     float widest = 0;
     for (const auto& line : lines) {
@@ -119,7 +127,8 @@ TextMask GlyphFont::Render(int size, std::string_view text, int wrap, int column
             const int w = x1 - x0, h = y1 - y0;
             if (w > 0 && h > 0) {
                 glyph.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-                stbtt_MakeCodepointBitmapSubpixel(&impl.info, glyph.data(), w, h, w, scale, scale, shift, 0, code);
+                stbtt_MakeCodepointBitmapSubpixel(&impl.info, glyph.data(), w, h, w, scale, scale, shift, 0,
+                                                  code);
                 const int left = static_cast<int>(std::floor(x)) + x0, top = baseline + y0;
                 for (int gy = 0; gy < h; ++gy) {
                     const int y = top + gy;
@@ -127,8 +136,11 @@ TextMask GlyphFont::Render(int size, std::string_view text, int wrap, int column
                     for (int gx = 0; gx < w; ++gx) {
                         const int px = left + gx;
                         if (px < 0 || px >= mask.width) continue;
-                        auto& cell = mask.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) + static_cast<std::size_t>(px)];
-                        cell = static_cast<std::uint8_t>(std::min(255, cell + glyph[static_cast<std::size_t>(gy * w + gx)]));
+                        auto& cell =
+                            mask.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) +
+                                          static_cast<std::size_t>(px)];
+                        cell = static_cast<std::uint8_t>(
+                            std::min(255, cell + glyph[static_cast<std::size_t>(gy * w + gx)]));
                     }
                 }
             }
@@ -142,7 +154,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> codes;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             codes.push_back(U'\uFFFD');
             ++i;

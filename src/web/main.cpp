@@ -63,8 +63,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lexibo_probe(const char* name) {
     static std::string answer;
     auto* object = engine::GameObject::Find(name);
     auto* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
-    answer = std::string("{\"active\":") + (object ? "true" : "false") + ",\"cameraSize\":" +
-             (camera ? std::to_string(camera->orthographicSize) : std::string("null")) + "}";
+    answer = std::string("{\"active\":") + (object ? "true" : "false") +
+             ",\"cameraSize\":" + (camera ? std::to_string(camera->orthographicSize) : std::string("null")) +
+             "}";
     return answer.c_str();
 }
 

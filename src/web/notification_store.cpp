@@ -37,10 +37,15 @@ struct NotificationStore::Records {
     int nextId = 1;
 
     nlohmann::json ToJson() const {
-        nlohmann::json out = {{"nextId", nextId}, {"channels", channels}, {"notifications", nlohmann::json::array()}};
+        nlohmann::json out = {
+            {"nextId", nextId}, {"channels", channels}, {"notifications", nlohmann::json::array()}};
         for (const auto& [id, n] : notifications) {
-            nlohmann::json one = {{"id", id},         {"time", Seconds(n.deliveryTime)}, {"title", n.title},
-                                  {"body", n.body},   {"channel", n.group},             {"smallIcon", n.smallIcon},
+            nlohmann::json one = {{"id", id},
+                                  {"time", Seconds(n.deliveryTime)},
+                                  {"title", n.title},
+                                  {"body", n.body},
+                                  {"channel", n.group},
+                                  {"smallIcon", n.smallIcon},
                                   {"largeIcon", n.largeIcon}};
             if (n.badgeNumber) one["badge"] = *n.badgeNumber;
             out["notifications"].push_back(std::move(one));
@@ -51,7 +56,8 @@ struct NotificationStore::Records {
     void FromJson(const nlohmann::json& in) {
         nextId = std::max(1, in.value("nextId", 1));
         if (in.contains("channels") && in["channels"].is_object()) {
-            for (const auto& [id, name] : in["channels"].items()) channels[id] = name.is_string() ? name.get<std::string>() : "";
+            for (const auto& [id, name] : in["channels"].items())
+                channels[id] = name.is_string() ? name.get<std::string>() : "";
         }
         if (!in.contains("notifications") || !in["notifications"].is_array()) return;
         for (const auto& one : in["notifications"]) {
@@ -62,8 +68,10 @@ struct NotificationStore::Records {
             n.group = one.value("channel", "");
             n.smallIcon = one.value("smallIcon", "");
             n.largeIcon = one.value("largeIcon", "");
-            n.deliveryTime = platform::NotificationTime(std::chrono::seconds(one.value("time", std::int64_t{0})));
-            if (one.contains("badge") && one["badge"].is_number_integer()) n.badgeNumber = one["badge"].get<int>();
+            n.deliveryTime =
+                platform::NotificationTime(std::chrono::seconds(one.value("time", std::int64_t{0})));
+            if (one.contains("badge") && one["badge"].is_number_integer())
+                n.badgeNumber = one["badge"].get<int>();
             const int id = one["id"].get<int>();
             notifications[id] = std::move(n);
             nextId = std::max(nextId, id + 1);
@@ -80,7 +88,8 @@ NotificationStore::NotificationStore(const std::string& dataFolder, bool readOnl
     if (stored.is_object()) {
         records_->FromJson(stored);
     } else {
-        engine::Debug::LogError("notifications: the stored notifications are not readable; starting with none");
+        engine::Debug::LogError(
+            "notifications: the stored notifications are not readable; starting with none");
     }
 }
 
@@ -89,7 +98,8 @@ NotificationStore::~NotificationStore() = default;
 bool NotificationStore::Exec(const char*) {
     if (readOnly_) return false;
     if (fileName_ == ":memory:") return true;
-    const std::string records = records_->ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string records =
+        records_->ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (lexibo_notifications_save(records.c_str())) return true;
     Fail("save");
     return false;
@@ -120,12 +130,14 @@ std::optional<int> NotificationStore::Add(const platform::LocalNotification& not
 }
 
 bool NotificationStore::DeletePending(std::int64_t now) {
-    std::erase_if(records_->notifications, [now](const auto& item) { return Seconds(item.second.deliveryTime) > now; });
+    std::erase_if(records_->notifications,
+                  [now](const auto& item) { return Seconds(item.second.deliveryTime) > now; });
     return Exec("delete");
 }
 
 bool NotificationStore::DeleteDelivered(std::int64_t now) {
-    std::erase_if(records_->notifications, [now](const auto& item) { return Seconds(item.second.deliveryTime) <= now; });
+    std::erase_if(records_->notifications,
+                  [now](const auto& item) { return Seconds(item.second.deliveryTime) <= now; });
     return Exec("delete");
 }
 
@@ -146,7 +158,9 @@ std::vector<platform::ScheduledNotification> NotificationStore::Select(const cha
     return out;
 }
 
-std::vector<platform::ScheduledNotification> NotificationStore::Pending(std::int64_t now) { return Select("pending", now); }
+std::vector<platform::ScheduledNotification> NotificationStore::Pending(std::int64_t now) {
+    return Select("pending", now);
+}
 std::vector<platform::ScheduledNotification> NotificationStore::Delivered(std::int64_t now) {
     return Select("delivered", now);
 }

@@ -33,10 +33,18 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
         const auto at = FramePoint(touch.targetX, touch.targetY);
         const int finger = static_cast<int>(touch.identifier);
         switch (type) {
-            case EMSCRIPTEN_EVENT_TOUCHSTART: engine::InputFeed::TouchBegin(finger, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHMOVE: engine::InputFeed::TouchMove(finger, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHEND: engine::InputFeed::TouchEnd(finger, at); break;
-            default: engine::InputFeed::TouchCancel(finger, at); break;
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                engine::InputFeed::TouchBegin(finger, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                engine::InputFeed::TouchMove(finger, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHEND:
+                engine::InputFeed::TouchEnd(finger, at);
+                break;
+            default:
+                engine::InputFeed::TouchCancel(finger, at);
+                break;
         }
     }
     // Handled: the browser neither scrolls nor zooms the page, nor sends mouse events after.
@@ -45,18 +53,27 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*) {
 
 int ButtonOf(unsigned short button) {
     switch (button) {
-        case 2: return 1;
-        case 1: return 2;
-        default: return 0;
+        case 2:
+            return 1;
+        case 1:
+            return 2;
+        default:
+            return 0;
     }
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
     const auto at = FramePoint(event->targetX, event->targetY);
     switch (type) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN: engine::InputFeed::PressMouse(ButtonOf(event->button), at); break;
-        case EMSCRIPTEN_EVENT_MOUSEUP: engine::InputFeed::ReleaseMouse(ButtonOf(event->button), at); break;
-        default: engine::InputFeed::MoveMouse(at); break;
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            engine::InputFeed::PressMouse(ButtonOf(event->button), at);
+            break;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            engine::InputFeed::ReleaseMouse(ButtonOf(event->button), at);
+            break;
+        default:
+            engine::InputFeed::MoveMouse(at);
+            break;
     }
     return EM_TRUE;
 }
@@ -69,9 +86,12 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void*) {
 
 std::optional<engine::KeyCode> KeyOf(const std::string& key) {
     using engine::KeyCode;
-    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key[0] - 'a'));
-    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key[0] - 'A'));
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key[0] - '0'));
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key[0] - 'a'));
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key[0] - 'A'));
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key[0] - '0'));
     if (key == "Escape" || key == "BrowserBack" || key == "GoBack") return KeyCode::Escape;
     if (key == "Enter") return KeyCode::Return;
     if (key == " ") return KeyCode::Space;

@@ -43,7 +43,8 @@ std::shared_ptr<engine::AudioClip> LoadSound(const std::string& path, std::strin
         error = "cannot be read";
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return DecodeWave(bytes, std::filesystem::path(path).stem().string(), error);
 }
 
@@ -71,7 +72,8 @@ public:
         ++next_;
         if (!target) return true;
 #ifdef LEXIBO_EXACT_CLIP_FRAMES
-        lexibo_video_exact_frame(id_, seconds, target->mutablePixels().data(), target->width(), target->height());
+        lexibo_video_exact_frame(id_, seconds, target->mutablePixels().data(), target->width(),
+                                 target->height());
 #else
         lexibo_video_frame(id_, seconds, target->mutablePixels().data(), target->width(), target->height());
 #endif
@@ -94,7 +96,8 @@ private:
 
 std::unique_ptr<engine::VideoDecoder> OpenClip(const std::string& path, std::string& error) {
     const std::string contentDir = "/content";
-    const std::string relative = path.rfind(contentDir + "/", 0) == 0 ? path.substr(contentDir.size() + 1) : path;
+    const std::string relative =
+        path.rfind(contentDir + "/", 0) == 0 ? path.substr(contentDir.size() + 1) : path;
     const auto& index = ClipIndex(contentDir);
     const auto found = index.find(relative);
     if (found == index.end() || !found->is_object()) {

@@ -67,7 +67,8 @@ std::string PageScriptHost::Screenshot(const std::string& file) {
 std::string PageScriptHost::Set(const std::string& key, const std::string& value) {
     if (engine::Settings::SetOverride(key, value)) return {};
     std::string known;
-    for (const auto& declared : engine::Settings::DeclaredKeys()) known += (known.empty() ? "" : ", ") + declared;
+    for (const auto& declared : engine::Settings::DeclaredKeys())
+        known += (known.empty() ? "" : ", ") + declared;
     return "unknown setting " + key + " (known: " + (known.empty() ? "none" : known) + ")";
 }
 
@@ -103,7 +104,8 @@ std::optional<std::string> PageScriptHost::Preference(const std::string& key) {
     return std::to_string(engine::PlayerPrefs::GetInt(key));
 }
 
-bool PageScriptHost::SawEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
+bool PageScriptHost::SawEvent(const std::string& name,
+                              const std::vector<std::pair<std::string, std::string>>& params,
                               std::string& seen) {
     return SawServiceEvent(name, params, seen);
 }

@@ -26,8 +26,8 @@ std::shared_ptr<engine::Texture> LoadPicture(const std::string& path) {
     }
     if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
         engine::Debug::LogError("Cannot load the image " + path + ": " + std::to_string(width) + "x" +
-                                std::to_string(height) + " is larger than " + std::to_string(kMaxPictureSide) +
-                                " pixels a side");
+                                std::to_string(height) + " is larger than " +
+                                std::to_string(kMaxPictureSide) + " pixels a side");
         return nullptr;
     }
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channels, 4),
@@ -36,7 +36,8 @@ std::shared_ptr<engine::Texture> LoadPicture(const std::string& path) {
         engine::Debug::LogError("Cannot load the image " + path + ": " + stbi_failure_reason());
         return nullptr;
     }
-    auto texture = std::make_shared<engine::Texture>(width, height, std::filesystem::path(path).stem().string());
+    auto texture =
+        std::make_shared<engine::Texture>(width, height, std::filesystem::path(path).stem().string());
     auto& texels = texture->mutablePixels();
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     // Files store rows top-down; textures keep row 0 at the bottom.

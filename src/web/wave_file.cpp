@@ -18,16 +18,20 @@ float Sample(const std::uint8_t* p, int bits, bool isFloat) {
         return value;
     }
     switch (bits) {
-        case 8: return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-        case 16: return static_cast<float>(static_cast<std::int16_t>(Read16(p))) / 32768.0f;
-        default: return static_cast<float>(static_cast<std::int32_t>(Read32(p))) / 2147483648.0f;
+        case 8:
+            return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(Read16(p))) / 32768.0f;
+        default:
+            return static_cast<float>(static_cast<std::int32_t>(Read32(p))) / 2147483648.0f;
     }
 }
 }  // namespace
 
 std::shared_ptr<engine::AudioClip> DecodeWave(const std::vector<std::uint8_t>& bytes, const std::string& name,
                                               std::string& error) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a WAVE file";
         return nullptr;
     }
@@ -56,7 +60,8 @@ std::shared_ptr<engine::AudioClip> DecodeWave(const std::vector<std::uint8_t>& b
         return nullptr;
     }
     if (channels < 1 || channels > 8 || rate < 8000 || rate > 192000) {
-        error = "a WAVE file with " + std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz";
+        error =
+            "a WAVE file with " + std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz";
         return nullptr;
     }
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * static_cast<std::size_t>(bits / 8);

@@ -39,7 +39,8 @@ WebApp::~WebApp() {
 
 std::string WebApp::Start() {
     if (!options_.script.empty()) {
-        engine::Console::Instance().SetListener([this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+        engine::Console::Instance().SetListener(
+            [this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
     }
     const std::string packSettings = options_.contentDir + "/settings.json";
     if (std::ifstream(packSettings)) {
@@ -54,8 +55,8 @@ std::string WebApp::Start() {
     prefs_ = prefs.get();
     worldOptions.prefs = std::move(prefs);
     world_ = std::make_unique<engine::World>(std::move(worldOptions));
-    engine::Debug::Log("Random seed " + std::to_string(options_.seed) + " (?seed=" + std::to_string(options_.seed) +
-                       " repeats this run)");
+    engine::Debug::Log("Random seed " + std::to_string(options_.seed) +
+                       " (?seed=" + std::to_string(options_.seed) + " repeats this run)");
     engine::Screen::SetSize(options_.width, options_.height);
     target_ = std::make_unique<CanvasDrawTarget>(options_.width, options_.height);
 
@@ -75,7 +76,9 @@ std::string WebApp::Start() {
     return {};
 }
 
-void WebApp::SetOnline(bool online) { engine::Settings::SetOverride("device.network", online ? "reachable" : "none"); }
+void WebApp::SetOnline(bool online) {
+    engine::Settings::SetOverride("device.network", online ? "reachable" : "none");
+}
 
 void WebApp::Resize(int width, int height) {
     // A script run keeps the size its screenshots are compared at.

@@ -20,7 +20,7 @@ struct PageOptions {
     int width = 720;     // the canvas in device pixels (a script run keeps the desktop's size)
     int height = 1280;
     std::uint32_t seed = 1;  // the page's ?seed=, else drawn from the browser's entropy
-    bool online = true;  // navigator.onLine at start
+    bool online = true;      // navigator.onLine at start
 };
 
 class WebApp {

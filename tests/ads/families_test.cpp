@@ -135,18 +135,17 @@ TEST_P(DrawingPositions, NoInterstitialOnTheChildsOwnWorkWhenSwitchedOff) {
     EXPECT_EQ(runs, GetParam().shown ? 0 : 1) << "held back, the step happens at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, DrawingPositions,
-    ::testing::Values(PacingCase{"DefaultUndo", nullptr, "undo_click", true},
-                      PacingCase{"OffUndo", "false", "undo_click", false},
-                      PacingCase{"OffTrash", "false", "trash_click", false},
-                      PacingCase{"OffTrashAnswer", "false", "confirm_remove", false},
-                      PacingCase{"OffBackToAlbum", "false", "back_album", false},
-                      PacingCase{"OffPictureChosen", "false", "draw_select", false},
-                      PacingCase{"OffIntoTheAlbum", "false", "drawing_click", false},
-                      PacingCase{"OffStoryNext", "false", "next_video", true},
-                      PacingCase{"OffHome", "false", "back_home", true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, DrawingPositions,
+                         ::testing::Values(PacingCase{"DefaultUndo", nullptr, "undo_click", true},
+                                           PacingCase{"OffUndo", "false", "undo_click", false},
+                                           PacingCase{"OffTrash", "false", "trash_click", false},
+                                           PacingCase{"OffTrashAnswer", "false", "confirm_remove", false},
+                                           PacingCase{"OffBackToAlbum", "false", "back_album", false},
+                                           PacingCase{"OffPictureChosen", "false", "draw_select", false},
+                                           PacingCase{"OffIntoTheAlbum", "false", "drawing_click", false},
+                                           PacingCase{"OffStoryNext", "false", "next_video", true},
+                                           PacingCase{"OffHome", "false", "back_home", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FamiliesTest, NoInterstitialInTheSessionsFirstMinutes) {
     SetFile("ads.interstitial_first_minutes", "3");
@@ -156,7 +155,8 @@ TEST_F(FamiliesTest, NoInterstitialInTheSessionsFirstMinutes) {
     ads->ShowAdUnit(Counter(runs), "next_video");
     EXPECT_FALSE(network->IsShowing(kInterstitial));
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(world.Logged(engine::LogType::Log, "ShowAdUnit: no interstitial in the session's first minutes"));
+    EXPECT_TRUE(
+        world.Logged(engine::LogType::Log, "ShowAdUnit: no interstitial in the session's first minutes"));
     world.StepSeconds(180, 0.25f);
     ads->ShowAdUnit(Counter(runs), "next_video");
     EXPECT_TRUE(network->IsShowing(kInterstitial));
@@ -190,8 +190,9 @@ TEST_F(FamiliesTest, AMinutesSettingThatIsNoNumberIsReportedAndOff) {
     int runs = 0;
     ads->ShowAdUnit(Counter(runs), "next_video");
     EXPECT_TRUE(network->IsShowing(kInterstitial));
-    EXPECT_TRUE(world.Logged(engine::LogType::Error,
-                             "setting ads.interstitial_min_minutes: 'often' is not a number of minutes of 0 or more; using 0"));
+    EXPECT_TRUE(world.Logged(
+        engine::LogType::Error,
+        "setting ads.interstitial_min_minutes: 'often' is not a number of minutes of 0 or more; using 0"));
 }
 
 }  // namespace

@@ -174,7 +174,8 @@ TEST_F(WatchdogTest, WithoutALateCloseInterstitialsComeBackAfterTheMaximumTime) 
     EXPECT_EQ(meanwhile, 1);
     world.StepSeconds(7);
     ads->ShowAdUnit(Counter(later), "next_video");
-    EXPECT_FALSE(network->IsShowing(kInterstitial)) << "the time is counted from the give-up, not the display";
+    EXPECT_FALSE(network->IsShowing(kInterstitial))
+        << "the time is counted from the give-up, not the display";
     world.StepSeconds(7);
     ads->ShowAdUnit(Counter(later), "next_video");
     EXPECT_TRUE(network->IsShowing(kInterstitial)) << "twenty seconds after it was given up on";
@@ -237,7 +238,8 @@ TEST_P(LateCloseOfAnAdGivenUpOn, IsDroppedHoweverLateItComes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lateness, LateCloseOfAnAdGivenUpOn,
-                         ::testing::Values(LateClose{"FifteenSeconds", 15, 90}, LateClose{"TwoMinutes", 120, 90},
+                         ::testing::Values(LateClose{"FifteenSeconds", 15, 90},
+                                           LateClose{"TwoMinutes", 120, 90},
                                            LateClose{"TenMinutes", 600, 300}),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -28,7 +28,8 @@ protected:
         for (const auto& e : analytics->log().events()) {
             std::string line = e.name + "(";
             for (std::size_t i = 0; i < e.parameters.size(); ++i) {
-                line += (i ? ", " : "") + e.parameters[i].first + "=" + sdk::ValueText(e.parameters[i].second);
+                line +=
+                    (i ? ", " : "") + e.parameters[i].first + "=" + sdk::ValueText(e.parameters[i].second);
             }
             lines.push_back(line + ")");
         }
@@ -55,9 +56,10 @@ TEST_P(AnalyticsOperation, SendsItsEventWithParametersInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Events, AnalyticsOperation,
     ::testing::Values(
-        Operation{"InterstitialClicked",
-                  [](AnalyticsManager& m) { m.LogAdsEvent("inter_ad", "InterstitialAdClickEvent_next_video", ""); },
-                  "inter_ad(placement=InterstitialAdClickEvent_next_video, error=)"},
+        Operation{
+            "InterstitialClicked",
+            [](AnalyticsManager& m) { m.LogAdsEvent("inter_ad", "InterstitialAdClickEvent_next_video", ""); },
+            "inter_ad(placement=InterstitialAdClickEvent_next_video, error=)"},
         Operation{"BannerLoadFailed",
                   [](AnalyticsManager& m) { m.LogAdsEvent("banner_ad", "banner_load_fail", "No fill"); },
                   "banner_ad(placement=banner_load_fail, error=No fill)"},
@@ -117,14 +119,20 @@ TEST_F(AnalyticsManagerTest, SawMatchesNameAndOrderedParameters) {
     manager->LogAdsEvent("inter_ad", "InterstitialAdLoadedEvent", "");
     AnalyticsManager::LogAdRevenue("net", "unit", "REWARDED", 1.5);
     std::string seen;
-    EXPECT_TRUE(analytics->Saw("inter_ad", Params{{"placement", "InterstitialAdLoadedEvent"}, {"error", ""}}, seen));
-    EXPECT_FALSE(analytics->Saw("inter_ad", Params{{"error", ""}, {"placement", "InterstitialAdLoadedEvent"}}, seen));
+    EXPECT_TRUE(
+        analytics->Saw("inter_ad", Params{{"placement", "InterstitialAdLoadedEvent"}, {"error", ""}}, seen));
+    EXPECT_FALSE(
+        analytics->Saw("inter_ad", Params{{"error", ""}, {"placement", "InterstitialAdLoadedEvent"}}, seen));
     EXPECT_EQ(seen, "inter_ad(placement=InterstitialAdLoadedEvent, error=)");
     EXPECT_TRUE(analytics->Saw("ad_impression", {}, seen)) << "no parameters: any event of that name";
     EXPECT_TRUE(analytics->Saw("ad_impression",
-                                     Params{{"ad_platform", "AppLovin"}, {"ad_source", "net"}, {"ad_unit_name", "unit"},
-                                            {"ad_format", "REWARDED"}, {"value", "1.5"}, {"currency", "USD"}},
-                                     seen));
+                               Params{{"ad_platform", "AppLovin"},
+                                      {"ad_source", "net"},
+                                      {"ad_unit_name", "unit"},
+                                      {"ad_format", "REWARDED"},
+                                      {"value", "1.5"},
+                                      {"currency", "USD"}},
+                               seen));
     EXPECT_FALSE(analytics->Saw("select_mode", {}, seen));
     EXPECT_EQ(seen, "no analytics event named select_mode");
 }
@@ -166,7 +174,8 @@ TEST_F(AnalyticsManagerTest, ASecondManagerRemovesItself) {
 TEST(AnalyticsFileTest, EachEventIsOneJsonLineWithServiceNameAndOrderedParameters) {
     engine::Settings::Reset();
     platform::Services::Clear();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lexibo-events-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("lexibo-events-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         engine::WorldOptions options;
@@ -185,7 +194,8 @@ TEST(AnalyticsFileTest, EachEventIsOneJsonLineWithServiceNameAndOrderedParameter
     auto lines = [](const std::filesystem::path& path) {
         std::vector<nlohmann::ordered_json> parsed;
         std::ifstream file(path);
-        for (std::string line; std::getline(file, line);) parsed.push_back(nlohmann::ordered_json::parse(line));
+        for (std::string line; std::getline(file, line);)
+            parsed.push_back(nlohmann::ordered_json::parse(line));
         return parsed;
     };
     const auto events = lines(dir / "analytics.jsonl");
@@ -194,8 +204,9 @@ TEST(AnalyticsFileTest, EachEventIsOneJsonLineWithServiceNameAndOrderedParameter
     EXPECT_EQ(events[0]["name"], "banner_ad");
     EXPECT_EQ(events[0]["parameters"].dump(), R"({"placement":"banner_load_fail","error":"timeout \"5s\""})");
     EXPECT_EQ(events[1]["name"], "ad_impression");
-    EXPECT_EQ(events[1]["parameters"].dump(),
-              R"({"ad_platform":"AppLovin","ad_source":"net","ad_unit_name":"unit","ad_format":"MREC","value":0.5,"currency":"USD"})");
+    EXPECT_EQ(
+        events[1]["parameters"].dump(),
+        R"({"ad_platform":"AppLovin","ad_source":"net","ad_unit_name":"unit","ad_format":"MREC","value":0.5,"currency":"USD"})");
     EXPECT_EQ(events[2]["name"], "ad_impression_abi");
     EXPECT_TRUE(events[0]["time"].get<std::string>().ends_with("Z"));
 

@@ -58,13 +58,13 @@ TEST_P(UnavailableSdk, ChecksEveryCallRateUpToMaxTimeAndNeverStartsTheConfigurat
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, UnavailableSdk,
-    ::testing::Values(
-        Unavailable{"missing", platform::DependencyStatus::UnavailableMissing,
-                    "Could not resolve all analytics SDK dependencies: UnavailableMissing"},
-        Unavailable{"updaterequired", platform::DependencyStatus::UnavailableUpdaterequired,
-                    "Could not resolve all analytics SDK dependencies: UnavailableUpdaterequired"},
-        Unavailable{"disabled", platform::DependencyStatus::UnavailableDisabled,
-                    "Could not resolve all analytics SDK dependencies: UnavailableDisabled"}),
+    ::testing::Values(Unavailable{"missing", platform::DependencyStatus::UnavailableMissing,
+                                  "Could not resolve all analytics SDK dependencies: UnavailableMissing"},
+                      Unavailable{
+                          "updaterequired", platform::DependencyStatus::UnavailableUpdaterequired,
+                          "Could not resolve all analytics SDK dependencies: UnavailableUpdaterequired"},
+                      Unavailable{"disabled", platform::DependencyStatus::UnavailableDisabled,
+                                  "Could not resolve all analytics SDK dependencies: UnavailableDisabled"}),
     [](const auto& test) { return std::string(test.param.setting); });
 
 TEST_F(AnalyticsSetupTest, ALaterSuccessfulCheckStartsTheConfiguration) {

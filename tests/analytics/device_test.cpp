@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, DeviceNetwork,
 TEST_F(DeviceTest, AnUnknownNetworkSettingIsNamedAndReadsAsNotReachable) {
     Set("device.network", "wifi");
     EXPECT_EQ(device->internetReachability(), NetworkReachability::NotReachable);
-    EXPECT_TRUE(world.Logged(LogType::Error, "setting device.network: 'wifi' is not one of reachable, carrier, none; reporting none"));
+    EXPECT_TRUE(world.Logged(
+        LogType::Error,
+        "setting device.network: 'wifi' is not one of reachable, carrier, none; reporting none"));
 }
 
 TEST_F(DeviceTest, TheDefaultNetworkIsTheMachines) {
@@ -71,8 +73,9 @@ protected:
         DeviceTest::SetUp();
         script = dir() / "fake opener";
         argsFile = dir() / "args.txt";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '" << argsFile.string()
-                              << ".tmp'\nmv '" << argsFile.string() << ".tmp' '" << argsFile.string() << "'\n";
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '"
+                              << argsFile.string() << ".tmp'\nmv '" << argsFile.string() << ".tmp' '"
+                              << argsFile.string() << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         Set("device.opener", script.string());
         Set("device.launch", "always");
@@ -93,7 +96,8 @@ protected:
 };
 
 TEST_F(DeviceOpenerTest, TheLinkArrivesAsOneArgumentUntouchedByAnyShell) {
-    const std::string url = "https://example.test/a b?x=1&y=$(touch pwned);`touch pwned2`|cat>out 'q' \"d\" *";
+    const std::string url =
+        "https://example.test/a b?x=1&y=$(touch pwned);`touch pwned2`|cat>out 'q' \"d\" *";
     EXPECT_TRUE(device->OpenURL(url));
     EXPECT_EQ(WaitForArgs(), "[" + url + "]\n");
     EXPECT_FALSE(std::filesystem::exists(dir() / "pwned"));
@@ -117,7 +121,8 @@ TEST_F(DeviceOpenerTest, AMissingOpenerIsReportedWithItsSetting) {
     world.ExpectLogged("cannot open a link with the program of setting device.opener");
     Set("device.opener", (dir() / "no-such-opener").string());
     EXPECT_FALSE(device->OpenURL("https://example.test/"));
-    EXPECT_TRUE(world.console().ContainsText("device: cannot open a link with the program of setting device.opener: "));
+    EXPECT_TRUE(world.console().ContainsText(
+        "device: cannot open a link with the program of setting device.opener: "));
 }
 
 TEST_F(DeviceOpenerTest, ALinkThatLooksLikeAnOptionIsRefused) {

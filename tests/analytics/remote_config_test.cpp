@@ -125,7 +125,8 @@ TEST_F(RemoteConfigTest, KeysMissingOnTheServerFallBackToTheRegisteredCache) {
     EXPECT_EQ(Cached(), (Fields{1, 8, 30, 1}));
     // The app-open keys have no default: the holder keeps and hands on its own values.
     EXPECT_EQ(timing, std::make_tuple(15.0, 15.0, 10.0));
-    EXPECT_TRUE(world.Logged(LogType::Warning, "RemoteConfig: \"m_AoaTimeBetweenStep\" has no value; keeping the previous one"));
+    EXPECT_TRUE(world.Logged(
+        LogType::Warning, "RemoteConfig: \"m_AoaTimeBetweenStep\" has no value; keeping the previous one"));
 }
 
 struct BadValue {
@@ -141,16 +142,18 @@ TEST_P(RemoteValueNotANumber, KeepsThatKeysValueWarnsAndAppliesTheOthers) {
     ActivatedInAnEarlierRun(std::string(R"({"appOpenAds": 0, "time_load_startapp": 9, "android_banner_on": 1,
                           "m_AoaTimeBetweenStep": 1, "m_AoaPauseTimeNeedToShowAds": "soon",
                           "m_AoaTimeNeedToChangeFlag": 3, "ads_interval_android": )") +
-          GetParam().json + "}");
+                            GetParam().json + "}");
     Launch();
     world.StepSeconds(0.5f);
 
     EXPECT_EQ(Read(*holder), (Fields{0, 9, 33, 1}));
     EXPECT_EQ(Cached(), (Fields{0, 9, 33, 1}));
-    EXPECT_TRUE(world.Logged(LogType::Warning, std::string("RemoteConfig: \"ads_interval_android\" ") + GetParam().warning))
-        << "the warning names the key";
     EXPECT_TRUE(world.Logged(LogType::Warning,
-                             "RemoteConfig: \"m_AoaPauseTimeNeedToShowAds\" is not a number; keeping the previous value"));
+                             std::string("RemoteConfig: \"ads_interval_android\" ") + GetParam().warning))
+        << "the warning names the key";
+    EXPECT_TRUE(world.Logged(
+        LogType::Warning,
+        "RemoteConfig: \"m_AoaPauseTimeNeedToShowAds\" is not a number; keeping the previous value"));
     EXPECT_EQ(timing, std::make_tuple(1.0, 15.0, 3.0));
     EXPECT_TRUE(holder->isDataFetched);
     EXPECT_EQ(calls, std::vector<std::string>{"CheckBanner"});
@@ -172,7 +175,7 @@ struct FailedFetch {
     const char* setting;
     const char* value;
     const char* taskLine;
-    const char* statusLine;  // a prefix
+    const char* statusLine;      // a prefix
     const char* errorLine = "";  // the error line the failure provokes, if any
 };
 
@@ -197,15 +200,17 @@ TEST_P(FetchNotApplied, LogsWhyAndLeavesTheCachedValuesInForce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FetchNotApplied,
-    ::testing::Values(
-        FailedFetch{"Error", "remote_config.failure", "error", "Fetch encountered an error.", "Fetch failed for unknown reason"},
-        FailedFetch{"Cancelled", "remote_config.failure", "cancel", "Fetch canceled.", "Fetch failed for unknown reason"},
-        FailedFetch{"Pending", "remote_config.failure", "pending", "Fetch completed successfully!",
-                    "Latest Fetch call still pending."},
-        FailedFetch{"Throttled", "remote_config.throttle_seconds", "3600", "Fetch encountered an error.",
-                    "Fetch throttled until 2"},
-        FailedFetch{"UnreadableFile", "remote_config.file", "/nonexistent/remote.json", "Fetch encountered an error.",
-                    "Fetch failed for unknown reason", "setting remote_config.file: cannot read /nonexistent/remote.json"}),
+    ::testing::Values(FailedFetch{"Error", "remote_config.failure", "error", "Fetch encountered an error.",
+                                  "Fetch failed for unknown reason"},
+                      FailedFetch{"Cancelled", "remote_config.failure", "cancel", "Fetch canceled.",
+                                  "Fetch failed for unknown reason"},
+                      FailedFetch{"Pending", "remote_config.failure", "pending",
+                                  "Fetch completed successfully!", "Latest Fetch call still pending."},
+                      FailedFetch{"Throttled", "remote_config.throttle_seconds", "3600",
+                                  "Fetch encountered an error.", "Fetch throttled until 2"},
+                      FailedFetch{"UnreadableFile", "remote_config.file", "/nonexistent/remote.json",
+                                  "Fetch encountered an error.", "Fetch failed for unknown reason",
+                                  "setting remote_config.file: cannot read /nonexistent/remote.json"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RemoteConfigTest, FreshInstallWithoutNetworkKeepsTheDefaultsAllRun) {

@@ -78,20 +78,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"/letters/0/word", "7", "letters[0].word: expected a text"},
         BadCase{"/letters/0/capital", "[]", "letters[0].capital: expected 1 to 9 strokes"},
-        BadCase{"/letters/0/capital/0", R"([{"arc": [1, 2, 3]}])", "capital[0][0].arc: expected [cx, cy, rx, ry, from, to]"},
+        BadCase{"/letters/0/capital/0", R"([{"arc": [1, 2, 3]}])",
+                "capital[0][0].arc: expected [cx, cy, rx, ry, from, to]"},
         BadCase{"/letters/0/capital/0", R"([{"arc": [1, 2, 0, 3, 0, 90]}])", "the radii must be positive"},
-        BadCase{"/letters/0/capital/0", R"([{"line": [[1, 1], [1, 1]]}])", "capital[0]: the stroke has no length"},
-        BadCase{"/letters/0/small/1", R"([{"dot": [1, 1]}, {"line": [[0, 0], [1, 1]]}])", "a dot is a stroke of its own"},
+        BadCase{"/letters/0/capital/0", R"([{"line": [[1, 1], [1, 1]]}])",
+                "capital[0]: the stroke has no length"},
+        BadCase{"/letters/0/small/1", R"([{"dot": [1, 1]}, {"line": [[0, 0], [1, 1]]}])",
+                "a dot is a stroke of its own"},
         BadCase{"/letters/0/small/0", R"([{"curve": []}])", "small[0][0]: expected one of"},
         BadCase{"/letters/0/capital/0", R"([{"line": [[1e9, 1]]}])", "out of range"},
-        BadCase{"/letters/0/clip", R"("../T.mp4")", "letters[0].clip: \"../T.mp4\" is not a path inside the pack"},
+        BadCase{"/letters/0/clip", R"("../T.mp4")",
+                "letters[0].clip: \"../T.mp4\" is not a path inside the pack"},
         BadCase{"/words/0/clip", R"("clips/T.mp4")", "words[0].clip: \"clips/T.mp4\" is made twice"},
         BadCase{"/words/0/parts/1/letters", R"("x")", "words[0].parts: spell \"tx\", not \"te\""},
         BadCase{"/phrases/blend", "null", "phrases.blend: expected a text"},
         BadCase{"/letters/0/colour", R"("red")", "letters[0].colour: \"red\" is not a colour like"}));
 
 TEST(LessonTest, FillReplacesEveryPlaceholder) {
-    EXPECT_EQ(Fill("[{name}]. [{name}] is for {word}. {Word}!", {{"name", "ey"}, {"word", "apple"}, {"Word", Capitalised("apple")}}),
+    EXPECT_EQ(Fill("[{name}]. [{name}] is for {word}. {Word}!",
+                   {{"name", "ey"}, {"word", "apple"}, {"Word", Capitalised("apple")}}),
               "[ey]. [ey] is for apple. Apple!");
 }
 

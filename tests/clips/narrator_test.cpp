@@ -26,19 +26,16 @@ TEST(NarratorTest, BracketedPhonesBecomeLexiconWordsOfTheirOwn) {
     EXPECT_EQ(script.entries[1].syllables.size(), 3u);
     EXPECT_EQ(script.text, script.entries[0].word + ". " + script.entries[1].word + ", \"ok\"");
     EXPECT_NE(script.entries[0].word, script.entries[1].word);
-    for (const char c : script.entries[1].word) EXPECT_TRUE(std::islower(static_cast<unsigned char>(c))) << script.entries[1].word;
+    for (const char c : script.entries[1].word)
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(c))) << script.entries[1].word;
 }
 
 TEST(NarratorTest, RefusesWhatTheSynthesiserWouldMisread) {
     const std::pair<Phrase, const char*> cases[] = {
-        {{"x", "[qq]"}, "\"qq\" is not a phone"},
-        {{"x", "[ey"}, "a '[' without its ']'"},
-        {{"x", "ey]"}, "a ']' without its '['"},
-        {{"x", "[ey . ]"}, "an empty syllable"},
-        {{"x", "line\nbreak"}, "a control character"},
-        {{"x", " . "}, "nothing to say"},
-        {{"../x", "hello"}, "the id must be"},
-        {{"", "hello"}, "the id must be"},
+        {{"x", "[qq]"}, "\"qq\" is not a phone"},      {{"x", "[ey"}, "a '[' without its ']'"},
+        {{"x", "ey]"}, "a ']' without its '['"},       {{"x", "[ey . ]"}, "an empty syllable"},
+        {{"x", "line\nbreak"}, "a control character"}, {{"x", " . "}, "nothing to say"},
+        {{"../x", "hello"}, "the id must be"},         {{"", "hello"}, "the id must be"},
     };
     for (const auto& [phrase, expected] : cases) {
         try {

@@ -35,7 +35,8 @@ TEST(TimelineTest, ALetterIsNamedThenTracedCapitalFirstInWritingOrderThenPicture
         EXPECT_EQ(plan.strokes[i].index, expected[i][1]) << i;
         EXPECT_LT(plan.strokes[i].start, plan.strokes[i].end);
         if (i > 0) {
-            EXPECT_LT(plan.strokes[i - 1].end, plan.strokes[i].start) << "stroke " << i << " starts before the last ends";
+            EXPECT_LT(plan.strokes[i - 1].end, plan.strokes[i].start)
+                << "stroke " << i << " starts before the last ends";
         }
     }
     // The name is said over the letters, before the pen starts; the word once its picture is up.

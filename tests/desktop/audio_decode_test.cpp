@@ -84,14 +84,18 @@ TEST_P(BadSoundFileTest, LoadFailsWithAnErrorNamingTheFile) {
     EXPECT_NE(lines[0].message.find("'" + path + "'"), std::string::npos) << lines[0].message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadSoundFileTest,
-    ::testing::Values(BadSoundCase{"Missing", "missing.ogg", [](const std::string&) {}},
-                      BadSoundCase{"NotMedia", "pop.ogg",
-                                   [](const std::string& path) { media_test::WriteBytes(path, std::string(2048, '#')); }},
-                      BadSoundCase{"VideoWithoutSound", "quiet.mp4",
-                                   [](const std::string& path) { WriteTestClip(path, 32, 32, 0.25, 8, false); }}),
-    [](const auto& param_info) { return param_info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, BadSoundFileTest,
+                         ::testing::Values(BadSoundCase{"Missing", "missing.ogg", [](const std::string&) {}},
+                                           BadSoundCase{"NotMedia", "pop.ogg",
+                                                        [](const std::string& path) {
+                                                            media_test::WriteBytes(path,
+                                                                                   std::string(2048, '#'));
+                                                        }},
+                                           BadSoundCase{"VideoWithoutSound", "quiet.mp4",
+                                                        [](const std::string& path) {
+                                                            WriteTestClip(path, 32, 32, 0.25, 8, false);
+                                                        }}),
+                         [](const auto& param_info) { return param_info.param.name; });
 
 TEST(AudioDecodeTest, LoadedClipPlaysThroughASource) {
     testing_world::TestWorld world;

@@ -18,8 +18,8 @@ constexpr int kRate = 1024;
 
 std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, int channels = 1) {
     const auto frames = static_cast<std::size_t>(seconds * kRate);
-    return AudioClip::Create(name, std::vector<float>(frames * static_cast<std::size_t>(channels), 0.5f), channels,
-                             kRate);
+    return AudioClip::Create(name, std::vector<float>(frames * static_cast<std::size_t>(channels), 0.5f),
+                             channels, kRate);
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RolloffCase{"LinearHalfBlendedAtMaxDistance", AudioRolloffMode::Linear, 0.5f, 10, 0.5f},
                       RolloffCase{"TwoDimensionalIgnoresDistance", AudioRolloffMode::Linear, 0, 40, 1},
                       RolloffCase{"LogarithmicAtTwiceMinDistance", AudioRolloffMode::Logarithmic, 1, 4, 0.5f},
-                      RolloffCase{"LogarithmicHeldBeyondMaxDistance", AudioRolloffMode::Logarithmic, 1, 40, 0.2f}),
+                      RolloffCase{"LogarithmicHeldBeyondMaxDistance", AudioRolloffMode::Logarithmic, 1, 40,
+                                  0.2f}),
     [](const auto& param_info) { return param_info.param.name; });
 
 TEST_F(AudioSourceTest, GainFollowsTheSourceAsItMoves) {

@@ -9,8 +9,9 @@ using desktop::ScriptRunner;
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto parsed = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--size", "480x800", "--seed", "7",
-                                          "--fixed-dt", "0.02", "--screenshots", "shots", "--frames", "5"});
+    const auto parsed =
+        ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--size", "480x800", "--seed", "7",
+                          "--fixed-dt", "0.02", "--screenshots", "shots", "--frames", "5"});
     ASSERT_EQ(parsed.exitCode, -1) << parsed.output;
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -54,19 +55,17 @@ TEST_P(CommandLineErrorTest, PrintsUsageAndExitsTwo) {
     EXPECT_NE(parsed.output.find("Usage"), std::string::npos) << parsed.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Args, CommandLineErrorTest,
-                         ::testing::Values(BadArgs{"unknown_option", {"--fly"}},
-                                           BadArgs{"bad_size", {"--size", "big"}},
-                                           BadArgs{"tiny_size", {"--size", "4x4"}},
-                                           BadArgs{"missing_script", {"--script", "/no/such/file"}},
-                                           BadArgs{"bad_seed", {"--seed", "minus"}},
-                                           BadArgs{"zero_step", {"--fixed-dt", "0"}},
-                                           BadArgs{"nan_step", {"--fixed-dt", "nan"}},
-                                           BadArgs{"script_is_a_folder", {"--script", "/tmp"}},
-                                           BadArgs{"script_is_a_device", {"--script", "/dev/zero"}},
-                                           BadArgs{"settings_is_a_device", {"--settings", "/dev/null"}},
-                                           BadArgs{"monkey_nan", {"--monkey", "nan"}},
-                                           BadArgs{"monkey_zero", {"--monkey", "0"}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLineErrorTest,
+    ::testing::Values(BadArgs{"unknown_option", {"--fly"}}, BadArgs{"bad_size", {"--size", "big"}},
+                      BadArgs{"tiny_size", {"--size", "4x4"}},
+                      BadArgs{"missing_script", {"--script", "/no/such/file"}},
+                      BadArgs{"bad_seed", {"--seed", "minus"}}, BadArgs{"zero_step", {"--fixed-dt", "0"}},
+                      BadArgs{"nan_step", {"--fixed-dt", "nan"}},
+                      BadArgs{"script_is_a_folder", {"--script", "/tmp"}},
+                      BadArgs{"script_is_a_device", {"--script", "/dev/zero"}},
+                      BadArgs{"settings_is_a_device", {"--settings", "/dev/null"}},
+                      BadArgs{"monkey_nan", {"--monkey", "nan"}}, BadArgs{"monkey_zero", {"--monkey", "0"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -39,11 +39,13 @@ protected:
 TEST_P(ContentLocation, TakesTheFirstThatHoldsAPack) {
     const auto& c = GetParam();
     const std::string given = c.given.empty() ? "" : (root_ / c.given).string();
-    const auto found = desktop::FindContent(given, root_ / "prefix" / "bin" / "lexibo", root_ / "build" / "content");
+    const auto found =
+        desktop::FindContent(given, root_ / "prefix" / "bin" / "lexibo", root_ / "build" / "content");
     if (c.expected.empty()) {
         EXPECT_TRUE(found.folder.empty());
         EXPECT_NE(found.problem.find("--content"), std::string::npos) << found.problem;
-        EXPECT_NE(found.problem.find((root_ / "build" / "content").string()), std::string::npos) << found.problem;
+        EXPECT_NE(found.problem.find((root_ / "build" / "content").string()), std::string::npos)
+            << found.problem;
     } else {
         EXPECT_EQ(found.folder, root_ / c.expected) << found.problem;
     }
@@ -51,15 +53,19 @@ TEST_P(ContentLocation, TakesTheFirstThatHoldsAPack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Order, ContentLocation,
-    ::testing::Values(
-        Case{"installed", {"prefix/share/lexibo/content", "build/content"}, "", "prefix/share/lexibo/content"},
-        Case{"beside", {"prefix/bin/content", "build/content"}, "", "prefix/bin/content"},
-        Case{"installed_over_beside", {"prefix/share/lexibo/content", "prefix/bin/content"}, "",
-             "prefix/share/lexibo/content"},
-        Case{"build", {"build/content"}, "", "build/content"},
-        Case{"given", {"prefix/share/lexibo/content", "build/content", "mine"}, "mine", "mine"},
-        Case{"given_without_pack_is_taken", {"build/content"}, "elsewhere", "elsewhere"},
-        Case{"none", {}, "", ""}),
+    ::testing::Values(Case{"installed",
+                           {"prefix/share/lexibo/content", "build/content"},
+                           "",
+                           "prefix/share/lexibo/content"},
+                      Case{"beside", {"prefix/bin/content", "build/content"}, "", "prefix/bin/content"},
+                      Case{"installed_over_beside",
+                           {"prefix/share/lexibo/content", "prefix/bin/content"},
+                           "",
+                           "prefix/share/lexibo/content"},
+                      Case{"build", {"build/content"}, "", "build/content"},
+                      Case{"given", {"prefix/share/lexibo/content", "build/content", "mine"}, "mine", "mine"},
+                      Case{"given_without_pack_is_taken", {"build/content"}, "elsewhere", "elsewhere"},
+                      Case{"none", {}, "", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -2,13 +2,13 @@
 // Files for the media tests: a temporary folder removed afterwards, and WAV files written here
 // so the decoder is checked against samples whose values and length are known.
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace media_test {

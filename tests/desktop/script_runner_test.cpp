@@ -38,9 +38,13 @@ public:
     void ReleaseKey(const std::string&) override {}
     void Scroll(float) override {}
     void Pause(bool) override {}
-    std::string LoadScene(const std::string& name) override { return name == "Main" ? "" : "no scene " + name; }
+    std::string LoadScene(const std::string& name) override {
+        return name == "Main" ? "" : "no scene " + name;
+    }
     std::string Screenshot(const std::string&) override { return {}; }
-    std::string Set(const std::string& key, const std::string&) override { return key == "known" ? "" : "unknown setting " + key; }
+    std::string Set(const std::string& key, const std::string&) override {
+        return key == "known" ? "" : "unknown setting " + key;
+    }
     std::optional<engine::Vector2> ScreenCentreOf(const std::string& name) override {
         auto it = objects.find(name);
         if (it == objects.end()) return std::nullopt;
@@ -89,8 +93,9 @@ TEST(ScriptRunnerTest, LayoutPositionsLandOnTheStageWhateverTheWindow) {
     engine::Screen::SetSize(1920, 1080);
     engine::Screen::SetStageAspect(9.0f / 16.0f);
     FakeHost host;
-    EXPECT_FALSE(RunScript(host, "press 100 200\npositions layout\npress 100 200\ntouch-begin 1 720 0\n"
-                                 "positions window\nrelease 100 200\n"));
+    EXPECT_FALSE(RunScript(host,
+                           "press 100 200\npositions layout\npress 100 200\ntouch-begin 1 720 0\n"
+                           "positions window\nrelease 100 200\n"));
     engine::Screen::SetStageAspect(0);
     engine::Screen::SetSize(720, 1280);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"press 100,200", "press 740,168", "touch-begin 1264,0",
@@ -107,7 +112,8 @@ TEST(ScriptRunnerTest, WaitAndDragRunWholeFrames) {
     EXPECT_EQ(host.frames, 4);
     host.frames = 0;
     EXPECT_FALSE(RunScript(host, "drag 0 0 100 0 0.5\n"));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"move 0,0", "press 0,0", "move 50,0", "move 100,0", "release 100,0"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"move 0,0", "press 0,0", "move 50,0", "move 100,0",
+                                                    "release 100,0"}));
     EXPECT_EQ(host.frames, 4);
 }
 
@@ -143,19 +149,21 @@ TEST_P(ScriptRunnerFailureTest, StopsAtTheLineWithWhatWasExpectedAndSeen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Expectations, ScriptRunnerFailureTest,
-    ::testing::Values(
-        Failing{"missing_object", "expect-active PlayStory\ntap Rate\n", 2, "expected an active object \"Rate\""},
-        Failing{"text", "expect-text Title B\n", 1, "expected \"Title\" to show \"B\", saw \"A\""},
-        Failing{"pref_value", "expect-pref rate 2\n", 1, "saw \"1\""},
-        Failing{"pref_absent", "expect-no-pref rate\n", 1, "expected no preference \"rate\""},
-        Failing{"log", "expect-log Story\n", 1, "last line \"Scene loaded: Main\""},
-        Failing{"no_log", "expect-no-log loaded\n", 1, "saw \"Scene loaded: Main\""},
-        Failing{"scene", "expect-scene Story\n", 1, "saw \"Main\""},
-        Failing{"inactive", "expect-inactive PlayStory\n", 1, "but it is active"},
-        Failing{"event", "expect-event inter_ad placement=back_home\n", 1, "saw inter_ad {placement=next_video}"},
-        Failing{"key", "key f13\n", 1, "unknown key"},
-        Failing{"setting", "set mystery 1\n", 1, "unknown setting mystery"},
-        Failing{"load", "load-scene Album\n", 1, "no scene Album"}),
+    ::testing::Values(Failing{"missing_object", "expect-active PlayStory\ntap Rate\n", 2,
+                              "expected an active object \"Rate\""},
+                      Failing{"text", "expect-text Title B\n", 1,
+                              "expected \"Title\" to show \"B\", saw \"A\""},
+                      Failing{"pref_value", "expect-pref rate 2\n", 1, "saw \"1\""},
+                      Failing{"pref_absent", "expect-no-pref rate\n", 1, "expected no preference \"rate\""},
+                      Failing{"log", "expect-log Story\n", 1, "last line \"Scene loaded: Main\""},
+                      Failing{"no_log", "expect-no-log loaded\n", 1, "saw \"Scene loaded: Main\""},
+                      Failing{"scene", "expect-scene Story\n", 1, "saw \"Main\""},
+                      Failing{"inactive", "expect-inactive PlayStory\n", 1, "but it is active"},
+                      Failing{"event", "expect-event inter_ad placement=back_home\n", 1,
+                              "saw inter_ad {placement=next_video}"},
+                      Failing{"key", "key f13\n", 1, "unknown key"},
+                      Failing{"setting", "set mystery 1\n", 1, "unknown setting mystery"},
+                      Failing{"load", "load-scene Album\n", 1, "no scene Album"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct LoggedFault {
@@ -189,23 +197,35 @@ TEST_P(ScriptRunnerLogTest, AnExceptionOrInStrictModeAnUnexpectedErrorFailsTheRu
 INSTANTIATE_TEST_SUITE_P(
     Faults, ScriptRunnerLogTest,
     ::testing::Values(
-        LoggedFault{"exception", "expect-scene Main\nwait 1\nexpect-scene Main\n",
-                    {engine::LogType::Exception, "bad optional access"}, 2},
-        LoggedFault{"error_allowed", "wait 1\nexpect-scene Main\n", {engine::LogType::Error, "Ad failed to load"}, 0},
-        LoggedFault{"strict_error", "fail-on-error\nexpect-scene Main\nwait 1\n",
-                    {engine::LogType::Error, "Ad failed to load"}, 3},
-        LoggedFault{"strict_after_error", "wait 1\nfail-on-error\n", {engine::LogType::Error, "Ad failed to load"}, 2},
-        LoggedFault{"strict_expected_error", "fail-on-error\nwait 1\n",
-                    {engine::LogType::Error, "Analytics SDK is ready to use"}, 0},
-        LoggedFault{"strict_warning", "fail-on-error\nwait 1\n", {engine::LogType::Warning, "slow frame"}, 0}),
+        LoggedFault{"exception",
+                    "expect-scene Main\nwait 1\nexpect-scene Main\n",
+                    {engine::LogType::Exception, "bad optional access"},
+                    2},
+        LoggedFault{
+            "error_allowed", "wait 1\nexpect-scene Main\n", {engine::LogType::Error, "Ad failed to load"}, 0},
+        LoggedFault{"strict_error",
+                    "fail-on-error\nexpect-scene Main\nwait 1\n",
+                    {engine::LogType::Error, "Ad failed to load"},
+                    3},
+        LoggedFault{"strict_after_error",
+                    "wait 1\nfail-on-error\n",
+                    {engine::LogType::Error, "Ad failed to load"},
+                    2},
+        LoggedFault{"strict_expected_error",
+                    "fail-on-error\nwait 1\n",
+                    {engine::LogType::Error, "Analytics SDK is ready to use"},
+                    0},
+        LoggedFault{
+            "strict_warning", "fail-on-error\nwait 1\n", {engine::LogType::Warning, "slow frame"}, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScriptRunnerTest, PassingExpectationsLetTheRunFinish) {
     FakeHost host;
-    EXPECT_FALSE(RunScript(host,
-                           "expect-active PlayStory\nexpect-inactive Rate\nexpect-text Title A\nexpect-pref rate 1\n"
-                           "expect-no-pref first_app\nexpect-log loaded\nexpect-scene Main\n"
-                           "expect-event inter_ad placement=next_video\nkey escape\nset known 1\n"));
+    EXPECT_FALSE(
+        RunScript(host,
+                  "expect-active PlayStory\nexpect-inactive Rate\nexpect-text Title A\nexpect-pref rate 1\n"
+                  "expect-no-pref first_app\nexpect-log loaded\nexpect-scene Main\n"
+                  "expect-event inter_ad placement=next_video\nkey escape\nset known 1\n"));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(SettingsCatalogue, EveryEntryIsListedOnceWithAPurposeAndADefaultItAllows) {
         EXPECT_TRUE(keys.insert(setting.key).second) << setting.key << " is listed twice";
         EXPECT_FALSE(setting.purpose.empty()) << setting.key;
         EXPECT_TRUE(Settings::Accepts(setting, setting.defaultValue))
-            << setting.key << ": the default '" << setting.defaultValue << "' is not " << Settings::Allowed(setting);
+            << setting.key << ": the default '" << setting.defaultValue << "' is not "
+            << Settings::Allowed(setting);
     }
     EXPECT_GT(keys.size(), 0u);
 }
@@ -77,11 +78,13 @@ TEST(SettingsCatalogue, AnUndeclaredCataloguedSettingReadsItsDefaultOnceDeclared
 
 TEST(SettingsCatalogue, TheSettingsFileRefusesAValueOutOfRangeAndSaysTheRange) {
     Settings::Reset();
-    const auto path = std::filesystem::temp_directory_path() / ("lexibo-catalogue-" + std::to_string(::getpid()) + ".json");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("lexibo-catalogue-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << R"({"ads": {"fill": {"banner": 3}}, "app.parental_gate": true})";
     const std::string problem = desktop::LoadSettingsFile(path.string());
     std::filesystem::remove(path);
-    EXPECT_NE(problem.find("\"ads.fill.banner\" is '3', but must be a number from 0 to 1"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("\"ads.fill.banner\" is '3', but must be a number from 0 to 1"), std::string::npos)
+        << problem;
     EXPECT_FALSE(Settings::Get("app.parental_gate").has_value()) << "nothing of a refused file is taken";
     Settings::Reset();
 }

@@ -38,7 +38,9 @@ TEST_F(SettingsTest, OverrideBeatsEnvironmentBeatsFileBeatsDefault) {
     std::string heard;
     Settings::Declare("ads.fill_rate", "1", [&](const std::string& v) { heard = v; });
     EXPECT_EQ(Settings::GetNumber("ads.fill_rate"), 1.0);
-    ASSERT_EQ(desktop::LoadSettingsFile(Write(R"({"ads": {"fill_rate": 0.5, "network": "local"}, "on": true})")), "");
+    ASSERT_EQ(
+        desktop::LoadSettingsFile(Write(R"({"ads": {"fill_rate": 0.5, "network": "local"}, "on": true})")),
+        "");
     EXPECT_EQ(Settings::GetNumber("ads.fill_rate"), 0.5);
     EXPECT_EQ(heard, "0.5");
     EXPECT_EQ(Settings::GetString("ads.network"), "local");
@@ -68,14 +70,15 @@ TEST_P(SettingsFileErrorTest, NamesTheFileAndWhatIsWrongAndSetsNothing) {
     EXPECT_EQ(Settings::Get("good"), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsFileErrorTest,
-                         ::testing::Values(BadFile{"not_json", R"({"good": 1,)", "not valid JSON"},
-                                           BadFile{"not_object", R"([1, 2])", "top level"},
-                                           BadFile{"array_value", R"({"good": 1, "ads": {"units": [1]}})", "\"ads.units\""},
-                                           BadFile{"null_value", R"({"good": 1, "key": null})", "\"key\""},
-                                           BadFile{"number_beyond_double", R"({"good": 1, "ads": {"fill_rate": 1e400}})",
-                                                   "\"ads.fill_rate\" holds a number out of range"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileErrorTest,
+    ::testing::Values(BadFile{"not_json", R"({"good": 1,)", "not valid JSON"},
+                      BadFile{"not_object", R"([1, 2])", "top level"},
+                      BadFile{"array_value", R"({"good": 1, "ads": {"units": [1]}})", "\"ads.units\""},
+                      BadFile{"null_value", R"({"good": 1, "key": null})", "\"key\""},
+                      BadFile{"number_beyond_double", R"({"good": 1, "ads": {"fill_rate": 1e400}})",
+                              "\"ads.fill_rate\" holds a number out of range"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsTest, DeepNestingIsAnErrorNotAStackOverflow) {
     std::string text = R"({"good": 1, "a": )";
@@ -84,13 +87,16 @@ TEST_F(SettingsTest, DeepNestingIsAnErrorNotAStackOverflow) {
     const auto path = Write(text);
     const std::string error = desktop::LoadSettingsFile(path);
     EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_NE(error.find("\"a.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b\" nests objects deeper than 16 levels"), std::string::npos)
+    EXPECT_NE(error.find("\"a.b.b.b.b.b.b.b.b.b.b.b.b.b.b.b\" nests objects deeper than 16 levels"),
+              std::string::npos)
         << error;
     EXPECT_EQ(Settings::Get("good"), std::nullopt);
 }
 
 TEST_F(SettingsTest, LargeIntegersKeepTheirDigits) {
-    ASSERT_EQ(desktop::LoadSettingsFile(Write(R"({"big": 18446744073709551615, "low": -9223372036854775808})")), "");
+    ASSERT_EQ(
+        desktop::LoadSettingsFile(Write(R"({"big": 18446744073709551615, "low": -9223372036854775808})")),
+        "");
     EXPECT_EQ(Settings::Get("big"), "18446744073709551615");
     EXPECT_EQ(Settings::Get("low"), "-9223372036854775808");
 }
@@ -98,8 +104,10 @@ TEST_F(SettingsTest, LargeIntegersKeepTheirDigits) {
 TEST_F(SettingsTest, OnlyRegularFilesAreRead) {
     const auto fifo = dir / "fifo.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_NE(desktop::LoadSettingsFile(fifo.string()).find(fifo.string() + ": is not a regular file"), std::string::npos);
-    EXPECT_NE(desktop::LoadSettingsFile(dir.string()).find(dir.string() + ": is a folder, not a file"), std::string::npos);
+    EXPECT_NE(desktop::LoadSettingsFile(fifo.string()).find(fifo.string() + ": is not a regular file"),
+              std::string::npos);
+    EXPECT_NE(desktop::LoadSettingsFile(dir.string()).find(dir.string() + ": is a folder, not a file"),
+              std::string::npos);
 }
 
 struct PackKey {
@@ -117,7 +125,8 @@ TEST_P(PackSettingsTest, SetOnlyPerBuildValues) {
         EXPECT_EQ(error, "");
         return;
     }
-    EXPECT_NE(error.find(path + ": a content pack may not set \"" + GetParam().refused + "\""), std::string::npos)
+    EXPECT_NE(error.find(path + ": a content pack may not set \"" + GetParam().refused + "\""),
+              std::string::npos)
         << error;
     EXPECT_EQ(Settings::Get("ads.sdk_key"), std::nullopt) << "nothing of a refused file is set";
 }
@@ -130,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "store": {"app_details_link": "l", "more_apps_link": "m"},
                     "app": {"package_id": "p", "product_name": "n"}})",
                 ""},
-        PackKey{"wifi_command", R"({"ads": {"sdk_key": "k"}, "device": {"wifi_command": "sh -c 'touch /tmp/x'"}})",
+        PackKey{"wifi_command",
+                R"({"ads": {"sdk_key": "k"}, "device": {"wifi_command": "sh -c 'touch /tmp/x'"}})",
                 "device.wifi_command"},
         PackKey{"opener", R"({"device": {"opener": "sh"}})", "device.opener"},
         PackKey{"launch", R"({"device": {"launch": "always"}})", "device.launch"},
@@ -171,8 +181,9 @@ TEST_P(LinkSettingsTest, OnlyListedSchemesPass) {
         EXPECT_EQ(error, "");
         return;
     }
-    EXPECT_NE(error.find("settings file " + pack + ": \"store.more_apps_link\": the link \"" + c.packLink + "\""),
-              std::string::npos)
+    EXPECT_NE(
+        error.find("settings file " + pack + ": \"store.more_apps_link\": the link \"" + c.packLink + "\""),
+        std::string::npos)
         << error;
     EXPECT_NE(error.find(c.refusedBy), std::string::npos) << error;
 }

@@ -68,7 +68,8 @@ protected:
     void ExpectShowing(VideoPlayer& player, int frame) {
         EXPECT_EQ(player.frame(), frame);
         ASSERT_NE(player.targetTexture, nullptr);
-        EXPECT_NEAR(SquareLeft(*player.targetTexture), ExpectedLeft(frame), 2) << "picture of frame " << frame;
+        EXPECT_NEAR(SquareLeft(*player.targetTexture), ExpectedLeft(frame), 2)
+            << "picture of frame " << frame;
     }
 
     static media_test::TempDir* files;
@@ -294,7 +295,8 @@ TEST_P(BadVideoFileTest, LoadFailsWithAnErrorNamingTheFile) {
     EXPECT_EQ(VideoClip::Load(path), nullptr);
     bool named = false;
     for (const auto& line : world.console().Captured()) {
-        if (line.type == LogType::Error && line.message.find("'" + path + "'") != std::string::npos) named = true;
+        if (line.type == LogType::Error && line.message.find("'" + path + "'") != std::string::npos)
+            named = true;
     }
     EXPECT_TRUE(named) << "no error naming " << path;
 }
@@ -307,10 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       media_test::WriteBytes(path, std::string(4096, 'x') + "not a video");
                                   }},
                       BadFileCase{"SoundOnly", "tone.wav",
-                                  [](const std::string& path) { media_test::WriteWav(path, 1, 22050, 0.5, 440, 0.5); }},
+                                  [](const std::string& path) {
+                                      media_test::WriteWav(path, 1, 22050, 0.5, 440, 0.5);
+                                  }},
                       BadFileCase{"Truncated", "cut.mp4",
                                   [](const std::string& path) {
-                                      desktop::WriteTestClip(path + ".whole.mp4", kWidth, kHeight, 1.0, kFps, true);
+                                      desktop::WriteTestClip(path + ".whole.mp4", kWidth, kHeight, 1.0, kFps,
+                                                             true);
                                       const std::string whole = media_test::ReadBytes(path + ".whole.mp4");
                                       media_test::WriteBytes(path, whole.substr(0, whole.size() / 3));
                                   }}),

@@ -36,8 +36,8 @@ double PositionOf(float sample) { return sample / 1e-6; }
 TEST(VoiceMixerTest, MixesVoicesWithTheirGainsIntoBothChannels) {
     VoiceMixer mixer(kRate);
     auto half = engine::AudioClip::Create("half", std::vector<float>(4800, 0.5f), 1, kRate);
-    auto stereo = engine::AudioClip::Create("stereo", std::vector<float>{0.2f, -0.2f, 0.2f, -0.2f, 0.2f, -0.2f}, 2,
-                                            kRate);
+    auto stereo = engine::AudioClip::Create(
+        "stereo", std::vector<float>{0.2f, -0.2f, 0.2f, -0.2f, 0.2f, -0.2f}, 2, kRate);
     mixer.Publish({Voice(half, 0, 0.5f, false, 1), Voice(stereo, 0, 1, true, 2)});
     const auto out = Mix(mixer, 64);
     EXPECT_NEAR(out[0], 0.45f, 1e-6f);

@@ -90,7 +90,8 @@ AlbumTest::AlbumTest()
     world.Load("Startup");
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     // A sound service without clips: its sounds play silently.
-    GameObject::Create("AudioManager")->AddComponent<AudioManager>()->audioAsset = std::make_shared<AudioAsset>();
+    GameObject::Create("AudioManager")->AddComponent<AudioManager>()->audioAsset =
+        std::make_shared<AudioAsset>();
 }
 
 AlbumTest::~AlbumTest() {

@@ -33,7 +33,9 @@ public:
         calls.push_back({std::move(vertices), indices});
     }
     void DrawText(const Font*, int, std::string_view, const Rect&, TextAnchor, const Color&) override {}
-    void DrawStroke(const StrokeGeometry& stroke, const Rect& clip) override { strokes.push_back({stroke, clip}); }
+    void DrawStroke(const StrokeGeometry& stroke, const Rect& clip) override {
+        strokes.push_back({stroke, clip});
+    }
 
     static bool Near(const Color& a, const Color& b) {
         return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;

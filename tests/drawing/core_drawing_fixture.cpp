@@ -12,9 +12,9 @@
 #include "drawing/shapes_manager.h"
 #include "drawing/tool.h"
 #include "drawing/web_print.h"
+#include "drawing_fixture.h"
 #include "frame/audio/audio_asset.h"
 #include "frame/audio/audio_manager.h"
-#include "drawing_fixture.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -157,7 +157,8 @@ DrawingTest::~DrawingTest() {
 
 void DrawingTest::InstallSilentAudio() {
     if (FindObjectOfType<AudioManager>()) return;
-    GameObject::Create("AudioManager")->AddComponent<AudioManager>()->audioAsset = std::make_shared<AudioAsset>();
+    GameObject::Create("AudioManager")->AddComponent<AudioManager>()->audioAsset =
+        std::make_shared<AudioAsset>();
 }
 
 void DrawingTest::OpenGame() {

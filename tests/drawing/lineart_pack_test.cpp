@@ -159,11 +159,13 @@ TEST(ColouringBookTool, CheckAndPackRefuseAPictureBeyondTheLimitsAlike) {
     const fs::path drop = Scratch("oversized");
     const fs::path big = drop / "Huge.png";
     std::ofstream file(big, std::ios::binary);
-    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 0, 0x10, 0x01, 0, 0, 0x10, 0x01, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char header[] = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0, 0,
+                                    13,   'I',  'H', 'D', 'R',  0,    0,    0x10, 0x01, 0, 0,
+                                    0x10, 0x01, 8,   6,   0,    0,    0,    0,    0,    0, 0};
     file.write(reinterpret_cast<const char*>(header), sizeof header);
     file.close();
-    const std::string refusal = big.string() + ": the picture is 4097x4097 pixels, more than 4096 pixels a side";
+    const std::string refusal =
+        big.string() + ": the picture is 4097x4097 pixels, more than 4096 pixels a side";
     const std::pair<const char*, std::function<void()>> tools[] = {
         {"check", [&] { lineart::LoadPicture(big); }},
         {"pack", [&] { lineart::BuildBook(Scratch("oversized-pack"), {}, drop, SmallBook()); }},

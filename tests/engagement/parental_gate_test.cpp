@@ -43,13 +43,13 @@ protected:
         gate->numberWords = kWords;
         gate->content = engine::GameObject::CreateUI("Card", object->transform());
         gate->content->SetActive(false);
-        gate->questionText =
-            engine::GameObject::CreateUI("Question", gate->content->transform())->AddComponent<engine::Text>();
+        gate->questionText = engine::GameObject::CreateUI("Question", gate->content->transform())
+                                 ->AddComponent<engine::Text>();
         for (int i = 0; i < ParentalGate::kKeys; ++i) {
             const std::string name = "GateNumber-" + std::to_string(i + 1);
             auto* button = engine::GameObject::CreateUI(name, gate->content->transform());
-            gate->numberLabels.emplace_back(
-                engine::GameObject::CreateUI(name + "Label", button->transform())->AddComponent<engine::Text>());
+            gate->numberLabels.emplace_back(engine::GameObject::CreateUI(name + "Label", button->transform())
+                                                ->AddComponent<engine::Text>());
             gate->numberButtons.emplace_back(button->AddComponent<engine::Button>());
         }
         gate->btnClose = engine::GameObject::CreateUI("CloseParentalGate", gate->content->transform())

@@ -49,10 +49,12 @@ TEST_F(ConnectivityTest, AsANoticeThePanelNeverBlocksAndWhatNeedsTheNetworkSaysS
     EXPECT_FALSE(Shown()) << "stories and pictures are in the app: nothing blocks them";
     EXPECT_FALSE(PopupInternetConnection::NeedsNetwork("the store"));
     EXPECT_EQ(device->toastShown(), "No internet connection: the store needs the internet");
-    EXPECT_EQ(world.CountLogged(LogType::Log, "Toast: No internet connection: the store needs the internet"), 1);
+    EXPECT_EQ(world.CountLogged(LogType::Log, "Toast: No internet connection: the store needs the internet"),
+              1);
     Set("device.network", "reachable");
     EXPECT_TRUE(PopupInternetConnection::NeedsNetwork("the store"));
-    EXPECT_EQ(world.CountLogged(LogType::Log, "Toast: No internet connection: the store needs the internet"), 1);
+    EXPECT_EQ(world.CountLogged(LogType::Log, "Toast: No internet connection: the store needs the internet"),
+              1);
 }
 
 TEST_F(ConnectivityTest, BlockingByDefaultWhatNeedsTheNetworkGoesOnAsItAlwaysHas) {
@@ -68,8 +70,9 @@ TEST_F(ConnectivityTest, AnUnknownPromptModeIsReportedAndBlocks) {
     Set("device.network", "none");
     world.Step();
     EXPECT_TRUE(Shown());
-    EXPECT_TRUE(world.Logged(LogType::Error,
-                             "setting engagement.offline_prompt: 'sometimes' is not one of block, notice; using block"));
+    EXPECT_TRUE(world.Logged(
+        LogType::Error,
+        "setting engagement.offline_prompt: 'sometimes' is not one of block, notice; using block"));
 }
 
 TEST_F(ConnectivityTest, OkOpensTheWifiSettingsAndLeavesThePanelUntilTheConnectionReturns) {

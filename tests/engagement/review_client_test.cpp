@@ -88,7 +88,8 @@ TEST_F(ReviewClientTest, TheStorePageIsTheConfiguredLinkAsTheMenuOpensIt) {
     Set("store_review.request", "fail");
     client->StartRequestReview();
     world.StepSeconds(1.0f);
-    EXPECT_EQ(device->urls, std::vector<std::string>{"https://store.example/apps/details?id=org.example.lexibo"});
+    EXPECT_EQ(device->urls,
+              std::vector<std::string>{"https://store.example/apps/details?id=org.example.lexibo"});
 }
 
 TEST_F(ReviewClientTest, ThePackageIdentifierIsPercentEncodedAsTheIdValue) {

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "support/test_world.h"
 #include "platform/dispatcher.h"
+#include "support/test_world.h"
 
 using namespace engine;
 using testing_world::TestWorld;

@@ -91,8 +91,8 @@ TEST_F(LifecycleTest, CreationOrderUnlessTheTypeDeclaresAnExecutionOrder) {
     world.Step();
     Take();
     world.Step();
-    EXPECT_EQ(Take(), (Lines{"early.Update", "first.Update", "second.Update", "early.LateUpdate", "first.LateUpdate",
-                             "second.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"early.Update", "first.Update", "second.Update", "early.LateUpdate",
+                             "first.LateUpdate", "second.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheWholeHierarchy) {

@@ -83,7 +83,8 @@ TEST_F(ObjectsTest, TemplatesStayDormantAndOutOfLookups) {
     copy->name = "Shape-7";
     EXPECT_EQ(copy->GetComponent<Holder>()->awakes, 1);
     EXPECT_EQ(copy->GetComponent<Holder>()->value, 5);
-    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3)) << "the template's local placement is kept";
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3))
+        << "the template's local placement is kept";
     EXPECT_EQ(copy->transform()->localScale(), Vector3(2, 2, 2));
     EXPECT_TRUE(holder->gameObject() == templ);
     EXPECT_EQ(GameObject::Find("parent/Shape-7"), copy);
@@ -137,7 +138,8 @@ TEST_F(ObjectsTest, SendMessageReachesEveryRegisteredComponent) {
     public:
         std::vector<int> heard;
         void Awake() override {
-            RegisterMessage("OnChangeGroup", [this](const std::any& arg) { heard.push_back(std::any_cast<int>(arg)); });
+            RegisterMessage("OnChangeGroup",
+                            [this](const std::any& arg) { heard.push_back(std::any_cast<int>(arg)); });
         }
     };
     auto* object = GameObject::Create("holder");

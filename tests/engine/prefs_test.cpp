@@ -25,8 +25,8 @@
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/prefs/sqlite_preference_store.h"
 #include "platform/console.h"
-#include "web/browser_preference_store.h"
 #include "support/web_storage_double.h"
+#include "web/browser_preference_store.h"
 
 namespace engine {
 namespace {
@@ -300,12 +300,16 @@ TEST_P(PrefsStoreContract, DeleteKeyAndDeleteAll) {
     ExpectAbsent(*store, "c");
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, PrefsStoreContract, ::testing::Values(Impl::Memory, Impl::Sqlite, Impl::Browser),
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsStoreContract,
+                         ::testing::Values(Impl::Memory, Impl::Sqlite, Impl::Browser),
                          [](const auto& param_info) {
                              switch (param_info.param) {
-                                 case Impl::Memory: return "Memory";
-                                 case Impl::Sqlite: return "Sqlite";
-                                 default: return "Browser";
+                                 case Impl::Memory:
+                                     return "Memory";
+                                 case Impl::Sqlite:
+                                     return "Sqlite";
+                                 default:
+                                     return "Browser";
                              }
                          });
 
@@ -731,7 +735,8 @@ INSTANTIATE_TEST_SUITE_P(Prefs, PrefsSqliteUnopenable,
                                            Unopenable{"PathIsALink",
                                                       [](const fs::path& dir) {
                                                           WriteFile(dir / "elsewhere.db", "");
-                                                          fs::create_symlink(dir / "elsewhere.db", dir / "prefs.db");
+                                                          fs::create_symlink(dir / "elsewhere.db",
+                                                                             dir / "prefs.db");
                                                           return dir / "prefs.db";
                                                       }},
                                            Unopenable{"ParentIsAFile",

@@ -160,7 +160,9 @@ TEST_F(RoutineTest, WaitingOnAnotherRoutine) {
 class Caller : public Component {
 public:
     int calls = 0;
-    void Awake() override { RegisterOperation("Retry", [this] { ++calls; }); }
+    void Awake() override {
+        RegisterOperation("Retry", [this] { ++calls; });
+    }
 };
 
 TEST(InvokeTest, DelayedCallRunsOnceAfterScaledSecondsAndCanBeCancelled) {

@@ -23,7 +23,8 @@ public:
 class Local : public Component {
 public:
     void Awake() override {
-        if (journal) journal->push_back(name() + " awake, finds " + std::to_string(FindObjectsOfType<Local>().size()));
+        if (journal)
+            journal->push_back(name() + " awake, finds " + std::to_string(FindObjectsOfType<Local>().size()));
     }
     void OnDestroy() override {
         if (journal) journal->push_back(name() + " destroyed");
@@ -63,7 +64,8 @@ TEST_F(SceneTest, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_EQ(world.ActiveSceneName(), "Main");
     // The old scene is gone before the new one is created, and the new one's objects all exist
     // before the first creation call.
-    EXPECT_EQ(log, (std::vector<std::string>{"boot-local destroyed", "menu-a awake, finds 2", "menu-b awake, finds 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"boot-local destroyed", "menu-a awake, finds 2",
+                                             "menu-b awake, finds 2"}));
     EXPECT_NE(world.Find("services"), nullptr);
     EXPECT_EQ(world.Find("boot-local"), nullptr);
 }

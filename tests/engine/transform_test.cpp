@@ -65,12 +65,14 @@ TEST_F(TransformTest, RotateInOwnOrWorldSpace) {
     auto* t = GameObject::Create("t")->transform();
     t->SetEulerAngles({90, 0, 0});
     t->Rotate(Vector3::up(), 90, Space::Self);
-    ExpectNear(t->forward(), Quaternion::Euler(90, 0, 0) * (Quaternion::AngleAxis(90, Vector3::up()) * Vector3::forward()));
+    ExpectNear(t->forward(),
+               Quaternion::Euler(90, 0, 0) * (Quaternion::AngleAxis(90, Vector3::up()) * Vector3::forward()));
 
     auto* w = GameObject::Create("w")->transform();
     w->SetEulerAngles({90, 0, 0});
     w->Rotate(Vector3::up(), 90, Space::World);
-    ExpectNear(w->forward(), Quaternion::AngleAxis(90, Vector3::up()) * (Quaternion::Euler(90, 0, 0) * Vector3::forward()));
+    ExpectNear(w->forward(),
+               Quaternion::AngleAxis(90, Vector3::up()) * (Quaternion::Euler(90, 0, 0) * Vector3::forward()));
 }
 
 TEST_F(TransformTest, RectTransformPlacesItselfInsideItsParentRect) {

@@ -24,7 +24,9 @@ class MusicDuckingTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         desktop::InstallMediaLoaders();
-        ClipPath() = (std::filesystem::temp_directory_path() / ("lexibo-ducking-" + std::to_string(::getpid()) + ".mp4")).string();
+        ClipPath() = (std::filesystem::temp_directory_path() /
+                      ("lexibo-ducking-" + std::to_string(::getpid()) + ".mp4"))
+                         .string();
         desktop::WriteTestClip(ClipPath(), 64, 48, 1.0, 16, true);
     }
     static void TearDownTestSuite() { std::filesystem::remove(ClipPath()); }
@@ -68,7 +70,7 @@ TEST_F(MusicDuckingTest, TheMusicFadesTwelveDecibelsDownUnderAClipAndBackAfterIt
     EXPECT_GT(Volume(), 0.1f);
     Step(0.5f);
     EXPECT_FLOAT_EQ(Volume(), 0.1f);  // -12 dB: a quarter of the amplitude
-    Step(0.5f);                        // the one-second clip has ended
+    Step(0.5f);                       // the one-second clip has ended
     EXPECT_FALSE(video->isPlaying());
     EXPECT_GT(Volume(), 0.1f);
     Step(0.5f);

@@ -1,7 +1,7 @@
 // Checks the driver's `dump-ui` files of one window size against the rules a child's fingers
 // need: every control on screen at least 120 layout pixels a side (unless a strip has scrolled
-// part of it out of view) and 16 from the next, inside the window, with a picture. Usage: ui_layout_check WIDTH HEIGHT FILE.json...
-// Prints one line per fault and exits 1 when there is any.
+// part of it out of view) and 16 from the next, inside the window, with a picture. Usage: ui_layout_check
+// WIDTH HEIGHT FILE.json... Prints one line per fault and exits 1 when there is any.
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +78,8 @@ void Check(const std::string& file, float width, float height, std::vector<std::
             if (Contains(a, b) || Contains(b, a)) continue;
             if (Gap(a, b) < kMinGap * scale - kSlack) {
                 faults.push_back(file + ": " + a.name + " and " + b.name + " are " +
-                                 std::to_string(std::lround(Gap(a, b) / scale)) + " layout pixels apart, under 16");
+                                 std::to_string(std::lround(Gap(a, b) / scale)) +
+                                 " layout pixels apart, under 16");
             }
         }
     }

@@ -87,7 +87,8 @@ bool KillOnce(const fs::path& dir, std::mt19937& random, int& committed, Tally& 
     int first = committed;
     if (WaitsForASave(tally.kills)) {
         pollfd ready{pipeEnds[0], POLLIN, 0};
-        if (::poll(&ready, 1, kFirstSaveTimeoutMs) != 1 || ::read(pipeEnds[0], &first, sizeof first) != sizeof first)
+        if (::poll(&ready, 1, kFirstSaveTimeoutMs) != 1 ||
+            ::read(pipeEnds[0], &first, sizeof first) != sizeof first)
             ++tally.stalled;
     }
     std::uniform_int_distribution<int> delay(0, 20000);

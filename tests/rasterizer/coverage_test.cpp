@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "rasterizer/exact_coverage.h"
 #include "render/software_rasterizer.h"
 #include "render/stroke_coverage.h"
-#include "rasterizer/exact_coverage.h"
 
 namespace {
 
-using render::PixelBuffer;
-using render::SoftwareRasterizer;
 using engine::Color;
 using engine::Vector2;
 using engine::Vertex2D;
+using render::PixelBuffer;
+using render::SoftwareRasterizer;
 using render_testing::Corner;
 using render_testing::ExactCoverage;
 using render_testing::Polygon;

@@ -14,14 +14,14 @@
 
 namespace {
 
-using render::PixelBuffer;
-using render::Sampling;
-using render::SoftwareRasterizer;
-using render::TextureImage;
 using engine::Color;
 using engine::FilterMode;
 using engine::Vertex2D;
 using engine::WrapMode;
+using render::PixelBuffer;
+using render::Sampling;
+using render::SoftwareRasterizer;
+using render::TextureImage;
 
 constexpr int kSize = 40, kSide = 16;
 
@@ -30,7 +30,9 @@ constexpr int kSize = 40, kSide = 16;
 TextureImage Disc(bool full) {
     // Straight alpha, R in the low byte, as textures keep their pixels.
     const auto pack = [](float r, float g, float b, float a) {
-        const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        const auto byte = [](float v) {
+            return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+        };
         return byte(r) | (byte(g) << 8) | (byte(b) << 16) | (byte(a) << 24);
     };
     std::vector<std::uint32_t> pixels;
@@ -83,16 +85,18 @@ TEST_P(OneColourTextureTest, DrawsAsTheSameTexelsKeptInFull) {
     ASSERT_FALSE(full.oneColor());
     EXPECT_EQ(compact.alphas.size(), static_cast<std::size_t>(kSide * kSide));
     const auto a = Draw(compact, GetParam()), b = Draw(full, GetParam());
-    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "pixel " << i % kSize << ", " << i / kSize;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i], b[i]) << "pixel " << i % kSize << ", " << i / kSize;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, OneColourTextureTest,
-    ::testing::Values(Placement{"StraightFiltered", 0, {FilterMode::Bilinear, WrapMode::Clamp}, Color::white()},
-                      Placement{"StraightPoint", 0, {FilterMode::Point, WrapMode::Repeat}, Color::white()},
-                      Placement{"StraightTinted", 0, {FilterMode::Bilinear, WrapMode::Repeat}, Color(1, 0.5f, 0.5f, 0.7f)},
-                      Placement{"TurnedFiltered", 0.4f, {FilterMode::Bilinear, WrapMode::Clamp}, Color::white()},
-                      Placement{"TurnedPointTinted", 1.1f, {FilterMode::Point, WrapMode::Clamp}, Color(0.5f, 1, 1, 0.8f)}),
+    ::testing::Values(
+        Placement{"StraightFiltered", 0, {FilterMode::Bilinear, WrapMode::Clamp}, Color::white()},
+        Placement{"StraightPoint", 0, {FilterMode::Point, WrapMode::Repeat}, Color::white()},
+        Placement{"StraightTinted", 0, {FilterMode::Bilinear, WrapMode::Repeat}, Color(1, 0.5f, 0.5f, 0.7f)},
+        Placement{"TurnedFiltered", 0.4f, {FilterMode::Bilinear, WrapMode::Clamp}, Color::white()},
+        Placement{"TurnedPointTinted", 1.1f, {FilterMode::Point, WrapMode::Clamp}, Color(0.5f, 1, 1, 0.8f)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "render/software_rasterizer.h"
 #include "rasterizer/exact_coverage.h"
+#include "render/software_rasterizer.h"
 
 namespace {
 
-using render::PixelBuffer;
-using render::Sampling;
-using render::SoftwareRasterizer;
-using render::TextureImage;
 using engine::Color;
 using engine::FilterMode;
 using engine::Vector2;
 using engine::Vertex2D;
 using engine::WrapMode;
+using render::PixelBuffer;
+using render::Sampling;
+using render::SoftwareRasterizer;
+using render::TextureImage;
 
 constexpr int kSize = 32;
 constexpr std::uint32_t kBlack = 0xFF000000u;
@@ -81,7 +81,9 @@ Mesh QuadAsTriangles(float x0, float y0, float x1, float y1, Color color = Color
 
 // Packed as engine::Texture keeps its pixels: straight alpha, R in the low byte.
 std::uint32_t Packed(const Color& c) {
-    const auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const auto channel = [](float v) {
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return channel(c.r) | channel(c.g) << 8 | channel(c.b) << 16 | channel(c.a) << 24;
 }
 
@@ -403,8 +405,8 @@ TEST_P(Strips, SharedVerticesDrawTheSameAsSeparateTriangles) {
         const float half = (3 + (GetParam().endWidth / 2 - 3) * t);
         const Color from(0.9f, 0.2f, 0.1f, 0.8f);
         const Color& to = GetParam().endColor;
-        const Color color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                          from.a + (to.a - from.a) * t);
+        const Color color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                          from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t);
         strip.vertices.push_back({centre + Vector2(-0.6f, 0.8f) * half, color, {t * 3, 1}});
         strip.vertices.push_back({centre - Vector2(-0.6f, 0.8f) * half, color, {t * 3, 0}});
     }

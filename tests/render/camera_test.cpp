@@ -53,12 +53,11 @@ TEST_P(CameraRoundTrip, ScreenAndWorldPointsMapBackToThemselves) {
     ExpectNear(camera_->ScreenToViewportPoint(screen), camera_->WorldToViewportPoint(world));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cameras, CameraRoundTrip,
-    ::testing::Values(RoundTripCase{"Centred", {0, 0, -10}, 0, {1.5f, -2.25f, 0}},
-                      RoundTripCase{"Moved", {3, -4, -10}, 0, {-7, 9, 2}},
-                      RoundTripCase{"Rolled", {1, 1, -10}, 30, {2, 3, 0}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
+                         ::testing::Values(RoundTripCase{"Centred", {0, 0, -10}, 0, {1.5f, -2.25f, 0}},
+                                           RoundTripCase{"Moved", {3, -4, -10}, 0, {-7, 9, 2}},
+                                           RoundTripCase{"Rolled", {1, 1, -10}, 30, {2, 3, 0}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RenderTest, MovingTheCameraMovesWhatItShows) {
     AddSprite("Sprite", {2, 0, 0}, 1, engine::Color::red());

@@ -24,7 +24,8 @@ TEST_F(LineTest, ThickLineCoversItsWidthAndNothingFarFromIt) {
     AddLine({{-2, 0}, {2, 0}}, 1);
     const auto frame = Render();
     for (float x : {-1.8f, -1.0f, 0.0f, 1.0f, 1.8f}) {
-        for (float y : {-0.4f, 0.0f, 0.4f}) EXPECT_TRUE(Near(At(*frame, x, y), Color::red())) << x << ", " << y;
+        for (float y : {-0.4f, 0.0f, 0.4f})
+            EXPECT_TRUE(Near(At(*frame, x, y), Color::red())) << x << ", " << y;
     }
     for (auto [x, y] : {std::pair{0.0f, 0.7f}, {0.0f, -0.7f}, {0.0f, 2.0f}, {-3.0f, 0.0f}, {3.0f, 3.0f}}) {
         EXPECT_TRUE(Near(At(*frame, x, y), Color::black())) << x << ", " << y;
@@ -49,10 +50,12 @@ TEST_P(LineCapTest, RoundCapsReachPastTheEndPointAndSquareOnesStopThere) {
     EXPECT_TRUE(Near(At(*frame, 2.4f, 0.4f), Color::black()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Caps, LineCapTest, ::testing::Values(CapCase{0, false}, CapCase{1, true}, CapCase{8, true}),
+INSTANTIATE_TEST_SUITE_P(Caps, LineCapTest,
+                         ::testing::Values(CapCase{0, false}, CapCase{1, true}, CapCase{8, true}),
                          [](const auto& param) {
-                             return param.param.capVertices == 0 ? std::string("Square")
-                                                                : "Round" + std::to_string(param.param.capVertices);
+                             return param.param.capVertices == 0
+                                        ? std::string("Square")
+                                        : "Round" + std::to_string(param.param.capVertices);
                          });
 
 TEST_F(LineTest, GradientColoursShowAtTheTwoEnds) {
@@ -94,7 +97,8 @@ TEST_P(LineJoinTest, JoinsLeaveNoGapOnTheOutsideOfATurn) {
     const auto frame = Render();
     // Inside the wedge that two plain segment ends leave open at the corner.
     EXPECT_TRUE(Near(At(*frame, 0.25f, -0.25f), Color::red()));
-    EXPECT_TRUE(Near(At(*frame, 0.45f, -0.45f), GetParam().fillsTheSquareCorner ? Color::red() : Color::black()));
+    EXPECT_TRUE(
+        Near(At(*frame, 0.45f, -0.45f), GetParam().fillsTheSquareCorner ? Color::red() : Color::black()));
     EXPECT_TRUE(Near(At(*frame, 1.0f, -1.0f), Color::black()));
 }
 

@@ -64,9 +64,9 @@ protected:
     static ::testing::AssertionResult Same(const Texture& a, const Texture& b) {
         for (std::size_t i = 0; i < a.pixels().size(); ++i) {
             if (a.pixels()[i] != b.pixels()[i]) {
-                return ::testing::AssertionFailure() << "pixel " << i % kWidth << ", " << i / kWidth << " is "
-                                                     << std::hex << a.pixels()[i] << ", from scratch "
-                                                     << b.pixels()[i];
+                return ::testing::AssertionFailure()
+                       << "pixel " << i % kWidth << ", " << i / kWidth << " is " << std::hex << a.pixels()[i]
+                       << ", from scratch " << b.pixels()[i];
             }
         }
         return ::testing::AssertionSuccess();
@@ -126,7 +126,8 @@ TEST_P(GestureTest, DrawsWhatItKeptScaledThenExactlyOnceStill) {
     world_.Step();
     EXPECT_TRUE(Same(*target_->Capture(), *Fresh())) << "once the view holds still";
     if (!gesture.redrawsAll) {
-        EXPECT_EQ(target_->strokesRasterised(), rasterised + lines_.size()) << "each line once, at the final scale";
+        EXPECT_EQ(target_->strokesRasterised(), rasterised + lines_.size())
+            << "each line once, at the final scale";
     }
     EXPECT_EQ(target_->cachedStrokeCount(), lines_.size());
     world_.Step();

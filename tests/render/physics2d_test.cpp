@@ -65,50 +65,58 @@ TEST_P(ColliderKinds, RayFromTheLeftEntersAtTheNearSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColliderKinds,
-    ::testing::Values(
-        ShapeCase{"Box",
-                  [](engine::GameObject* o) {
-                      auto* box = o->AddComponent<engine::BoxCollider2D>();
-                      box->size = {2, 1};
-                      return box;
-                  },
-                  5, {-1, 0}, 1e-3f},
-        ShapeCase{"ScaledRotatedBox",
-                  [](engine::GameObject* o) {
-                      // 2x1 turned upright, then doubled: 2 wide and 4 tall.
-                      o->transform()->SetEulerAngles({0, 0, 90});
-                      o->transform()->SetLocalScale({2, 2, 1});
-                      auto* box = o->AddComponent<engine::BoxCollider2D>();
-                      box->size = {2, 1};
-                      return box;
-                  },
-                  5, {-1, 0}, 1e-3f},
-        ShapeCase{"OffsetCircle",
-                  [](engine::GameObject* o) {
-                      auto* circle = o->AddComponent<engine::CircleCollider2D>();
-                      circle->radius = 0.5f;
-                      circle->offset = {1, 0};  // scaled with the shape: centre at x = 3
-                      o->transform()->SetLocalScale({2, 0.5f, 1});  // the larger scale wins: radius 1
-                      return circle;
-                  },
-                  7, {-1, 0}, 1e-3f},
-        ShapeCase{"Triangle",
-                  [](engine::GameObject* o) {
-                      auto* polygon = o->AddComponent<engine::PolygonCollider2D>();
-                      polygon->SetPoints({{0, 1}, {-1, -1}, {1, -1}});
-                      return polygon;
-                  },
-                  5.5f, Vector2(-2, 1).normalized(), 1e-3f},
-        ShapeCase{"PixelMask",
-                  [](engine::GameObject* o) {
-                      auto* mask = o->AddComponent<engine::PixelMaskCollider2D>();
-                      auto texture = std::make_shared<engine::Texture>(8, 8);
-                      texture->Fill(engine::Color::white());
-                      mask->texture = texture;
-                      mask->rect = {-1, -1, 2, 2};
-                      return mask;
-                  },
-                  5, {-1, 0}, 0.02f}),
+    ::testing::Values(ShapeCase{"Box",
+                                [](engine::GameObject* o) {
+                                    auto* box = o->AddComponent<engine::BoxCollider2D>();
+                                    box->size = {2, 1};
+                                    return box;
+                                },
+                                5,
+                                {-1, 0},
+                                1e-3f},
+                      ShapeCase{"ScaledRotatedBox",
+                                [](engine::GameObject* o) {
+                                    // 2x1 turned upright, then doubled: 2 wide and 4 tall.
+                                    o->transform()->SetEulerAngles({0, 0, 90});
+                                    o->transform()->SetLocalScale({2, 2, 1});
+                                    auto* box = o->AddComponent<engine::BoxCollider2D>();
+                                    box->size = {2, 1};
+                                    return box;
+                                },
+                                5,
+                                {-1, 0},
+                                1e-3f},
+                      ShapeCase{
+                          "OffsetCircle",
+                          [](engine::GameObject* o) {
+                              auto* circle = o->AddComponent<engine::CircleCollider2D>();
+                              circle->radius = 0.5f;
+                              circle->offset = {1, 0};  // scaled with the shape: centre at x = 3
+                              o->transform()->SetLocalScale({2, 0.5f, 1});  // the larger scale wins: radius 1
+                              return circle;
+                          },
+                          7,
+                          {-1, 0},
+                          1e-3f},
+                      ShapeCase{"Triangle",
+                                [](engine::GameObject* o) {
+                                    auto* polygon = o->AddComponent<engine::PolygonCollider2D>();
+                                    polygon->SetPoints({{0, 1}, {-1, -1}, {1, -1}});
+                                    return polygon;
+                                },
+                                5.5f, Vector2(-2, 1).normalized(), 1e-3f},
+                      ShapeCase{"PixelMask",
+                                [](engine::GameObject* o) {
+                                    auto* mask = o->AddComponent<engine::PixelMaskCollider2D>();
+                                    auto texture = std::make_shared<engine::Texture>(8, 8);
+                                    texture->Fill(engine::Color::white());
+                                    mask->texture = texture;
+                                    mask->rect = {-1, -1, 2, 2};
+                                    return mask;
+                                },
+                                5,
+                                {-1, 0},
+                                0.02f}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Physics2DTest, ARayStartingInsideHitsAtItsOrigin) {
@@ -127,7 +135,8 @@ TEST_F(Physics2DTest, ZeroDirectionAsksWhatHoldsThePointTopmostFirst) {
     drawnOnTop->gameObject()->AddComponent<engine::SpriteRenderer>()->sortingOrder = 5;
 
     EXPECT_EQ(Physics2D::Raycast({0.2f, 0}, Vector2::zero()).collider, drawnOnTop);
-    EXPECT_EQ(Physics2D::Raycast({0.7f, 0}, Vector2::zero()).collider, above) << "later in the hierarchy is on top";
+    EXPECT_EQ(Physics2D::Raycast({0.7f, 0}, Vector2::zero()).collider, above)
+        << "later in the hierarchy is on top";
     const auto all = Physics2D::RaycastAll({0.2f, 0}, Vector2::zero());
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].collider, drawnOnTop);
@@ -161,8 +170,10 @@ TEST_F(Physics2DTest, LayerMasksAndTheIgnoreRaycastLayerFilter) {
     water->gameObject()->layer = engine::LayerMask::NameToLayer("Water");
 
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider, water);
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, engine::Mathf::Infinity, Physics2D::AllLayers).collider, ignored);
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, engine::Mathf::Infinity, engine::LayerMask::GetMask({"UI"})));
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, engine::Mathf::Infinity, Physics2D::AllLayers).collider,
+              ignored);
+    EXPECT_FALSE(
+        Physics2D::Raycast({0, 0}, {1, 0}, engine::Mathf::Infinity, engine::LayerMask::GetMask({"UI"})));
     EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
 }
 

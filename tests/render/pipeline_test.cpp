@@ -75,9 +75,11 @@ TEST_F(RenderTest, SpriteFollowsRotationScaleAndPivot) {
 
     sprite->transform()->SetEulerAngles({0, 0, 0});
     sprite->transform()->SetLocalScale({1, 1, 1});
-    sprite->sprite = std::make_shared<engine::Sprite>(WhiteTexture(), engine::Rect(0, 0, 8, 8), engine::Vector2{0, 0}, 8);
+    sprite->sprite =
+        std::make_shared<engine::Sprite>(WhiteTexture(), engine::Rect(0, 0, 8, 8), engine::Vector2{0, 0}, 8);
     frame = Render();
-    EXPECT_TRUE(Near(At(*frame, 0.5f, 0.5f), Color::red())) << "pivot at the bottom left: the sprite sits up right";
+    EXPECT_TRUE(Near(At(*frame, 0.5f, 0.5f), Color::red()))
+        << "pivot at the bottom left: the sprite sits up right";
     EXPECT_TRUE(Near(At(*frame, -0.5f, -0.5f), Color::black()));
 }
 
@@ -152,7 +154,8 @@ TEST_F(RenderTest, OverlayPassesRunAfterTheCamerasInOrder) {
     auto& pipeline = world_.world().Extension<engine::RenderPipeline>();
     std::vector<std::string> ran;
     const auto fill = [](engine::DrawTarget& target, Color color) {
-        const std::vector<engine::Vertex2D> quad{{{0, 0}, color, {}}, {{32, 0}, color, {}}, {{32, 64}, color, {}}, {{0, 64}, color, {}}};
+        const std::vector<engine::Vertex2D> quad{
+            {{0, 0}, color, {}}, {{32, 0}, color, {}}, {{32, 64}, color, {}}, {{0, 64}, color, {}}};
         target.DrawGeometry(nullptr, quad, {0, 1, 2, 0, 2, 3});
     };
     pipeline.AddOverlayPass(20, [&](engine::DrawTarget& target) {
@@ -178,7 +181,9 @@ TEST_F(RenderTest, ARendererThatThrowsIsLoggedAndTheFrameGoesOn) {
     world_.ExpectLogged("broken renderer");
     struct Broken : engine::Renderer {
         engine::Bounds bounds() const override { return {}; }
-        void Draw(engine::DrawTarget&, const engine::Camera&) override { throw std::runtime_error("broken renderer"); }
+        void Draw(engine::DrawTarget&, const engine::Camera&) override {
+            throw std::runtime_error("broken renderer");
+        }
     };
     engine::GameObject::Create("Broken")->AddComponent<Broken>();
     AddSprite("After", {0, 0, 0}, 2, Color::green())->sortingOrder = 1;

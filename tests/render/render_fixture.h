@@ -51,7 +51,8 @@ protected:
     }
 
     // A sprite of `units` world units square, centred on `position`.
-    engine::SpriteRenderer* AddSprite(const char* name, engine::Vector3 position, float units, engine::Color color) {
+    engine::SpriteRenderer* AddSprite(const char* name, engine::Vector3 position, float units,
+                                      engine::Color color) {
         auto* object = engine::GameObject::Create(name);
         object->transform()->SetPosition(position);
         auto* renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -66,11 +67,14 @@ protected:
 };
 
 // Colours compared by 8-bit channels within a tolerance.
-inline ::testing::AssertionResult Near(const engine::Color& actual, const engine::Color& expected, float tolerance = 0.03f) {
-    const bool close = std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
-                       std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance;
+inline ::testing::AssertionResult Near(const engine::Color& actual, const engine::Color& expected,
+                                       float tolerance = 0.03f) {
+    const bool close =
+        std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+        std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance;
     if (close) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << actual.ToString() << ", expected " << expected.ToString();
+    return ::testing::AssertionFailure()
+           << "got " << actual.ToString() << ", expected " << expected.ToString();
 }
 
 }  // namespace render_testing

@@ -1,8 +1,8 @@
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "render_fixture.h"
 
@@ -95,8 +95,9 @@ struct AlignCase {
 };
 
 const char* AnchorName(TextAnchor anchor) {
-    static const char* const names[] = {"UpperLeft",   "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+    static const char* const names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                        "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                        "LowerLeft",  "LowerCenter",  "LowerRight"};
     return names[static_cast<int>(anchor)];
 }
 
@@ -111,7 +112,8 @@ TEST_P(TextAlignment, TextSitsInsideItsAreaWhereTheAnchorSays) {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             if (frame->GetPixel(x, y).r < 0.5f) continue;
-            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+            maxY = std::max(maxY, y);
         }
     }
     ASSERT_GE(maxX, 0) << "no text drawn";
@@ -135,7 +137,8 @@ TEST_F(SdlTargetTest, LongTextWrapsAtTheAreaWidth) {
     const engine::Vector2 line = target_->MeasureText(nullptr, 12, "word word word word");
     EXPECT_GT(line.x, 60);
     target_->Clear(Color::black());
-    target_->DrawText(nullptr, 12, "word word word word", {0, 0, 64, 64}, TextAnchor::UpperLeft, Color::white());
+    target_->DrawText(nullptr, 12, "word word word word", {0, 0, 64, 64}, TextAnchor::UpperLeft,
+                      Color::white());
     const auto frame = target_->Capture();
     int rows = 0;
     for (int y = 0; y < 64; ++y) {

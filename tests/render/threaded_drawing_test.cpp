@@ -96,9 +96,10 @@ protected:
             const auto other = targets_[t]->Capture();
             for (std::size_t i = 0; i < one->pixels().size(); ++i) {
                 if (one->pixels()[i] != other->pixels()[i]) {
-                    return ::testing::AssertionFailure() << "pixel " << i % kWidth << ", " << i / kWidth << " on "
-                                                         << t + 1 << " threads is " << std::hex << other->pixels()[i]
-                                                         << ", on one " << one->pixels()[i];
+                    return ::testing::AssertionFailure()
+                           << "pixel " << i % kWidth << ", " << i / kWidth << " on " << t + 1
+                           << " threads is " << std::hex << other->pixels()[i] << ", on one "
+                           << one->pixels()[i];
                 }
             }
         }

@@ -25,10 +25,13 @@ protected:
         WritePack(Root());
     }
     static const fs::path& Root() {
-        static const fs::path root = fs::temp_directory_path() / ("lexibo-stories-catalogues-" + std::to_string(::getpid()));
+        static const fs::path root =
+            fs::temp_directory_path() / ("lexibo-stories-catalogues-" + std::to_string(::getpid()));
         return root;
     }
-    static void Write(const std::string& relative, const std::string& text) { std::ofstream(Root() / relative) << text; }
+    static void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(Root() / relative) << text;
+    }
 
     testing_world::TestWorld world;
 };
@@ -37,7 +40,7 @@ struct BadCatalogue {
     std::string name;
     std::string text;
     std::size_t minimumEntries;
-    std::string message;  // the whole message, or its start where a lower layer words the rest
+    std::string message;         // the whole message, or its start where a lower layer words the rest
     std::string errorLine = {};  // the error line a lower layer logs on the way, if any
 };
 
@@ -90,15 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"TitleNotText", Entries(Replace(kGood, "\"A1\"", "7")), 0,
                      "bad.json: dataList[0].videoTitle[0]: must be a string"},
         BadCatalogue{"PicturesShorterThanClips",
-                     Entries(Replace(kGood, "\"videoTitle\"", "\"videoPictures\": [\"pictures/cover.png\"], \"videoTitle\"")), 0,
-                     "bad.json: dataList[0].videoPictures: 1 pictures for 3 clips"},
+                     Entries(Replace(kGood, "\"videoTitle\"",
+                                     "\"videoPictures\": [\"pictures/cover.png\"], \"videoTitle\"")),
+                     0, "bad.json: dataList[0].videoPictures: 1 pictures for 3 clips"},
         BadCatalogue{"MissingPicture",
                      Entries(Replace(kGood, "\"videoTitle\"",
-                                     "\"videoPictures\": [\"pictures/cover.png\", \"pictures/none.png\", \"pictures/cover.png\"], \"videoTitle\"")),
-                     0, "bad.json: dataList[0].videoPictures[1]: the picture \"pictures/none.png\" is missing"},
+                                     "\"videoPictures\": [\"pictures/cover.png\", \"pictures/none.png\", "
+                                     "\"pictures/cover.png\"], \"videoTitle\"")),
+                     0,
+                     "bad.json: dataList[0].videoPictures[1]: the picture \"pictures/none.png\" is missing"},
         BadCatalogue{"PictureIsNoPicture",
                      Entries(Replace(kGood, "\"videoTitle\"",
-                                     "\"videoPictures\": [\"pictures/cover.png\", \"pack.json\", \"pictures/cover.png\"], \"videoTitle\"")),
+                                     "\"videoPictures\": [\"pictures/cover.png\", \"pack.json\", "
+                                     "\"pictures/cover.png\"], \"videoTitle\"")),
                      0, "bad.json: dataList[0].videoPictures[1]: the picture \"pack.json\" cannot be read",
                      "Cannot load the image "}),
     [](const auto& testCase) { return testCase.param.name; });
@@ -121,7 +128,8 @@ TEST_F(CataloguePack, RefusesAPackWhoseDefaultEntryIsNotInTheCatalogue) {
     world.LoadEmpty();
     const auto pack = LoadStoryPack(Root());
     EXPECT_EQ(pack->catalogue->dataList.size(), 2u);
-    const fs::path other = fs::temp_directory_path() / ("lexibo-stories-default-" + std::to_string(::getpid()));
+    const fs::path other =
+        fs::temp_directory_path() / ("lexibo-stories-default-" + std::to_string(::getpid()));
     fs::remove_all(other);
     WritePack(other);
     std::string index;

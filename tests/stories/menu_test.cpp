@@ -15,7 +15,8 @@ class MenuTest : public StoriesTest {
 protected:
     bool DrawingLocked() {
         auto* drawing = world.Find("PlayDrawing");
-        return drawing && !drawing->GetComponent<Button>()->interactable && world.Find("DrawingLock") != nullptr;
+        return drawing && !drawing->GetComponent<Button>()->interactable &&
+               world.Find("DrawingLock") != nullptr;
     }
     // Story entry 0, then home.
     void VisitStoryAndReturn(bool stepBackFirst) {
@@ -65,7 +66,7 @@ TEST_F(MenuTest, ABuildForChildrenNeverPutsUpTheRatingPopup) {
 
 struct RateCase {
     std::string name;
-    int stored;     // "rate" when the menu starts
+    int stored;  // "rate" when the menu starts
     bool shown;
     int afterward;  // "rate" once the menu has started
 };
@@ -151,18 +152,21 @@ TEST_F(MenuTest, RateOpensTheStorePageWithTheIdentifierEncoded) {
 }
 
 TEST(MenuListTest, MoreAuthoredRowsThanEntriesFillWhatTheCatalogueHasAndSayWhy) {
-    testing_world::TestWorld world({{"Main", [] {
-        auto catalogue = std::make_shared<VideoAsset>();
-        for (int index : {0, 1}) {
-            catalogue->dataList.push_back(std::make_shared<VideoData>());
-            catalogue->dataList.back()->index = index;
-        }
-        GameObject::Create("GloabalVirable")->AddComponent<GloabalVirable>()->videoDatasList = catalogue;
-        auto* menu = GameObject::Create("LexiboMain")->AddComponent<LexiboMain>();
-        for (int row = 0; row < 3; ++row) {
-            menu->videoItems.emplace_back(GameObject::Create("VideoItem-" + std::to_string(row))->AddComponent<VideoItem>());
-        }
-    }}});
+    testing_world::TestWorld world(
+        {{"Main", [] {
+              auto catalogue = std::make_shared<VideoAsset>();
+              for (int index : {0, 1}) {
+                  catalogue->dataList.push_back(std::make_shared<VideoData>());
+                  catalogue->dataList.back()->index = index;
+              }
+              GameObject::Create("GloabalVirable")->AddComponent<GloabalVirable>()->videoDatasList =
+                  catalogue;
+              auto* menu = GameObject::Create("LexiboMain")->AddComponent<LexiboMain>();
+              for (int row = 0; row < 3; ++row) {
+                  menu->videoItems.emplace_back(
+                      GameObject::Create("VideoItem-" + std::to_string(row))->AddComponent<VideoItem>());
+              }
+          }}});
     world.ExpectLogged("list entries but only 2 catalogue entries");
     world.Load("Main");
     world.Step();

@@ -128,13 +128,15 @@ TEST_F(PackInput, AFileNamedManyTimesIsDecodedOnce) {
 TEST_F(PackInput, APictureBombAsTheSplashIsRefusedFromItsHeader) {
     world.ExpectLogged("splash.png: the picture is 60000x60000 pixels, more than");
     std::ofstream bomb(root / "pictures/splash.png", std::ios::binary);
-    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 0, 0xea, 0x60, 0, 0, 0xea, 0x60, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char header[] = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0, 0,
+                                    13,   'I',  'H', 'D', 'R',  0,    0,    0xea, 0x60, 0, 0,
+                                    0xea, 0x60, 8,   6,   0,    0,    0,    0,    0,    0, 0};
     bomb.write(reinterpret_cast<const char*>(header), sizeof header);
     bomb.close();
     EXPECT_EQ(ErrorOfLoad(), "pack.json: splash: the picture \"pictures/splash.png\" cannot be read");
-    EXPECT_TRUE(world.console().ContainsText((root / "pictures/splash.png").string() +
-                                             ": the picture is 60000x60000 pixels, more than 4096 pixels a side"));
+    EXPECT_TRUE(
+        world.console().ContainsText((root / "pictures/splash.png").string() +
+                                     ": the picture is 60000x60000 pixels, more than 4096 pixels a side"));
 }
 
 // A pack's pictures share one budget: once it is spent, the next picture is refused unread.
@@ -142,7 +144,8 @@ TEST_F(PackInput, ThePicturesOfAPackShareOneBudgetOfPixels) {
     world.ExpectLogged("left of the budget for pictures");
     const auto splash = engine::Texture::Load((root / "pictures/splash.png").string());
     ASSERT_NE(splash, nullptr);
-    const auto pixels = static_cast<std::uint64_t>(splash->width()) * static_cast<std::uint64_t>(splash->height());
+    const auto pixels =
+        static_cast<std::uint64_t>(splash->width()) * static_cast<std::uint64_t>(splash->height());
     PackMedia media(pixels + 1);
     EXPECT_NE(media.Picture(root / "pictures/splash.png"), nullptr);
     EXPECT_EQ(media.Picture(root / "pictures/cover.png"), nullptr);

@@ -53,7 +53,8 @@ protected:
             std::string key;
             for (int i = 1; i <= 10; ++i) {
                 const std::string name = "GateNumber-" + std::to_string(i);
-                if (world.Find(name + "Label")->GetComponent<Text>()->text == std::to_string(digit)) key = name;
+                if (world.Find(name + "Label")->GetComponent<Text>()->text == std::to_string(digit))
+                    key = name;
             }
             ASSERT_FALSE(key.empty()) << "no key is labelled " << digit;
             Tap(key);
@@ -148,7 +149,9 @@ struct SwitchCase {
 class GatedSoundSwitch : public StoriesGateTest, public ::testing::WithParamInterface<SwitchCase> {
 protected:
     std::string Label() const {
-        return world.Find(std::string(GetParam().button) + "/" + GetParam().button + "Label")->GetComponent<Text>()->text;
+        return world.Find(std::string(GetParam().button) + "/" + GetParam().button + "Label")
+            ->GetComponent<Text>()
+            ->text;
     }
 };
 

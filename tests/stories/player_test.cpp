@@ -106,7 +106,8 @@ TEST_F(PlayerTest, ReplaySendsTheShownTitle) {
     Tap("Replay");
     ASSERT_FALSE(analytics->events.empty());
     EXPECT_EQ(analytics->events.back().name, "replay");
-    EXPECT_EQ(analytics->events.back().parameters, (std::vector<std::pair<std::string, std::string>>{{"char", "A"}}));
+    EXPECT_EQ(analytics->events.back().parameters,
+              (std::vector<std::pair<std::string, std::string>>{{"char", "A"}}));
     EXPECT_FALSE(PanelShown());
 }
 
@@ -230,7 +231,8 @@ TEST_F(PlayerTest, EnteringTheStoryPassesTheHideGateOnceAndRestartsTheClipAfterI
 }
 
 TEST(TimeAdsTest, MarksAnIntervalAtOnceAndThenEveryThreeToEightMinutes) {
-    testing_world::TestWorld world({{"Story", [] { GameObject::Create("TimeAds")->AddComponent<TimeAds>(); }}});
+    testing_world::TestWorld world(
+        {{"Story", [] { GameObject::Create("TimeAds")->AddComponent<TimeAds>(); }}});
     world.Load("Story");
     world.Step();
     std::vector<float> marks{Time::time()};

@@ -83,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Configured, StartupWaitTest,
 
 TEST_F(StartupTest, RunLongServicesSurviveIntoTheMenu) {
     LaunchToMenu();
-    for (const char* name : {"GloabalVirable", "AdsManager", "AppOpenAdManager", "FallbackInterstitialManager",
-                             "AnalyticsSetupManager", "AnalyticsManager", "NotificationManager", "AudioManager"}) {
+    for (const char* name :
+         {"GloabalVirable", "AdsManager", "AppOpenAdManager", "FallbackInterstitialManager",
+          "AnalyticsSetupManager", "AnalyticsManager", "NotificationManager", "AudioManager"}) {
         EXPECT_NE(world.Find(name), nullptr) << name;
     }
     ASSERT_TRUE(RemoteConfigControl::instance);
@@ -93,7 +94,8 @@ TEST_F(StartupTest, RunLongServicesSurviveIntoTheMenu) {
 }
 
 TEST_F(StartupTest, ABadPackStopsTheStartUpSceneWithAnErrorNamingTheFile) {
-    const auto root = std::filesystem::temp_directory_path() / ("lexibo-stories-bad-pack-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("lexibo-stories-bad-pack-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     WritePack(root, "{\"dataList\": [" + EntryJson(0, "abc_vantu", 3, 2) + "]}");
     testing_world::TestWorld bad(BuildList(root));
@@ -106,7 +108,8 @@ TEST_F(StartupTest, ABadPackStopsTheStartUpSceneWithAnErrorNamingTheFile) {
 
 TEST(LogoTest, SwitchesAfterItsDelayAndStaysWithoutAName) {
     for (const std::string next : {"Next", ""}) {
-        testing_world::TestWorld world({{"Logo", [next] {
+        testing_world::TestWorld world({{"Logo",
+                                         [next] {
                                              auto* logo = GameObject::Create("Logo")->AddComponent<Logo>();
                                              logo->nextSceneName = next;
                                          }},

@@ -36,10 +36,13 @@ void WritePicture(const fs::path& file) {
     desktop::SavePng(file.string(), {4, 4, std::vector<std::uint8_t>(64, 200)});
 }
 
-std::string ClipPath(int entry, int clip) { return "clips/" + std::to_string(entry) + "_" + std::to_string(clip) + ".mp4"; }
+std::string ClipPath(int entry, int clip) {
+    return "clips/" + std::to_string(entry) + "_" + std::to_string(clip) + ".mp4";
+}
 }  // namespace
 
-void RecordingAnalytics::LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) {
+void RecordingAnalytics::LogEvent(const std::string& name,
+                                  const std::vector<platform::AnalyticsParameter>& parameters) {
     SentEvent event{name, {}};
     for (const auto& p : parameters) {
         const auto* text = std::get_if<std::string>(&p.value);
@@ -51,16 +54,19 @@ void RecordingAnalytics::LogEvent(const std::string& name, const std::vector<pla
 std::string EntryJson(int index, const std::string& mode, int clips, int titles) {
     std::string clipList, titleList;
     for (int i = 0; i < clips; ++i) clipList += (i ? ", \"" : "\"") + ClipPath(index % 2, i % 3) + "\"";
-    for (int i = 0; i < titles; ++i) titleList += (i ? ", \"" : "\"") + std::string(kAbc[i % 3]) + std::to_string(i / 3 + 1) + "\"";
+    for (int i = 0; i < titles; ++i)
+        titleList += (i ? ", \"" : "\"") + std::string(kAbc[i % 3]) + std::to_string(i / 3 + 1) + "\"";
     return "{\"index\": " + std::to_string(index) + ", \"gameMode\": \"" + mode +
-           "\", \"coverImage\": \"pictures/cover.png\", \"imgTitle\": \"pictures/title.png\", \"videoTitle\": [" +
+           "\", \"coverImage\": \"pictures/cover.png\", \"imgTitle\": \"pictures/title.png\", "
+           "\"videoTitle\": [" +
            titleList + "], \"LexaboClips\": [" + clipList + "]}";
 }
 
 // The words entry, with a picture for each of its rows.
 std::string WordsWithPictures() {
     std::string entry = EntryJson(1, "words", 2, 2);
-    return entry.insert(entry.size() - 1, ", \"videoPictures\": [\"pictures/A.png\", \"pictures/cover.png\"]");
+    return entry.insert(entry.size() - 1,
+                        ", \"videoPictures\": [\"pictures/A.png\", \"pictures/cover.png\"]");
 }
 
 void WritePack(const fs::path& root, const std::string& catalogue) {
@@ -72,7 +78,8 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
             desktop::WriteTestClip(file.string(), 32, 32, 1.0, 10, false);
         }
     }
-    for (const char* picture : {"pictures/cover.png", "pictures/title.png", "pictures/splash.png", "pictures/A.png"}) {
+    for (const char* picture :
+         {"pictures/cover.png", "pictures/title.png", "pictures/splash.png", "pictures/A.png"}) {
         if (!fs::exists(root / picture)) WritePicture(root / picture);
     }
     if (!fs::exists(root / "sounds/click.wav")) {
@@ -80,17 +87,20 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
         desktop::WriteClickSound((root / "sounds/click.wav").string());
     }
     // The first entry reads A, B, C; the second, of mode words, has two clips.
-    const std::string abc = "{\"index\": 0, \"gameMode\": \"abc_vantu\", \"coverImage\": \"pictures/cover.png\", "
-                            "\"imgTitle\": \"pictures/title.png\", \"videoTitle\": [\"A\", \"B\", \"C\"], "
-                            "\"LexaboClips\": [\"" + ClipPath(0, 0) + "\", \"" + ClipPath(0, 1) + "\", \"" +
-                            ClipPath(0, 2) + "\"]}";
+    const std::string abc =
+        "{\"index\": 0, \"gameMode\": \"abc_vantu\", \"coverImage\": \"pictures/cover.png\", "
+        "\"imgTitle\": \"pictures/title.png\", \"videoTitle\": [\"A\", \"B\", \"C\"], "
+        "\"LexaboClips\": [\"" +
+        ClipPath(0, 0) + "\", \"" + ClipPath(0, 1) + "\", \"" + ClipPath(0, 2) + "\"]}";
     WriteText(root / "catalogue.json",
               catalogue.empty() ? "{\"dataList\": [" + abc + ", " + WordsWithPictures() + "]}" : catalogue);
-    WriteText(root / "pack.json",
-              R"({"catalogue": "catalogue.json", "defaultEntry": 0, "menuRows": 0, "splash": "pictures/splash.png",
+    WriteText(
+        root / "pack.json",
+        R"({"catalogue": "catalogue.json", "defaultEntry": 0, "menuRows": 0, "splash": "pictures/splash.png",
                   "letters": ["pictures/A.png"], "songs": ["sounds/click.wav"], "sounds": "sounds.json",
                   "notifications": "notifications.json"})");
-    WriteText(root / "sounds.json", R"({"audioDataSet": [{"audioType": "Click", "audioClip": "sounds/click.wav"}]})");
+    WriteText(root / "sounds.json",
+              R"({"audioDataSet": [{"audioType": "Click", "audioClip": "sounds/click.wav"}]})");
     WriteText(root / "parental_gate.json",
               R"({"title": "For grown-ups", "question": "Tap {0}", "then": "then", "close": "Back",
                   "numbers": ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]})");
@@ -101,7 +111,8 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
 
 const fs::path& StoriesTest::PackRoot() {
     // One pack per process: CTest runs the tests of this program in parallel processes.
-    static const fs::path root = fs::temp_directory_path() / ("lexibo-stories-pack-" + std::to_string(::getpid()));
+    static const fs::path root =
+        fs::temp_directory_path() / ("lexibo-stories-pack-" + std::to_string(::getpid()));
     return root;
 }
 
@@ -121,8 +132,9 @@ StoriesTest::StoriesTest() : world(BuildList(PackRoot())) {
     AppOpenAdManager::isStart = true;
     engine::Settings::Reset();
     platform::Services::Clear();
-    engine::Settings::SetFromFile("ads.sdk_key",
-                                  "Zq3-x_9LmN0pQr7sTuVwXyZaBcDeFgHiJkLmNoPqRsTuVwXyZ012345678-9_abcdefghijklmnopqrstuvwxy");
+    engine::Settings::SetFromFile(
+        "ads.sdk_key",
+        "Zq3-x_9LmN0pQr7sTuVwXyZaBcDeFgHiJkLmNoPqRsTuVwXyZ012345678-9_abcdefghijklmnopqrstuvwxy");
     engine::Settings::SetFromFile("ads.interstitial_unit", kInterstitial);
     engine::Settings::SetFromFile("ads.rewarded_unit", "1b2c3d4e5f607182");
     engine::Settings::SetFromFile("ads.banner_unit", "2c3d4e5f60718293");
@@ -137,7 +149,8 @@ StoriesTest::StoriesTest() : world(BuildList(PackRoot())) {
     platform::Services::Install<platform::RemoteConfigSdk>(std::make_shared<sdk::RemoteConfigStandIn>());
     platform::Services::Install<platform::AttributionSdk>(std::make_shared<sdk::AttributionStandIn>());
     // No data folder: its records stay in memory.
-    platform::Services::Install<platform::LocalNotifications>(std::make_shared<sdk::NotificationCenterStandIn>(""));
+    platform::Services::Install<platform::LocalNotifications>(
+        std::make_shared<sdk::NotificationCenterStandIn>(""));
 }
 
 StoriesTest::~StoriesTest() {

@@ -32,7 +32,8 @@ public:
         onDone(platform::DependencyStatus::Available);
     }
     const platform::AnalyticsApp* DefaultInstance() override { return &app_; }
-    void LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) override;
+    void LogEvent(const std::string& name,
+                  const std::vector<platform::AnalyticsParameter>& parameters) override;
 
     std::vector<SentEvent> events;
 

@@ -92,7 +92,9 @@ void TestWorld::CheckLog() const {
                       << entry.message << "\n(declare a line the test provokes with ExpectLogged)";
     }
     for (std::size_t i = 0; i < expectedLines_.size(); ++i) {
-        if (!seen[i]) ADD_FAILURE() << "expected an error line containing \"" << expectedLines_[i] << "\", none was logged";
+        if (!seen[i])
+            ADD_FAILURE() << "expected an error line containing \"" << expectedLines_[i]
+                          << "\", none was logged";
     }
 }
 
@@ -121,8 +123,8 @@ void TestWorld::Tap(engine::GameObject* object) {
     const std::string hitName = hit ? hit->name : "nothing";
     engine::InputFeed::ReleaseMouse(0, *centre);
     Step();
-    ASSERT_EQ(pressed, object) << "a tap at the centre of " << name << " landed on " << hitName << " and pressed "
-                               << pressedName << " instead";
+    ASSERT_EQ(pressed, object) << "a tap at the centre of " << name << " landed on " << hitName
+                               << " and pressed " << pressedName << " instead";
 }
 
 }  // namespace testing_world

@@ -34,7 +34,9 @@ public:
     // Steps whole frames of `dt` until at least `seconds` of real time have passed.
     void StepSeconds(float seconds, float dt = kFrame);
 
-    engine::GameObject* Find(const std::string& nameOrPath) const { return engine::GameObject::Find(nameOrPath); }
+    engine::GameObject* Find(const std::string& nameOrPath) const {
+        return engine::GameObject::Find(nameOrPath);
+    }
     // Steps frames until the named scene is active, for at most `seconds`; whether it became so.
     bool StepUntilScene(const std::string& name, float seconds);
     // A press and a release of the pointer at the centre of the named active object, each
@@ -59,7 +61,7 @@ private:
     void CheckLog() const;
 
     std::unique_ptr<engine::World> world_;
-    std::vector<std::string> expectedLines_;  // fragments, each of which must be logged
+    std::vector<std::string> expectedLines_;      // fragments, each of which must be logged
     mutable std::vector<std::string> lookedFor_;  // whole lines a test asked about
 };
 

@@ -98,7 +98,8 @@ TEST(AnimatorSetup, ATransitionToAnUnknownStateIsReported) {
     animator->states = {{"Shut", 0, false, "", {}}};
     animator->transitions = {{"Shut", "Ajar", When::Trigger, "Push", true}};
     object->SetActive(true);
-    EXPECT_TRUE(world.Logged(engine::LogType::Error, "Animator on 'Door': a transition names the unknown state 'Ajar'."));
+    EXPECT_TRUE(world.Logged(engine::LogType::Error,
+                             "Animator on 'Door': a transition names the unknown state 'Ajar'."));
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include "platform/input.h"
 #include "support/test_world.h"
 
+using engine::KeyCode;
+using engine::TouchPhase;
+using engine::Vector2;
 using engine::Input::GetKey;
 using engine::Input::GetKeyDown;
 using engine::Input::GetKeyUp;
 using engine::Input::GetMouseButton;
 using engine::Input::GetMouseButtonDown;
 using engine::Input::GetMouseButtonUp;
-using engine::KeyCode;
-using engine::TouchPhase;
-using engine::Vector2;
 namespace Feed = engine::InputFeed;
 
 namespace {
@@ -126,7 +126,8 @@ TEST_F(InputTest, FirstTouchDrivesMouseButtonZeroAndASecondDoesNot) {
     Feed::TouchMove(1, {55, 65});
     world.Step();
     EXPECT_EQ(engine::Input::touchCount(), 2);
-    EXPECT_EQ(Vector2(engine::Input::mousePosition()), Vector2(55, 65)) << "the second finger does not move the mouse";
+    EXPECT_EQ(Vector2(engine::Input::mousePosition()), Vector2(55, 65))
+        << "the second finger does not move the mouse";
 
     Feed::TouchEnd(2, {300, 300});
     world.Step();
@@ -163,15 +164,19 @@ TEST_F(InputTest, AxesReportWheelAndPointerMovementForOneFrame) {
 TEST_F(InputTest, BadQueriesLogWhatIsWrongOnceAndReadAsNothing) {
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0);
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0);
-    EXPECT_EQ(world.CountLogged(engine::LogType::Error,
-                                "Input: no axis named 'Horizontal'; axes are 'Mouse ScrollWheel', 'Mouse X' and 'Mouse Y'."),
-              1);
+    EXPECT_EQ(
+        world.CountLogged(
+            engine::LogType::Error,
+            "Input: no axis named 'Horizontal'; axes are 'Mouse ScrollWheel', 'Mouse X' and 'Mouse Y'."),
+        1);
     EXPECT_FALSE(GetMouseButton(3));
-    EXPECT_TRUE(world.Logged(engine::LogType::Error, "Input: mouse button 3 does not exist; buttons are 0, 1 and 2."));
+    EXPECT_TRUE(world.Logged(engine::LogType::Error,
+                             "Input: mouse button 3 does not exist; buttons are 0, 1 and 2."));
     EXPECT_EQ(engine::Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(world.Logged(engine::LogType::Error, "Input: no touch at index 0 (touchCount is 0)."));
     Feed::PressMouse(-1, {0, 0});
-    EXPECT_TRUE(world.Logged(engine::LogType::Error, "InputFeed: mouse button -1 does not exist; buttons are 0, 1 and 2."));
+    EXPECT_TRUE(world.Logged(engine::LogType::Error,
+                             "InputFeed: mouse button -1 does not exist; buttons are 0, 1 and 2."));
 }
 
 struct KeyName {
@@ -183,18 +188,19 @@ class KeyNameTest : public ::testing::TestWithParam<KeyName> {};
 
 TEST_P(KeyNameTest, MapsToItsKey) { EXPECT_EQ(engine::KeyCodeFromName(GetParam().name), GetParam().code); }
 
-INSTANTIATE_TEST_SUITE_P(Names, KeyNameTest,
-                         ::testing::Values(KeyName{"escape", KeyCode::Escape}, KeyName{"back", KeyCode::Escape},
-                                           KeyName{"Return", KeyCode::Return}, KeyName{"enter", KeyCode::Return},
-                                           KeyName{"space", KeyCode::Space}, KeyName{"left", KeyCode::LeftArrow},
-                                           KeyName{"DownArrow", KeyCode::DownArrow}, KeyName{"a", KeyCode::A},
-                                           KeyName{"Z", KeyCode::Z}, KeyName{"7", KeyCode::Alpha7},
-                                           KeyName{"alpha0", KeyCode::Alpha0}, KeyName{"mouse2", KeyCode::Mouse2},
-                                           KeyName{"", std::nullopt}, KeyName{"ab", std::nullopt},
-                                           KeyName{"alpha", std::nullopt}, KeyName{"f13", std::nullopt}),
-                         [](const ::testing::TestParamInfo<KeyName>& test) {
-                             const std::string_view name(test.param.name);
-                             return std::string(name.empty() ? std::string_view("empty") : name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Names, KeyNameTest,
+    ::testing::Values(KeyName{"escape", KeyCode::Escape}, KeyName{"back", KeyCode::Escape},
+                      KeyName{"Return", KeyCode::Return}, KeyName{"enter", KeyCode::Return},
+                      KeyName{"space", KeyCode::Space}, KeyName{"left", KeyCode::LeftArrow},
+                      KeyName{"DownArrow", KeyCode::DownArrow}, KeyName{"a", KeyCode::A},
+                      KeyName{"Z", KeyCode::Z}, KeyName{"7", KeyCode::Alpha7},
+                      KeyName{"alpha0", KeyCode::Alpha0}, KeyName{"mouse2", KeyCode::Mouse2},
+                      KeyName{"", std::nullopt}, KeyName{"ab", std::nullopt}, KeyName{"alpha", std::nullopt},
+                      KeyName{"f13", std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyName>& test) {
+        const std::string_view name(test.param.name);
+        return std::string(name.empty() ? std::string_view("empty") : name);
+    });
 
 }  // namespace

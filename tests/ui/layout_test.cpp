@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
                                            ScalerCase{"DoubleWidthMatch", 1440, 2560, 0, 2},
                                            ScalerCase{"WiderMatchesWidth", 1080, 1280, 0, 1.5f},
                                            ScalerCase{"WiderMatchesHeight", 1080, 1280, 1, 1},
-                                           ScalerCase{"HalfwayBlendsInLogSpace", 1440, 1280, 0.5f, 1.41421356f}),
+                                           ScalerCase{"HalfwayBlendsInLogSpace", 1440, 1280, 0.5f,
+                                                      1.41421356f}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UiTest, StretchedChildFollowsItsCanvas) {
@@ -71,7 +72,8 @@ protected:
         grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = 3;
         for (int i = 0; i < 7; ++i) {
-            cells.push_back(&RectOf(engine::GameObject::CreateUI("Cell" + std::to_string(i), object->transform())));
+            cells.push_back(
+                &RectOf(engine::GameObject::CreateUI("Cell" + std::to_string(i), object->transform())));
         }
     }
     engine::Canvas* canvas = nullptr;
@@ -84,7 +86,8 @@ TEST_F(GridTest, FixedColumnsPlaceChildrenRowByRowFromTheTopLeft) {
     for (int i = 0; i < 7; ++i) {
         const int column = i % 3, row = i / 3;
         // Anchored at the parent's top left; the centre of each cell, y measured down.
-        const Vector2 expected{5 + 90.0f * static_cast<float>(column) + 40, -(11 + 70.0f * static_cast<float>(row) + 25)};
+        const Vector2 expected{5 + 90.0f * static_cast<float>(column) + 40,
+                               -(11 + 70.0f * static_cast<float>(row) + 25)};
         EXPECT_EQ(cells[static_cast<std::size_t>(i)]->anchoredPosition(), expected) << "cell " << i;
         EXPECT_EQ(cells[static_cast<std::size_t>(i)]->sizeDelta, Vector2(80, 50));
         EXPECT_EQ(cells[static_cast<std::size_t>(i)]->anchorMin, Vector2(0, 1));
@@ -126,7 +129,10 @@ TEST_F(GridTest, ABadConstraintCountIsReportedOnceAndTakenAsOne) {
     grid->constraintCount = 0;
     grid->SetLayout();
     grid->SetLayout();
-    EXPECT_EQ(world.CountLogged(engine::LogType::Error, "GridLayoutGroup 'Grid': constraintCount must be at least 1, not 0; using 1."), 1);
+    EXPECT_EQ(
+        world.CountLogged(engine::LogType::Error,
+                          "GridLayoutGroup 'Grid': constraintCount must be at least 1, not 0; using 1."),
+        1);
     EXPECT_EQ(cells[1]->anchoredPosition().x, cells[0]->anchoredPosition().x);
 }
 

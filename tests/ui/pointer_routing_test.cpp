@@ -86,13 +86,19 @@ TEST_P(NonInteractableTest, TheButtonTakesThePressButDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, NonInteractableTest,
-    ::testing::Values(SwitchOff{"ButtonFlag", [](engine::Button* b) { b->interactable = false; }},
-                      SwitchOff{"OwnGroup", [](engine::Button* b) { b->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false; }},
-                      SwitchOff{"ParentGroup",
-                                [](engine::Button* b) {
-                                    b->transform()->parent()->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
-                                }},
-                      SwitchOff{"Disabled", [](engine::Button* b) { b->SetEnabled(false); }}),
+    ::testing::Values(
+        SwitchOff{"ButtonFlag", [](engine::Button* b) { b->interactable = false; }},
+        SwitchOff{"OwnGroup",
+                  [](engine::Button* b) {
+                      b->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
+                  }},
+        SwitchOff{
+            "ParentGroup",
+            [](engine::Button* b) {
+                b->transform()->parent()->gameObject()->AddComponent<engine::CanvasGroup>()->interactable =
+                    false;
+            }},
+        SwitchOff{"Disabled", [](engine::Button* b) { b->SetEnabled(false); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The walk over the canvases is kept between frames: every change to what is live or how it
@@ -238,9 +244,10 @@ TEST_F(UiTest, EventsGoToTheNearestHandlerUpwardAndHoverEntersAndExits) {
     Place(panel, {0, 0}, {400, 400});
     auto* trigger = panel->AddComponent<engine::EventTrigger>();
     std::vector<std::string> log;
-    for (auto [type, label] : {std::pair{EventTriggerType::PointerEnter, "enter"}, std::pair{EventTriggerType::PointerExit, "exit"},
-                               std::pair{EventTriggerType::PointerDown, "down"}, std::pair{EventTriggerType::PointerUp, "up"},
-                               std::pair{EventTriggerType::PointerClick, "click"}}) {
+    for (auto [type, label] :
+         {std::pair{EventTriggerType::PointerEnter, "enter"},
+          std::pair{EventTriggerType::PointerExit, "exit"}, std::pair{EventTriggerType::PointerDown, "down"},
+          std::pair{EventTriggerType::PointerUp, "up"}, std::pair{EventTriggerType::PointerClick, "click"}}) {
         trigger->AddListener(type, [&log, label = std::string(label)] { log.push_back(label); });
     }
     // The hit is a child image with no handler of its own: the panel gets the events.

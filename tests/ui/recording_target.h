@@ -39,7 +39,8 @@ public:
         texts.push_back({std::string(text), pixelSize, area, alignment, color, clip});
     }
     engine::Vector2 MeasureText(const engine::Font*, int pixelSize, std::string_view text) override {
-        return {static_cast<float>(pixelSize * static_cast<int>(text.size())) * 0.5f, static_cast<float>(pixelSize)};
+        return {static_cast<float>(pixelSize * static_cast<int>(text.size())) * 0.5f,
+                static_cast<float>(pixelSize)};
     }
     void SetClip(std::optional<engine::Rect> area) override { clip = area; }
 

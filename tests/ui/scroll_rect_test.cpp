@@ -88,7 +88,7 @@ TEST_F(ScrollTest, ADragStartedOnAButtonScrollsInsteadOfClicking) {
     EXPECT_EQ(itemClicks, 0);
     EXPECT_EQ(begins, 1);
     EXPECT_FALSE(item->isPressed()) << "the drag took the press away";
-    world.StepSeconds(1);  // the pulled list springs back under the pointer
+    world.StepSeconds(1);                     // the pulled list springs back under the pointer
     Drag(onItem, onItem + Vector2(0, 4), 2);  // a wobble under the threshold still clicks
     EXPECT_EQ(itemClicks, 1);
     EXPECT_EQ(begins, 1);
@@ -161,7 +161,8 @@ TEST_F(ScrollTest, NormalizedPositionRunsFromBottomToTopAndReportsChanges) {
 TEST_F(ScrollTest, ContentOutsideTheViewportIsClippedForDrawingAndThePointer) {
     // Just below the viewport (which ends 200 below the screen centre), still on the screen.
     auto* hidden = MakeGraphic("Hidden", content, {0, 140}, {100, 80});
-    const auto hiddenCentre = world.world().Extension<engine::EventSystem>().ScreenCenterOf(hidden->gameObject());
+    const auto hiddenCentre =
+        world.world().Extension<engine::EventSystem>().ScreenCenterOf(hidden->gameObject());
     ASSERT_TRUE(hiddenCentre);
     EXPECT_EQ(world.world().Extension<engine::EventSystem>().RaycastTop(*hiddenCentre), nullptr);
 

@@ -23,7 +23,8 @@ std::string FailuresOf(const std::function<void()>& body) {
         body();
     }
     std::string all;
-    for (int i = 0; i < results.size(); ++i) all += results.GetTestPartResult(i).message() + std::string("\n");
+    for (int i = 0; i < results.size(); ++i)
+        all += results.GetTestPartResult(i).message() + std::string("\n");
     return all;
 }
 
@@ -52,20 +53,21 @@ TEST_P(TapTest, PressesThroughThePointerAndFailsWhenTheButtonCannotTakeIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapTest,
-    ::testing::Values(
-        TapCase{"Clear", [](Button*) {}, ""},
-        TapCase{"Covered",
-                [](Button* button) {
-                    auto* cover = GameObject::CreateUI("Cover", button->transform()->parent());
-                    cover->AddComponent<Image>();
-                    cover->transform()->asRect()->sizeDelta = {400, 400};
-                },
-                "landed on Cover and pressed nothing instead"},
-        TapCase{"TakesNoRaycasts", [](Button* button) { button->GetComponent<Image>()->raycastTarget = false; },
-                "landed on nothing and pressed nothing instead"},
-        TapCase{"Hidden", [](Button* button) { button->gameObject()->SetActive(false); },
-                "no active object named Play"},
-        TapCase{"NotInteractable", [](Button* button) { button->interactable = false; }, "IsInteractable"}),
+    ::testing::Values(TapCase{"Clear", [](Button*) {}, ""},
+                      TapCase{"Covered",
+                              [](Button* button) {
+                                  auto* cover = GameObject::CreateUI("Cover", button->transform()->parent());
+                                  cover->AddComponent<Image>();
+                                  cover->transform()->asRect()->sizeDelta = {400, 400};
+                              },
+                              "landed on Cover and pressed nothing instead"},
+                      TapCase{"TakesNoRaycasts",
+                              [](Button* button) { button->GetComponent<Image>()->raycastTarget = false; },
+                              "landed on nothing and pressed nothing instead"},
+                      TapCase{"Hidden", [](Button* button) { button->gameObject()->SetActive(false); },
+                              "no active object named Play"},
+                      TapCase{"NotInteractable", [](Button* button) { button->interactable = false; },
+                              "IsInteractable"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class UpdateThrower : public Component {
@@ -96,32 +98,33 @@ TEST_P(TeardownTest, FailsOnAnExceptionOrAnErrorLineNobodyExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TeardownTest,
-    ::testing::Values(
-        LogCase{"Exception", [](auto&) { Debug::LogException(std::runtime_error("boom")); },
-                "unexpected exception: boom"},
-        LogCase{"Error", [](auto&) { Debug::LogError("the pack is broken"); }, "unexpected error: the pack is broken"},
-        LogCase{"Warning", [](auto&) { Debug::LogWarning("slow frame"); }, ""},
-        LogCase{"AppExpectedError", [](auto&) { Debug::LogError("Analytics SDK is ready to use"); }, ""},
-        LogCase{"Declared",
-                [](auto& world) {
-                    world.ExpectLogged("is broken");
-                    Debug::LogError("the pack is broken");
-                },
-                ""},
-        LogCase{"DeclaredNeverLogged", [](auto& world) { world.ExpectLogged("is broken"); },
-                "expected an error line containing \"is broken\", none was logged"},
-        LogCase{"CheckedByTheTest",
-                [](auto& world) {
-                    Debug::LogError("the pack is broken");
-                    EXPECT_TRUE(world.Logged(LogType::Error, "the pack is broken"));
-                },
-                ""},
-        LogCase{"ThrownByAComponentsFrame",
-                [](auto& world) {
-                    GameObject::Create("Thrower")->AddComponent<UpdateThrower>();
-                    world.Step();
-                },
-                "unexpected exception: update broke"}),
+    ::testing::Values(LogCase{"Exception", [](auto&) { Debug::LogException(std::runtime_error("boom")); },
+                              "unexpected exception: boom"},
+                      LogCase{"Error", [](auto&) { Debug::LogError("the pack is broken"); },
+                              "unexpected error: the pack is broken"},
+                      LogCase{"Warning", [](auto&) { Debug::LogWarning("slow frame"); }, ""},
+                      LogCase{"AppExpectedError",
+                              [](auto&) { Debug::LogError("Analytics SDK is ready to use"); }, ""},
+                      LogCase{"Declared",
+                              [](auto& world) {
+                                  world.ExpectLogged("is broken");
+                                  Debug::LogError("the pack is broken");
+                              },
+                              ""},
+                      LogCase{"DeclaredNeverLogged", [](auto& world) { world.ExpectLogged("is broken"); },
+                              "expected an error line containing \"is broken\", none was logged"},
+                      LogCase{"CheckedByTheTest",
+                              [](auto& world) {
+                                  Debug::LogError("the pack is broken");
+                                  EXPECT_TRUE(world.Logged(LogType::Error, "the pack is broken"));
+                              },
+                              ""},
+                      LogCase{"ThrownByAComponentsFrame",
+                              [](auto& world) {
+                                  GameObject::Create("Thrower")->AddComponent<UpdateThrower>();
+                                  world.Step();
+                              },
+                              "unexpected exception: update broke"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

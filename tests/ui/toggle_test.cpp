@@ -19,8 +19,8 @@ protected:
         auto* canvas = MakeCanvas();
         group = engine::GameObject::CreateUI("Group", canvas->transform())->AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            auto* image = MakeGraphic("Toggle" + std::to_string(i), canvas->transform(), {-200.0f + 200 * static_cast<float>(i), 0},
-                                      {100, 100});
+            auto* image = MakeGraphic("Toggle" + std::to_string(i), canvas->transform(),
+                                      {-200.0f + 200 * static_cast<float>(i), 0}, {100, 100});
             auto* toggle = image->gameObject()->AddComponent<Toggle>();
             toggle->group = group;
             toggle->onValueChanged.AddListener([this, i](bool on) { changes.push_back({i, on}); });
@@ -77,7 +77,8 @@ using ToggleTest = ui_testing::UiTest;
 
 TEST_F(ToggleTest, AToggleWithoutAGroupFlipsAndShowsItsCheckmark) {
     auto* canvas = MakeCanvas();
-    auto* toggle = MakeGraphic("Toggle", canvas->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<Toggle>();
+    auto* toggle =
+        MakeGraphic("Toggle", canvas->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<Toggle>();
     auto* check = MakeGraphic("Check", toggle->transform(), {0, 0}, {50, 50});
     check->raycastTarget = false;
     toggle->graphic = check;

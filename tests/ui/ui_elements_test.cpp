@@ -167,8 +167,10 @@ TEST_F(UiElementsTest, EveryPressIsToldToTheFeedbackInItsFrameDisabledOnesToo) {
     on->pressSound = "pop";
     MakeButton("Off", canvas->transform(), {200, 0}, {200, 200}, nullptr)->interactable = false;
     std::vector<std::string> heard;
-    engine::EventSystem::current()->pressFeedback = [&heard](const engine::Selectable& control, bool interactable) {
-        heard.push_back(control.gameObject()->name + (interactable ? " " : " disabled ") + control.pressSound);
+    engine::EventSystem::current()->pressFeedback = [&heard](const engine::Selectable& control,
+                                                             bool interactable) {
+        heard.push_back(control.gameObject()->name + (interactable ? " " : " disabled ") +
+                        control.pressSound);
     };
     world.Step();
     engine::InputFeed::PressMouse(0, Screen({-200, 0}));

@@ -44,7 +44,8 @@ protected:
     }
 
     // A child rect of `size` whose centre sits at `center`, measured from the parent's centre.
-    static engine::RectTransform* Place(engine::GameObject* object, engine::Vector2 center, engine::Vector2 size) {
+    static engine::RectTransform* Place(engine::GameObject* object, engine::Vector2 center,
+                                        engine::Vector2 size) {
         engine::RectTransform& rect = RectOf(object);
         rect.sizeDelta = size;
         rect.SetAnchoredPosition(center);
@@ -52,7 +53,8 @@ protected:
     }
 
     template <class T = engine::Image>
-    T* MakeGraphic(const std::string& name, engine::Transform* parent, engine::Vector2 center, engine::Vector2 size) {
+    T* MakeGraphic(const std::string& name, engine::Transform* parent, engine::Vector2 center,
+                   engine::Vector2 size) {
         auto* object = engine::GameObject::CreateUI(name, parent);
         Place(object, center, size);
         return object->AddComponent<T>();
@@ -68,7 +70,9 @@ protected:
     }
 
     // Screen pixels of a point given from the screen centre, as the canvas is laid out.
-    static engine::Vector2 Screen(engine::Vector2 fromCenter) { return engine::Vector2{360, 640} + fromCenter; }
+    static engine::Vector2 Screen(engine::Vector2 fromCenter) {
+        return engine::Vector2{360, 640} + fromCenter;
+    }
 
     void Tap(engine::Vector2 at) {
         engine::InputFeed::PressMouse(0, at);

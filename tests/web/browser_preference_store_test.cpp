@@ -28,10 +28,13 @@ protected:
         console.SetCapture(false);
         console.SetEcho(true);
     }
-    std::unique_ptr<BrowserPreferenceStore> Start() { return std::make_unique<BrowserPreferenceStore>(page_); }
+    std::unique_ptr<BrowserPreferenceStore> Start() {
+        return std::make_unique<BrowserPreferenceStore>(page_);
+    }
     int Errors() const {
         int errors = 0;
-        for (const auto& entry : engine::Console::Instance().Captured()) errors += entry.type == engine::LogType::Error;
+        for (const auto& entry : engine::Console::Instance().Captured())
+            errors += entry.type == engine::LogType::Error;
         return errors;
     }
     PageStorageDouble page_;

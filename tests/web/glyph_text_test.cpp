@@ -21,10 +21,18 @@ TEST(GlyphText, Utf8IsReadAsCodePointsAndBrokenBytesAsReplacements) {
     };
     const Case cases[] = {
         {"ASCII", "Ab", {U'A', U'b'}},
-        {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {U'\u00E9', U'\u20AC', U'\U0001F600'}},
-        {"a lone continuation byte", "a\x80" "b", {U'a', U'\uFFFD', U'b'}},
+        {"two, three and four bytes",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         {U'\u00E9', U'\u20AC', U'\U0001F600'}},
+        {"a lone continuation byte",
+         "a\x80"
+         "b",
+         {U'a', U'\uFFFD', U'b'}},
         {"a sequence cut short at the end", "a\xE2\x82", {U'a', U'\uFFFD', U'\uFFFD'}},
-        {"a lead byte followed by ASCII", "\xC3" "a", {U'\uFFFD', U'a'}},
+        {"a lead byte followed by ASCII",
+         "\xC3"
+         "a",
+         {U'\uFFFD', U'a'}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,7 +23,8 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // A WAVE file of `format` (1 integer, 3 float) with the given sample bytes.
-std::vector<std::uint8_t> Wave(int format, int channels, int rate, int bits, const std::vector<std::uint8_t>& data) {
+std::vector<std::uint8_t> Wave(int format, int channels, int rate, int bits,
+                               const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> out;
     PutTag(out, "RIFF");
     Put32(out, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size()));
@@ -59,12 +60,16 @@ TEST(WaveFile, EverySampleFormatDecodesToStereoFloats) {
         std::vector<float> samples;  // interleaved stereo
     };
     const Case cases[] = {
-        {"16-bit mono goes to both sides", Wave(1, 1, 44100, 16, {0x00, 0x40, 0x00, 0xC0}), {0.5f, 0.5f, -0.5f, -0.5f}},
+        {"16-bit mono goes to both sides",
+         Wave(1, 1, 44100, 16, {0x00, 0x40, 0x00, 0xC0}),
+         {0.5f, 0.5f, -0.5f, -0.5f}},
         {"16-bit stereo keeps its sides", Wave(1, 2, 48000, 16, {0x00, 0x40, 0x00, 0xC0}), {0.5f, -0.5f}},
         {"8-bit is unsigned around 128", Wave(1, 1, 8000, 8, {192, 64}), {0.5f, 0.5f, -0.5f, -0.5f}},
         {"32-bit integer", Wave(1, 1, 44100, 32, {0, 0, 0, 0x40}), {0.5f, 0.5f}},
         {"32-bit float", Wave(3, 2, 48000, 32, FloatBytes({0.25f, -1.0f})), {0.25f, -1.0f}},
-        {"a trailing partial frame is dropped", Wave(1, 2, 48000, 16, {0x00, 0x40, 0x00, 0xC0, 0x01}), {0.5f, -0.5f}},
+        {"a trailing partial frame is dropped",
+         Wave(1, 2, 48000, 16, {0x00, 0x40, 0x00, 0xC0, 0x01}),
+         {0.5f, -0.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +78,8 @@ TEST(WaveFile, EverySampleFormatDecodesToStereoFloats) {
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->channels(), 2);
         ASSERT_EQ(clip->samples().size(), c.samples.size());
-        for (std::size_t i = 0; i < c.samples.size(); ++i) EXPECT_NEAR(clip->samples()[i], c.samples[i], 1e-6) << i;
+        for (std::size_t i = 0; i < c.samples.size(); ++i)
+            EXPECT_NEAR(clip->samples()[i], c.samples[i], 1e-6) << i;
     }
 }
 
@@ -87,7 +93,12 @@ TEST(WaveFile, AFileThatIsNoSoundSaysWhy) {
     noData.erase(noData.end() - 8, noData.end());  // the data chunk cut off
     const Case cases[] = {
         {"empty", {}, "not a WAVE file"},
-        {"another RIFF kind", [] { auto f = Wave(1, 1, 44100, 16, {0, 0}); std::memcpy(f.data() + 8, "AVI ", 4); return f; }(),
+        {"another RIFF kind",
+         [] {
+             auto f = Wave(1, 1, 44100, 16, {0, 0});
+             std::memcpy(f.data() + 8, "AVI ", 4);
+             return f;
+         }(),
          "not a WAVE file"},
         {"no samples", noData, "a WAVE file without integer or float samples"},
         {"compressed samples", Wave(2, 1, 44100, 4, {0, 0}), "a WAVE file without integer or float samples"},

@@ -45,9 +45,9 @@ public:
         const std::size_t at = out.size();
         out.resize(at + static_cast<std::size_t>(room) * 2);
         auto* target = reinterpret_cast<std::uint8_t*>(out.data() + at);
-        const int made = swr_convert(resampler_.get(), &target, room,
-                                     frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
-                                     inFrames);
+        const int made =
+            swr_convert(resampler_.get(), &target, room,
+                        frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, inFrames);
         if (made < 0) {
             error = "cannot convert its samples (" + ffmpeg::ErrorText(made) + ")";
             out.resize(at);
@@ -77,7 +77,8 @@ std::shared_ptr<engine::AudioClip> DecodeAudioFile(const std::string& path, std:
         error = "its sound track has no sample rate or channels";
         return nullptr;
     }
-    const int outRate = codec->sample_rate == 44100 || codec->sample_rate == 48000 ? codec->sample_rate : 48000;
+    const int outRate =
+        codec->sample_rate == 44100 || codec->sample_rate == 48000 ? codec->sample_rate : 48000;
     StereoConverter converter;
     if (!converter.Init(codec.get(), outRate, error)) return nullptr;
 
@@ -117,7 +118,8 @@ std::shared_ptr<engine::AudioClip> DecodeAudioFile(const std::string& path, std:
     }
     avcodec_send_packet(codec.get(), nullptr);
     if (!receive() || !converter.Convert(nullptr, samples, error)) return nullptr;
-    return engine::AudioClip::Create(std::filesystem::path(path).stem().string(), std::move(samples), 2, outRate);
+    return engine::AudioClip::Create(std::filesystem::path(path).stem().string(), std::move(samples), 2,
+                                     outRate);
 }
 
 namespace {

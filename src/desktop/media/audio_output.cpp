@@ -32,9 +32,8 @@ AudioOutput::AudioOutput(engine::World& world) : world_(world) {
         return;
     }
     mixer_ = std::make_unique<VoiceMixer>(got.freq);
-    world_.AddSystem(engine::FramePhase::EndOfFrame, [this] {
-        mixer_->Publish(world_.Extension<engine::AudioMixer>().Audible());
-    });
+    world_.AddSystem(engine::FramePhase::EndOfFrame,
+                     [this] { mixer_->Publish(world_.Extension<engine::AudioMixer>().Audible()); });
     SDL_PauseAudioDevice(device_, 0);
 }
 

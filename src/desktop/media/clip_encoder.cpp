@@ -15,7 +15,8 @@ class Encoder {
 public:
     Encoder(const std::string& path, const ClipFormat& format) : path_(path), format_(format) {
         AVFormatContext* raw = nullptr;
-        Check(avformat_alloc_output_context2(&raw, nullptr, nullptr, path.c_str()), "no container for this name");
+        Check(avformat_alloc_output_context2(&raw, nullptr, nullptr, path.c_str()),
+              "no container for this name");
         output_.reset(raw);
         video_ = AddStream(AV_CODEC_ID_MPEG4, videoStream_);
         video_->width = format.width;
@@ -55,7 +56,8 @@ public:
         for (int index = 0; index < frameCount; ++index) {
             WritePicture(index, picture);
             // Sound up to the end of this picture, so the file interleaves evenly.
-            const auto until = std::min(audioEnd_, static_cast<std::int64_t>(index + 1) * kClipSampleRate / format_.fps);
+            const auto until =
+                std::min(audioEnd_, static_cast<std::int64_t>(index + 1) * kClipSampleRate / format_.fps);
             while (audio_ && audioSamples_ < until) WriteSound(sound);
         }
         while (audio_ && audioSamples_ < audioEnd_) WriteSound(sound);
@@ -99,13 +101,14 @@ private:
         frame->format = audio_->sample_fmt;
         frame->sample_rate = kClipSampleRate;
         av_channel_layout_copy(&frame->ch_layout, &audio_->ch_layout);
-        const int size = static_cast<int>(
-            std::min<std::int64_t>(audio_->frame_size > 0 ? audio_->frame_size : 1024, audioEnd_ - audioSamples_));
+        const int size = static_cast<int>(std::min<std::int64_t>(
+            audio_->frame_size > 0 ? audio_->frame_size : 1024, audioEnd_ - audioSamples_));
         frame->nb_samples = size;
         Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
         for (int i = 0; i < size; ++i) {
             const float value = source ? source(audioSamples_ + i) : 0.0f;
-            for (int channel = 0; channel < 2; ++channel) reinterpret_cast<float*>(frame->data[channel])[i] = value;
+            for (int channel = 0; channel < 2; ++channel)
+                reinterpret_cast<float*>(frame->data[channel])[i] = value;
         }
         frame->pts = audioSamples_;
         audioSamples_ += frame->nb_samples;

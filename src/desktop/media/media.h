@@ -17,6 +17,7 @@ void InstallMediaLoaders();
 std::shared_ptr<engine::AudioClip> DecodeAudioFile(const std::string& path, std::string& error);
 
 // Opens the best video track of `path`, decoding on `threads` threads.
-std::unique_ptr<engine::VideoDecoder> OpenVideoFile(const std::string& path, std::string& error, int threads = 1);
+std::unique_ptr<engine::VideoDecoder> OpenVideoFile(const std::string& path, std::string& error,
+                                                    int threads = 1);
 
 }  // namespace desktop

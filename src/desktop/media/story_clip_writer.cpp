@@ -31,12 +31,24 @@ Rgb FromHue(int hue, double saturation, double value) {
     const double m = value - c;
     Rgb rgb{0, 0, 0};
     switch (static_cast<int>(h)) {
-        case 0: rgb = {c, x, 0}; break;
-        case 1: rgb = {x, c, 0}; break;
-        case 2: rgb = {0, c, x}; break;
-        case 3: rgb = {0, x, c}; break;
-        case 4: rgb = {x, 0, c}; break;
-        default: rgb = {c, 0, x}; break;
+        case 0:
+            rgb = {c, x, 0};
+            break;
+        case 1:
+            rgb = {x, c, 0};
+            break;
+        case 2:
+            rgb = {0, c, x};
+            break;
+        case 3:
+            rgb = {0, x, c};
+            break;
+        case 4:
+            rgb = {x, 0, c};
+            break;
+        default:
+            rgb = {c, 0, x};
+            break;
     }
     return {(rgb.r + m) * 255, (rgb.g + m) * 255, (rgb.b + m) * 255};
 }
@@ -44,7 +56,8 @@ Rgb FromHue(int hue, double saturation, double value) {
 class Fonts {
 public:
     Fonts() {
-        if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+        if (!TTF_WasInit() && TTF_Init() != 0)
+            throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
     // The text at `size` points, white on transparent.
     Picture Render(const std::string& fontPath, const std::string& text, int size) const {
@@ -59,14 +72,17 @@ public:
         Picture picture{rgba->w, rgba->h, {}};
         picture.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
         for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-            std::copy(row, row + rgba->w * 4, picture.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+            const auto* row =
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            std::copy(row, row + rgba->w * 4,
+                      picture.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
         }
         SDL_FreeSurface(rgba);
         return picture;
     }
     // The largest size up to `maxSize` at which the text fits in width x height.
-    Picture Fit(const std::string& fontPath, const std::string& text, int width, int height, int maxSize) const {
+    Picture Fit(const std::string& fontPath, const std::string& text, int width, int height,
+                int maxSize) const {
         for (int size = maxSize;; size = size * 9 / 10) {
             Picture picture = Render(fontPath, text, size);
             if ((picture.width <= width && picture.height <= height) || size <= 8) return picture;
@@ -78,11 +94,14 @@ public:
 // at (cx, cy) of `target`.
 void Stamp(Picture& target, const Picture& glyphs, double cx, double cy, double scale, Rgb ink) {
     const double halfW = glyphs.width * scale / 2, halfH = glyphs.height * scale / 2;
-    const int x0 = std::max(0, static_cast<int>(cx - halfW)), x1 = std::min(target.width, static_cast<int>(cx + halfW) + 1);
-    const int y0 = std::max(0, static_cast<int>(cy - halfH)), y1 = std::min(target.height, static_cast<int>(cy + halfH) + 1);
+    const int x0 = std::max(0, static_cast<int>(cx - halfW)),
+              x1 = std::min(target.width, static_cast<int>(cx + halfW) + 1);
+    const int y0 = std::max(0, static_cast<int>(cy - halfH)),
+              y1 = std::min(target.height, static_cast<int>(cy + halfH) + 1);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const int gx = static_cast<int>((x - cx + halfW) / scale), gy = static_cast<int>((y - cy + halfH) / scale);
+            const int gx = static_cast<int>((x - cx + halfW) / scale),
+                      gy = static_cast<int>((y - cy + halfH) / scale);
             if (gx < 0 || gy < 0 || gx >= glyphs.width || gy >= glyphs.height) continue;
             const double a = glyphs.rgba[(static_cast<std::size_t>(gy) * glyphs.width + gx) * 4 + 3] / 255.0;
             if (a <= 0) continue;
@@ -96,7 +115,8 @@ void Stamp(Picture& target, const Picture& glyphs, double cx, double cy, double 
 
 void FillBackdrop(Picture& picture, int hue, double phase) {
     for (int y = 0; y < picture.height; ++y) {
-        const Rgb colour = FromHue(hue + static_cast<int>(20 * y / std::max(1, picture.height) + 10 * phase), 0.45, 1.0);
+        const Rgb colour =
+            FromHue(hue + static_cast<int>(20 * y / std::max(1, picture.height) + 10 * phase), 0.45, 1.0);
         for (int x = 0; x < picture.width; ++x) {
             auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
             px[0] = static_cast<std::uint8_t>(colour.r);
@@ -108,8 +128,10 @@ void FillBackdrop(Picture& picture, int hue, double phase) {
 }
 
 void FillCircle(Picture& picture, double cx, double cy, double radius, Rgb colour) {
-    for (int y = std::max(0, static_cast<int>(cy - radius)); y < std::min(picture.height, static_cast<int>(cy + radius) + 1); ++y) {
-        for (int x = std::max(0, static_cast<int>(cx - radius)); x < std::min(picture.width, static_cast<int>(cx + radius) + 1); ++x) {
+    for (int y = std::max(0, static_cast<int>(cy - radius));
+         y < std::min(picture.height, static_cast<int>(cy + radius) + 1); ++y) {
+        for (int x = std::max(0, static_cast<int>(cx - radius));
+             x < std::min(picture.width, static_cast<int>(cx + radius) + 1); ++x) {
             if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius) continue;
             auto* px = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
             px[0] = static_cast<std::uint8_t>((px[0] + colour.r) / 2);
@@ -122,7 +144,8 @@ void FillCircle(Picture& picture, double cx, double cy, double radius, Rgb colou
 // Frame `index` of the clip: the text swings in from the left, lands in the middle and bounces,
 // while bubbles drift up behind it.
 Picture DrawClipFrame(const StoryClipDesign& design, const Picture& glyphs, int index, int frameCount) {
-    Picture frame{design.width, design.height, std::vector<std::uint8_t>(static_cast<std::size_t>(design.width) * design.height * 4)};
+    Picture frame{design.width, design.height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(design.width) * design.height * 4)};
     const double t = frameCount > 1 ? static_cast<double>(index) / (frameCount - 1) : 0;
     FillBackdrop(frame, design.hue, t);
     for (int b = 0; b < 5; ++b) {
@@ -203,11 +226,13 @@ void PictureToYuv(const Picture& picture, AVFrame& frame) {
 }
 
 void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
-    if (design.width < 16 || design.height < 16 || design.width % 2 || design.height % 2 || design.fps <= 0 || design.seconds <= 0) {
+    if (design.width < 16 || design.height < 16 || design.width % 2 || design.height % 2 || design.fps <= 0 ||
+        design.seconds <= 0) {
         throw std::invalid_argument("Cannot write the story clip '" + path +
                                     "': it needs an even size of at least 16, a positive rate and length");
     }
-    const Picture glyphs = Fonts().Fit(design.fontPath, design.text, design.width * 3 / 4, design.height * 3 / 4, design.height * 3 / 5);
+    const Picture glyphs = Fonts().Fit(design.fontPath, design.text, design.width * 3 / 4,
+                                       design.height * 3 / 4, design.height * 3 / 5);
     const int frameCount = std::max(1, static_cast<int>(std::lround(design.seconds * design.fps)));
     const int seed = static_cast<int>(std::hash<std::string>{}(design.text) % 6);
     ClipFormat format;
@@ -219,12 +244,16 @@ void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
     format.kind = "story clip";
     EncodeClip(
         path, format, frameCount, design.seconds,
-        [&](int index, AVFrame& picture) { PictureToYuv(DrawClipFrame(design, glyphs, index, frameCount), picture); },
+        [&](int index, AVFrame& picture) {
+            PictureToYuv(DrawClipFrame(design, glyphs, index, frameCount), picture);
+        },
         [&](std::int64_t sample) { return SyllableSample(sample, kClipSampleRate, design.seconds, seed); });
 }
 
-Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height, int hue) {
-    Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
+Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height,
+                         int hue) {
+    Picture picture{width, height,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
     const double radius = std::min(width, height) * 0.18;
     const Rgb card = FromHue(hue, 0.55, 0.95);
     for (int y = 0; y < height; ++y) {
@@ -249,9 +278,9 @@ Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, i
 }
 
 void SavePng(const std::string& path, const Picture& picture) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32, picture.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw std::runtime_error("Cannot write the picture '" + path + "': " + SDL_GetError());
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);

@@ -37,7 +37,8 @@ void PictureToYuv(const Picture& picture, AVFrame& frame);
 void WriteStoryClip(const std::string& path, const StoryClipDesign& design);
 
 // A rounded card of the hue with `text` centred on it, as large as fits.
-Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height, int hue);
+Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height,
+                         int hue);
 // Throws std::runtime_error naming the file.
 void SavePng(const std::string& path, const Picture& picture);
 

@@ -36,14 +36,16 @@ void DrawSquare(int index, int frameCount, AVFrame& picture) {
     }
     for (int plane = 1; plane < 3; ++plane) {
         for (int y = 0; y < height / 2; ++y) {
-            std::uint8_t* row = picture.data[plane] + static_cast<std::ptrdiff_t>(y) * picture.linesize[plane];
+            std::uint8_t* row =
+                picture.data[plane] + static_cast<std::ptrdiff_t>(y) * picture.linesize[plane];
             std::fill(row, row + width / 2, std::uint8_t{128});
         }
     }
 }
 
 float Tone(std::int64_t sample) {
-    return static_cast<float>(0.25 * std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(sample) / kClipSampleRate));
+    return static_cast<float>(
+        0.25 * std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(sample) / kClipSampleRate));
 }
 
 }  // namespace

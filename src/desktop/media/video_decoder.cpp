@@ -90,7 +90,8 @@ public:
         const std::int64_t at = start_ + av_rescale_q(frame, av_inv_q(rate_), timeBase);
         int code = av_seek_frame(format_.get(), index_, at, AVSEEK_FLAG_BACKWARD);
         // Some demuxers cannot seek backward to a time; the start is always reachable by bytes.
-        if (code < 0 && frame == 0) code = avformat_seek_file(format_.get(), index_, INT64_MIN, start_, start_, 0);
+        if (code < 0 && frame == 0)
+            code = avformat_seek_file(format_.get(), index_, INT64_MIN, start_, start_, 0);
         if (code < 0) return Fail("cannot seek to frame " + std::to_string(frame), code);
         avcodec_flush_buffers(codec_.get());
         draining_ = false;
@@ -103,7 +104,8 @@ public:
 private:
     int FrameIndex(std::int64_t pts) const {
         const AVRational timeBase = format_->streams[index_]->time_base;
-        return static_cast<int>(std::llround(static_cast<double>(pts - start_) * av_q2d(timeBase) * av_q2d(rate_)));
+        return static_cast<int>(
+            std::llround(static_cast<double>(pts - start_) * av_q2d(timeBase) * av_q2d(rate_)));
     }
 
     // Containers that do not store the count: the packets of the video track are the frames.
@@ -127,7 +129,8 @@ private:
         // The texture's row 0 is the bottom: write from the last row up.
         auto* pixels = reinterpret_cast<std::uint8_t*>(target.mutablePixels().data());
         const int stride = width * 4;
-        std::uint8_t* rows[4] = {pixels + static_cast<std::ptrdiff_t>(height - 1) * stride, nullptr, nullptr, nullptr};
+        std::uint8_t* rows[4] = {pixels + static_cast<std::ptrdiff_t>(height - 1) * stride, nullptr, nullptr,
+                                 nullptr};
         const int strides[4] = {-stride, 0, 0, 0};
         sws_scale(scaler_.get(), frame_->data, frame_->linesize, 0, frame_->height, rows, strides);
         return true;
@@ -155,7 +158,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::VideoDecoder> OpenVideoFile(const std::string& path, std::string& error, int threads) {
+std::unique_ptr<engine::VideoDecoder> OpenVideoFile(const std::string& path, std::string& error,
+                                                    int threads) {
     auto decoder = std::make_unique<FfmpegVideoDecoder>();
     if (!decoder->Open(path, threads, error)) return nullptr;
     return decoder;

@@ -21,11 +21,11 @@
 #include <unordered_map>
 
 #include "desktop/render/band_pool.h"
+#include "platform/console.h"
 #include "render/pixel_buffer.h"
 #include "render/software_rasterizer.h"
 #include "render/stroke_coverage.h"
 #include "render/texture_image.h"
-#include "platform/console.h"
 
 namespace desktop {
 
@@ -78,24 +78,27 @@ struct CachedStroke {
 struct Placement {
     float scale, dx, dy;
 };
-std::optional<Placement> PlacementFrom(const CachedStroke& kept, const engine::StrokeGeometry& now, int height) {
+std::optional<Placement> PlacementFrom(const CachedStroke& kept, const engine::StrokeGeometry& now,
+                                       int height) {
     const float before = kept.xAxis.magnitude(), after = now.xAxis.magnitude();
     if (!(before > 0) || !(after > 0)) return std::nullopt;
     const float k = after / before;
     const float tolerance = 1e-4f * after;
-    if ((now.xAxis - kept.xAxis * k).magnitude() > tolerance || (now.yAxis - kept.yAxis * k).magnitude() > tolerance)
+    if ((now.xAxis - kept.xAxis * k).magnitude() > tolerance ||
+        (now.yAxis - kept.yAxis * k).magnitude() > tolerance)
         return std::nullopt;
     const float h = static_cast<float>(height);
     return Placement{k, now.origin.x - k * kept.origin.x, h - now.origin.y - k * (h - kept.origin.y)};
 }
 
 // Whether the kept coverage holds every part of the stroke the buffer shows once placed.
-bool Holds(const StrokeCoverage& coverage, const engine::StrokeGeometry& now, const Placement& placed, int width,
-           int height) {
+bool Holds(const StrokeCoverage& coverage, const engine::StrokeGeometry& now, const Placement& placed,
+           int width, int height) {
     if (coverage.whole()) return true;
     constexpr int kTile = StrokeCoverage::kTileSize;
     const float h = static_cast<float>(height);
-    const float x0 = std::max(now.bounds.xMin(), 0.0f), x1 = std::min(now.bounds.xMax(), static_cast<float>(width));
+    const float x0 = std::max(now.bounds.xMin(), 0.0f),
+                x1 = std::min(now.bounds.xMax(), static_cast<float>(width));
     const float top = std::max(h - now.bounds.yMax(), 0.0f), bottom = std::min(h - now.bounds.yMin(), h);
     if (x0 >= x1 || top >= bottom) return true;
     const auto back = [&placed](float v, float offset) { return (v - offset) / placed.scale; };
@@ -170,9 +173,10 @@ struct SdlDrawTarget::Impl {
                 r.Clear(op.color);
                 break;
             case Op::Kind::Triangles:
-                r.DrawTriangles(op.image, op.sampling,
-                                std::span<const engine::Vertex2D>(opVertices.data() + op.firstVertex, op.vertexCount),
-                                std::span<const int>(opIndices.data() + op.firstIndex, op.indexCount));
+                r.DrawTriangles(
+                    op.image, op.sampling,
+                    std::span<const engine::Vertex2D>(opVertices.data() + op.firstVertex, op.vertexCount),
+                    std::span<const int>(opIndices.data() + op.firstIndex, op.indexCount));
                 break;
             case Op::Kind::Mask:
                 r.DrawMask(op.text->coverage.data(), op.text->width, op.text->height, op.text->width, op.left,
@@ -220,7 +224,8 @@ struct SdlDrawTarget::Impl {
         pool->Run([&](int band) {
             const int top = band * rows, end = std::min(h, top + rows);
             if (top >= end) return;
-            const engine::Rect area(0, static_cast<float>(h - end), static_cast<float>(w), static_cast<float>(end - top));
+            const engine::Rect area(0, static_cast<float>(h - end), static_cast<float>(w),
+                                    static_cast<float>(end - top));
             SoftwareRasterizer& r = *bandRasterizers[static_cast<std::size_t>(band)];
             for (const Op& op : ops) {
                 const auto within = BandClip(op.clip, area);
@@ -458,7 +463,8 @@ void SdlDrawTarget::DrawGeometry(const engine::Texture* texture,
         impl.opIndices.insert(impl.opIndices.end(), indices.begin(), indices.end());
         return;
     }
-    if (outside == indices.end() && impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices)) return;
+    if (outside == indices.end() && impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices))
+        return;
     LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
              std::to_string(vertices.size()) + " vertices");
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/float_chars.h"
 #include "desktop/script/script_runner.h"
+#include "platform/engine/float_chars.h"
 
 namespace desktop {
 

@@ -51,7 +51,8 @@ std::span<const ScriptRunner::Command> ScriptRunner::Commands() {
         {"dump-ui", "w", "dump-ui FILE", &R::DumpUi, "the interactive elements on screen, as JSON"},
         {"positions", "w", "positions layout|window", &R::Positions,
          "later positions in 720x1280 layout units, or window pixels (the default)"},
-        {"fail-on-error", "", "fail-on-error", &R::FailOnError, "an error line the app does not expect fails the script"},
+        {"fail-on-error", "", "fail-on-error", &R::FailOnError,
+         "an error line the app does not expect fails the script"},
         {"expect-log", "t", "expect-log TEXT", &R::ExpectLog},
         {"expect-no-log", "t", "expect-no-log TEXT", &R::ExpectNoLog},
         {"expect-pref", "wt", "expect-pref KEY VALUE", &R::ExpectPref},
@@ -86,7 +87,8 @@ std::optional<ScriptError> ScriptRunner::Run(const std::vector<ScriptCommand>& c
 std::string ScriptRunner::LogFault() const {
     for (const auto& entry : host_.LogLines()) {
         if (entry.type == engine::LogType::Exception) return "the app logged an exception: " + entry.message;
-        if (strict_ && entry.type == engine::LogType::Error && !platform::IsExpectedErrorLine(entry.message)) {
+        if (strict_ && entry.type == engine::LogType::Error &&
+            !platform::IsExpectedErrorLine(entry.message)) {
             return "the app logged an unexpected error (fail-on-error): " + entry.message;
         }
     }
@@ -225,9 +227,13 @@ std::string ScriptRunner::Resume(const ScriptCommand&) {
     return {};
 }
 
-std::string ScriptRunner::Set(const ScriptCommand& command) { return host_.Set(command.args[0], command.args[1]); }
+std::string ScriptRunner::Set(const ScriptCommand& command) {
+    return host_.Set(command.args[0], command.args[1]);
+}
 
-std::string ScriptRunner::Screenshot(const ScriptCommand& command) { return host_.Screenshot(command.args[0]); }
+std::string ScriptRunner::Screenshot(const ScriptCommand& command) {
+    return host_.Screenshot(command.args[0]);
+}
 
 std::string ScriptRunner::DumpUi(const ScriptCommand& command) { return host_.DumpUi(command.args[0]); }
 
@@ -247,7 +253,9 @@ std::string ScriptRunner::FailOnError(const ScriptCommand&) {
 
 std::string ScriptRunner::ExpectLog(const ScriptCommand& command) { return FindLog(command.args[0], true); }
 
-std::string ScriptRunner::ExpectNoLog(const ScriptCommand& command) { return FindLog(command.args[0], false); }
+std::string ScriptRunner::ExpectNoLog(const ScriptCommand& command) {
+    return FindLog(command.args[0], false);
+}
 
 std::string ScriptRunner::FindLog(const std::string& text, bool wanted) {
     const auto lines = host_.LogLines();
@@ -268,8 +276,9 @@ std::string ScriptRunner::ExpectPref(const ScriptCommand& command) {
     const std::string& value = command.args[1];
     const auto stored = host_.Preference(key);
     if (!stored) return "expected preference " + Quote(key) + " = " + Quote(value) + ", saw none";
-    return *stored == value ? ""
-                            : "expected preference " + Quote(key) + " = " + Quote(value) + ", saw " + Quote(*stored);
+    return *stored == value
+               ? ""
+               : "expected preference " + Quote(key) + " = " + Quote(value) + ", saw " + Quote(*stored);
 }
 
 std::string ScriptRunner::ExpectNoPref(const ScriptCommand& command) {
@@ -312,7 +321,8 @@ std::string ScriptRunner::ExpectEvent(const ScriptCommand& command) {
 
 std::string ScriptRunner::ExpectScene(const ScriptCommand& command) {
     const std::string scene = host_.ActiveSceneName();
-    return scene == command.args[0] ? "" : "expected scene " + Quote(command.args[0]) + ", saw " + Quote(scene);
+    return scene == command.args[0] ? ""
+                                    : "expected scene " + Quote(command.args[0]) + ", saw " + Quote(scene);
 }
 
 }  // namespace desktop

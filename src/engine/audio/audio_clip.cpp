@@ -13,7 +13,8 @@ AudioClip::Loader loader = nullptr;
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), frequency_(frequency) {
     if (channels_ < 1 || frequency_ < 1) {
-        throw std::invalid_argument("audio clip '" + name_ + "' needs at least one channel and a positive frequency");
+        throw std::invalid_argument("audio clip '" + name_ +
+                                    "' needs at least one channel and a positive frequency");
     }
     // A trailing partial frame would play one channel only.
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
@@ -34,7 +35,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
     std::string error;
     auto clip = loader(path, error);
-    if (!clip) Debug::LogError("Cannot load the sound '" + path + "': " + (error.empty() ? "unreadable" : error));
+    if (!clip)
+        Debug::LogError("Cannot load the sound '" + path + "': " + (error.empty() ? "unreadable" : error));
     return clip;
 }
 

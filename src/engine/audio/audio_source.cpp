@@ -65,7 +65,8 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot) return;
     if (!isActiveAndEnabled()) {
-        Debug::LogWarning("Cannot play a one-shot on '" + name() + "': the audio source is not active and enabled");
+        Debug::LogWarning("Cannot play a one-shot on '" + name() +
+                          "': the audio source is not active and enabled");
         return;
     }
     AudioMixer& mixer = Mixer();
@@ -78,7 +79,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
 
 bool AudioSource::isPlaying() const {
     if (main_ && main_->audible()) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [](const OneShot& shot) { return shot.voice->audible(); });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [](const OneShot& shot) { return shot.voice->audible(); });
 }
 
 float AudioSource::time() const {
@@ -104,8 +106,9 @@ float AudioSource::SpatialGain() const {
     const float farthest = std::max(nearest, maxDistance);
     float attenuation;
     if (rolloffMode == AudioRolloffMode::Linear) {
-        attenuation = farthest > nearest ? std::clamp(1 - (distance - nearest) / (farthest - nearest), 0.0f, 1.0f)
-                                         : (distance <= nearest ? 1.0f : 0.0f);
+        attenuation = farthest > nearest
+                          ? std::clamp(1 - (distance - nearest) / (farthest - nearest), 0.0f, 1.0f)
+                          : (distance <= nearest ? 1.0f : 0.0f);
     } else {
         // Inverse distance, held at its value at the far distance beyond it.
         const float clamped = std::clamp(distance, nearest, farthest);

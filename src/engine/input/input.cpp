@@ -13,7 +13,8 @@ bool mobilePlatform = false;
 bool ValidButton(int button) { return button >= 0 && button <= 2; }
 
 bool ValidKey(KeyCode key) {
-    return static_cast<int>(key) > static_cast<int>(KeyCode::None) && static_cast<int>(key) <= static_cast<int>(KeyCode::Mouse2);
+    return static_cast<int>(key) > static_cast<int>(KeyCode::None) &&
+           static_cast<int>(key) <= static_cast<int>(KeyCode::Mouse2);
 }
 
 int MouseButtonOf(KeyCode key) { return static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0); }
@@ -25,7 +26,8 @@ const InputSystem::Button* MouseButton(int button) {
     if (!input) return nullptr;
     if (!ValidButton(button)) {
         const std::string name = "mouse button " + std::to_string(button);
-        if (input->FirstComplaint(name)) Debug::LogError("Input: " + name + " does not exist; buttons are 0, 1 and 2.");
+        if (input->FirstComplaint(name))
+            Debug::LogError("Input: " + name + " does not exist; buttons are 0, 1 and 2.");
         return nullptr;
     }
     return &input->mouseButton(button);
@@ -48,7 +50,8 @@ void Queue(const InputSystem::Event& event) {
 
 void QueueButton(InputSystem::EventKind kind, int button, Vector2 position) {
     if (!ValidButton(button)) {
-        Debug::LogError("InputFeed: mouse button " + std::to_string(button) + " does not exist; buttons are 0, 1 and 2.");
+        Debug::LogError("InputFeed: mouse button " + std::to_string(button) +
+                        " does not exist; buttons are 0, 1 and 2.");
         return;
     }
     Queue({kind, button, position, 0});
@@ -58,7 +61,8 @@ void QueueKey(InputSystem::EventKind kind, KeyCode key) {
     if (IsMouseKey(key)) {
         InputSystem* input = InputSystem::Current();
         const Vector2 at = input ? input->mousePosition() : Vector2::zero();
-        QueueButton(kind == InputSystem::EventKind::KeyDown ? InputSystem::EventKind::Press : InputSystem::EventKind::Release,
+        QueueButton(kind == InputSystem::EventKind::KeyDown ? InputSystem::EventKind::Press
+                                                            : InputSystem::EventKind::Release,
                     MouseButtonOf(key), at);
         return;
     }
@@ -135,7 +139,8 @@ float GetAxis(std::string_view axisName) {
     if (axisName == "Mouse Y") return input->mouseDelta().y;
     const std::string name(axisName);
     if (input->FirstComplaint("axis " + name)) {
-        Debug::LogError("Input: no axis named '" + name + "'; axes are 'Mouse ScrollWheel', 'Mouse X' and 'Mouse Y'.");
+        Debug::LogError("Input: no axis named '" + name +
+                        "'; axes are 'Mouse ScrollWheel', 'Mouse X' and 'Mouse Y'.");
     }
     return 0;
 }

@@ -7,7 +7,8 @@ namespace engine {
 InputSystem::InputSystem(World& world) {
     // Under an ad's panel the input is still rolled, so what the child taps there is used up
     // rather than kept for the app until the panel goes.
-    world.AddSystem(FramePhase::BeforeUpdate, [this] { Roll(); }, /*runsUnderCover=*/true);
+    world.AddSystem(
+        FramePhase::BeforeUpdate, [this] { Roll(); }, /*runsUnderCover=*/true);
 }
 
 InputSystem* InputSystem::Current() {
@@ -19,7 +20,9 @@ void InputSystem::Roll() {
     for (Button& button : mouse_) button.down = button.up = false;
     for (Button& button : keys_) button.down = button.up = false;
     scroll_ = 0;
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2::zero();
@@ -46,7 +49,8 @@ bool InputSystem::ReleaseButton(Button& button) {
 }
 
 Touch* InputSystem::FindTouch(int fingerId) {
-    auto found = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto found = std::find_if(touches_.begin(), touches_.end(),
+                              [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return found == touches_.end() ? nullptr : &*found;
 }
 
@@ -84,7 +88,8 @@ bool InputSystem::Apply(const Event& event) {
         }
         case EventKind::TouchMove: {
             Touch* touch = FindTouch(event.code);
-            if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return true;
+            if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
+                return true;
             touch->deltaPosition += event.position - touch->position;
             touch->position = event.position;
             if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
@@ -94,7 +99,8 @@ bool InputSystem::Apply(const Event& event) {
         case EventKind::TouchEnd:
         case EventKind::TouchCancel: {
             Touch* touch = FindTouch(event.code);
-            if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return true;
+            if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
+                return true;
             if (touch->phase == TouchPhase::Began) return false;
             touch->deltaPosition += event.position - touch->position;
             touch->position = event.position;

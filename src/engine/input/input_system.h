@@ -21,7 +21,18 @@ public:
     // The current world's input, or null outside a world.
     static InputSystem* Current();
 
-    enum class EventKind { Press, Release, Move, Scroll, TouchBegin, TouchMove, TouchEnd, TouchCancel, KeyDown, KeyUp };
+    enum class EventKind {
+        Press,
+        Release,
+        Move,
+        Scroll,
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        KeyDown,
+        KeyUp
+    };
     struct Event {
         EventKind kind;
         int code = 0;  // button, finger or key

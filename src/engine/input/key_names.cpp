@@ -36,11 +36,13 @@ KeyCode Offset(KeyCode first, int by) { return static_cast<KeyCode>(static_cast<
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return Offset(KeyCode::A, lower[0] - 'a');
     std::string_view digits = lower;
     if (digits.starts_with("alpha")) digits.remove_prefix(5);
-    if (digits.size() == 1 && digits[0] >= '0' && digits[0] <= '9') return Offset(KeyCode::Alpha0, digits[0] - '0');
+    if (digits.size() == 1 && digits[0] >= '0' && digits[0] <= '9')
+        return Offset(KeyCode::Alpha0, digits[0] - '0');
     for (const auto& [keyName, code] : kNamedKeys) {
         if (keyName == lower) return code;
     }

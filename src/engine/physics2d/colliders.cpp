@@ -21,13 +21,15 @@ bool InsidePaths(const Paths& paths, Vector2 p) {
         if (n < 3) continue;
         for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
             const Vector2 a = path[i], b = path[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
     }
     return inside;
 }
 
-bool RaycastPaths(const Paths& paths, Vector2 origin, Vector2 direction, float maxDistance, Collider2D::Entry& entry) {
+bool RaycastPaths(const Paths& paths, Vector2 origin, Vector2 direction, float maxDistance,
+                  Collider2D::Entry& entry) {
     if (InsidePaths(paths, origin)) {
         entry = {0, origin, -direction};
         return true;
@@ -70,8 +72,10 @@ Bounds BoundsOf(const Paths& paths, float z) {
 Paths BoxPath(const BoxCollider2D& box) {
     const Affine2D placement = PlacementOf(box);
     const Vector2 half = box.size * 0.5f;
-    return {{placement.Apply(box.offset + Vector2(-half.x, -half.y)), placement.Apply(box.offset + Vector2(half.x, -half.y)),
-             placement.Apply(box.offset + Vector2(half.x, half.y)), placement.Apply(box.offset + Vector2(-half.x, half.y))}};
+    return {{placement.Apply(box.offset + Vector2(-half.x, -half.y)),
+             placement.Apply(box.offset + Vector2(half.x, -half.y)),
+             placement.Apply(box.offset + Vector2(half.x, half.y)),
+             placement.Apply(box.offset + Vector2(-half.x, half.y))}};
 }
 
 Paths WorldPaths(const PolygonCollider2D& polygon) {
@@ -89,7 +93,8 @@ struct Circle {
 };
 Circle WorldCircle(const CircleCollider2D& circle) {
     const Vector3 scale = circle.transform() ? circle.transform()->lossyScale() : Vector3::one();
-    return {PlacementOf(circle).Apply(circle.offset), circle.radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
+    return {PlacementOf(circle).Apply(circle.offset),
+            circle.radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
 }
 
 }  // namespace
@@ -140,7 +145,9 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
     paths[static_cast<std::size_t>(index)] = std::move(points);
 }
 
-bool PolygonCollider2D::OverlapPoint(Vector2 worldPoint) const { return InsidePaths(WorldPaths(*this), worldPoint); }
+bool PolygonCollider2D::OverlapPoint(Vector2 worldPoint) const {
+    return InsidePaths(WorldPaths(*this), worldPoint);
+}
 Bounds PolygonCollider2D::bounds() const { return BoundsOf(WorldPaths(*this), DepthOf(*this)); }
 bool PolygonCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, Entry& entry) const {
     return RaycastPaths(WorldPaths(*this), origin, direction, maxDistance, entry);
@@ -165,7 +172,8 @@ struct MaskView {
     int Alpha(int x, int y) const {
         x = std::clamp(x, 0, width - 1);
         y = std::clamp(y, 0, height - 1);
-        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
         return pixels ? static_cast<int>(pixels[at] >> 24) : mask->alpha[at];
     }
 };
@@ -173,7 +181,8 @@ struct MaskView {
 MaskView ViewOf(const PixelMaskCollider2D& c) {
     if (c.texture) return {c.texture->width(), c.texture->height(), c.texture->pixels().data(), nullptr};
     if (c.mask.width > 0 && c.mask.height > 0 &&
-        c.mask.alpha.size() >= static_cast<std::size_t>(c.mask.width) * static_cast<std::size_t>(c.mask.height))
+        c.mask.alpha.size() >=
+            static_cast<std::size_t>(c.mask.width) * static_cast<std::size_t>(c.mask.height))
         return {c.mask.width, c.mask.height, nullptr, &c.mask};
     return {};
 }
@@ -215,7 +224,8 @@ bool PixelMaskCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDi
     // Local parameters equal world distances, since d is the world unit direction brought local.
     const Rect r(rect.x + offset.x, rect.y + offset.y, rect.width, rect.height);
     float enter = 0, leave = maxDistance;
-    const float lo[2] = {r.xMin(), r.yMin()}, hi[2] = {r.xMax(), r.yMax()}, from[2] = {o.x, o.y}, step[2] = {d.x, d.y};
+    const float lo[2] = {r.xMin(), r.yMin()}, hi[2] = {r.xMax(), r.yMax()}, from[2] = {o.x, o.y},
+                step[2] = {d.x, d.y};
     for (int axis = 0; axis < 2; ++axis) {
         if (std::fabs(step[axis]) < 1e-12f) {
             if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
@@ -228,7 +238,8 @@ bool PixelMaskCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDi
     }
     if (enter > leave) return false;
 
-    const float texel = std::min(std::fabs(r.width) / static_cast<float>(view.width), std::fabs(r.height) / static_cast<float>(view.height));
+    const float texel = std::min(std::fabs(r.width) / static_cast<float>(view.width),
+                                 std::fabs(r.height) / static_cast<float>(view.height));
     const float dt = 0.5f * texel / std::max(d.magnitude(), 1e-12f);
     float outside = enter;
     for (float t = enter; t <= leave + dt * 0.5f; t += dt) {

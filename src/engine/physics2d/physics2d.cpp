@@ -42,7 +42,8 @@ struct Found {
     RaycastHit2D hit;
 };
 
-std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, int layerMask, bool firstOnly) {
+std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                               bool firstOnly) {
     const float maxDistance = std::max(distance, 0.0f);
     const Vector2 unit = direction.normalized();
     const bool pointQuery = unit == Vector2::zero();

@@ -162,7 +162,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(fi
 bool SqlitePreferenceStore::IsStorageFault() const {
     const int primary = failureCode_ & 0xff;
     if (primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_IOERR) return true;
-    return primary == SQLITE_CANTOPEN && DataFile::IsReadOnlyFolder(file_.parent_path().empty() ? "." : file_.parent_path());
+    return primary == SQLITE_CANTOPEN &&
+           DataFile::IsReadOnlyFolder(file_.parent_path().empty() ? "." : file_.parent_path());
 }
 
 std::string SqlitePreferenceStore::FaultReason() const {
@@ -178,10 +179,12 @@ std::string SqlitePreferenceStore::FaultReason() const {
 void SqlitePreferenceStore::HoldSavesBack() {
     savesHeldBack_ = true;
     const bool read = ReadWithoutWriting();
-    Debug::LogError("Preferences: '" + fileName_ + "' cannot be written (" + FaultReason() + "); " +
-                    (read ? std::to_string(values_.Size()) + (values_.Size() == 1 ? " stored value was" : " stored values were") + " read, but nothing"
-                          : std::string("nothing stored could be read, and nothing")) +
-                    " will be saved until it can be written again (tried again every 30 s, at pause and at quit)");
+    Debug::LogError(
+        "Preferences: '" + fileName_ + "' cannot be written (" + FaultReason() + "); " +
+        (read ? std::to_string(values_.Size()) +
+                    (values_.Size() == 1 ? " stored value was" : " stored values were") + " read, but nothing"
+              : std::string("nothing stored could be read, and nothing")) +
+        " will be saved until it can be written again (tried again every 30 s, at pause and at quit)");
 }
 
 bool SqlitePreferenceStore::ReadWithoutWriting() {
@@ -229,8 +232,8 @@ bool SqlitePreferenceStore::TryToWriteAgain() {
     savesHeldBack_ = false;
     openFailure_ = OpenFailure::None;
     openProblem_.clear();
-    Debug::Log("Preferences: '" + fileName_ + "' can be written again; saving " + std::to_string(PendingChanges()) +
-               " changes kept meanwhile");
+    Debug::Log("Preferences: '" + fileName_ + "' can be written again; saving " +
+               std::to_string(PendingChanges()) + " changes kept meanwhile");
     return true;
 }
 
@@ -331,7 +334,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
     }
     if (Taken(file_)) {
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(fileName_.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+        const int rc =
+            sqlite3_open_v2(fileName_.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
         std::unique_ptr<sqlite3, detail::SqliteCloser> reader(raw);
         if (rc == SQLITE_OK) {
             sqlite3_extended_result_codes(raw, 1);

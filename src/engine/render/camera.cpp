@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "platform/engine/instantiate.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/instantiate.h"
 #include "platform/render/bounds.h"
 #include "platform/render/renderer.h"
 #include "platform/screen.h"

@@ -287,9 +287,10 @@ Bounds LineRenderer::bounds() const {
     const bool local = !useWorldSpace && t;
     // A world-space line's transform gives only the depth of its bounds, which culling never
     // reads: it is taken when the points or widths change, not walked up the hierarchy each frame.
-    const bool sameWorldLine = !local && bounds_ && bounds_->first.worldSpace &&
-                               bounds_->first.revision == positionsRevision_ && bounds_->first.startWidth == startWidth &&
-                               bounds_->first.endWidth == endWidth && bounds_->first.widthMultiplier == widthMultiplier;
+    const bool sameWorldLine =
+        !local && bounds_ && bounds_->first.worldSpace && bounds_->first.revision == positionsRevision_ &&
+        bounds_->first.startWidth == startWidth && bounds_->first.endWidth == endWidth &&
+        bounds_->first.widthMultiplier == widthMultiplier;
     if (sameWorldLine) return bounds_->second;
     const Vector3 origin = !t ? Vector3::zero() : local ? t->TransformPoint(Vector3::zero()) : t->position();
     const BoundsFrom from{positionsRevision_,

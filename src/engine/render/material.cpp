@@ -42,10 +42,14 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
     return std::make_shared<Material>(std::move(shader));
 }
 
-void Material::SetColor(std::string_view name, const Color& value) { SetColor(Shader::PropertyToID(name), value); }
+void Material::SetColor(std::string_view name, const Color& value) {
+    SetColor(Shader::PropertyToID(name), value);
+}
 void Material::SetColor(int id, const Color& value) {
-    if (id == ColorId()) color = value;
-    else colors_[id] = value;
+    if (id == ColorId())
+        color = value;
+    else
+        colors_[id] = value;
 }
 Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
 Color Material::GetColor(int id) const {
@@ -57,28 +61,38 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value)
     SetTexture(Shader::PropertyToID(name), std::move(value));
 }
 void Material::SetTexture(int id, std::shared_ptr<Texture> value) {
-    if (id == MainTexId()) mainTexture = std::move(value);
-    else textures_[id] = std::move(value);
+    if (id == MainTexId())
+        mainTexture = std::move(value);
+    else
+        textures_[id] = std::move(value);
 }
-std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
+    return GetTexture(Shader::PropertyToID(name));
+}
 std::shared_ptr<Texture> Material::GetTexture(int id) const {
     if (id == MainTexId()) return mainTexture;
     const auto found = textures_.find(id);
     return found == textures_.end() ? nullptr : found->second;
 }
 
-void MaterialPropertyBlock::SetColor(std::string_view name, const Color& value) { SetColor(Shader::PropertyToID(name), value); }
+void MaterialPropertyBlock::SetColor(std::string_view name, const Color& value) {
+    SetColor(Shader::PropertyToID(name), value);
+}
 void MaterialPropertyBlock::SetColor(int id, const Color& value) { colors_[id] = value; }
 void MaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
     SetTexture(Shader::PropertyToID(name), std::move(value));
 }
-void MaterialPropertyBlock::SetTexture(int id, std::shared_ptr<Texture> value) { textures_[id] = std::move(value); }
+void MaterialPropertyBlock::SetTexture(int id, std::shared_ptr<Texture> value) {
+    textures_[id] = std::move(value);
+}
 std::optional<Color> MaterialPropertyBlock::GetColor(int id) const {
     const auto found = colors_.find(id);
     if (found == colors_.end()) return std::nullopt;
     return found->second;
 }
-std::optional<Color> MaterialPropertyBlock::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+std::optional<Color> MaterialPropertyBlock::GetColor(std::string_view name) const {
+    return GetColor(Shader::PropertyToID(name));
+}
 std::shared_ptr<Texture> MaterialPropertyBlock::GetTexture(int id) const {
     const auto found = textures_.find(id);
     return found == textures_.end() ? nullptr : found->second;

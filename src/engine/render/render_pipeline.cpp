@@ -52,7 +52,8 @@ std::optional<Rect> ClipToTarget(const Rect& area, const DrawTarget& target) {
 // little deeper, so the bars read as a frame around the scene rather than part of it.
 void ClearBackdrop(FrameRecorder& frame, const std::vector<Camera*>& cameras) {
     const Rect stage = Screen::stageRect();
-    if (stage.width >= static_cast<float>(Screen::width()) && stage.height >= static_cast<float>(Screen::height()))
+    if (stage.width >= static_cast<float>(Screen::width()) &&
+        stage.height >= static_cast<float>(Screen::height()))
         return;
     Color backdrop = Color::black();
     for (const Camera* camera : cameras) {
@@ -68,9 +69,12 @@ void ClearBackdrop(FrameRecorder& frame, const std::vector<Camera*>& cameras) {
 
 RenderPipeline::RenderPipeline(World& world) : world_(world) {
     // Drawn under an ad's panel too, so the panel shows while the app is paused.
-    world_.AddSystem(FramePhase::Render, [this] {
-        if (target_) Render(*target_);
-    }, /*runsUnderCover=*/true);
+    world_.AddSystem(
+        FramePhase::Render,
+        [this] {
+            if (target_) Render(*target_);
+        },
+        /*runsUnderCover=*/true);
 }
 
 int RenderPipeline::AddOverlayPass(int order, std::function<void(DrawTarget&)> pass) {

@@ -3,8 +3,10 @@
 namespace engine {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(material));
-    else sharedMaterials[0] = std::move(material);
+    if (sharedMaterials.empty())
+        sharedMaterials.push_back(std::move(material));
+    else
+        sharedMaterials[0] = std::move(material);
 }
 
 std::shared_ptr<Material> Renderer::material() {

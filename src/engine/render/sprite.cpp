@@ -2,18 +2,22 @@
 
 namespace engine {
 
-Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, std::string name)
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+               std::string name)
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
       name_(std::move(name)) {}
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit, std::string name) {
-    const Rect whole = texture ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()))
-                               : Rect(0, 0, 1, 1);
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit,
+                                       std::string name) {
+    const Rect whole =
+        texture ? Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()))
+                : Rect(0, 0, 1, 1);
     if (name.empty() && texture) name = texture->name();
-    return std::make_shared<Sprite>(std::move(texture), whole, Vector2{0.5f, 0.5f}, pixelsPerUnit, std::move(name));
+    return std::make_shared<Sprite>(std::move(texture), whole, Vector2{0.5f, 0.5f}, pixelsPerUnit,
+                                    std::move(name));
 }
 
 Rect Sprite::uvRect() const {

@@ -41,7 +41,8 @@ Bounds SpriteRenderer::bounds() const {
     if (!sprite || !transform()) return {position, Vector3::zero()};
     const Affine2D placement = Affine2D::Of(*transform());
     Bounds box(Vector3(placement.Apply(Corners(*sprite, flipX, flipY)[0].local)), Vector3::zero());
-    for (const Corner& corner : Corners(*sprite, flipX, flipY)) box.Encapsulate(placement.Apply(corner.local));
+    for (const Corner& corner : Corners(*sprite, flipX, flipY))
+        box.Encapsulate(placement.Apply(corner.local));
     box.center.z = position.z;
     return box;
 }

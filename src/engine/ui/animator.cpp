@@ -68,7 +68,8 @@ void Animator::OnEnable() {
     for (const AnimatorTransition& transition : transitions) {
         for (const std::string* end : {&transition.from, &transition.to}) {
             if (*end != AnimatorTransition::kAny && !Find(*end)) {
-                Debug::LogError("Animator on '" + name() + "': a transition names the unknown state '" + *end + "'.");
+                Debug::LogError("Animator on '" + name() + "': a transition names the unknown state '" +
+                                *end + "'.");
             }
         }
     }
@@ -97,8 +98,8 @@ void Animator::Update() {
         if (const AnimatorState* next = Find(state->next)) {
             Enter(*next);
         } else {
-            Debug::LogError("Animator on '" + name() + "': state '" + state->name + "' goes on to the unknown state '" +
-                            state->next + "'.");
+            Debug::LogError("Animator on '" + name() + "': state '" + state->name +
+                            "' goes on to the unknown state '" + state->next + "'.");
             current_.clear();
         }
     }

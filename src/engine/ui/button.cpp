@@ -2,7 +2,9 @@
 
 namespace engine {
 
-std::uint16_t Button::handledPointerEvents() const { return Selectable::handledPointerEvents() | PointerEvent::Click; }
+std::uint16_t Button::handledPointerEvents() const {
+    return Selectable::handledPointerEvents() | PointerEvent::Click;
+}
 
 void Button::OnPointerEvent(PointerEvent event, const PointerEventData& data) {
     Selectable::OnPointerEvent(event, data);

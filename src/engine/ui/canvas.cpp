@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 Rect ScreenArea(const Canvas& canvas) {
-    if (canvas.renderMode == RenderMode::ScreenSpaceCamera && canvas.worldCamera) return canvas.worldCamera->pixelRect();
+    if (canvas.renderMode == RenderMode::ScreenSpaceCamera && canvas.worldCamera)
+        return canvas.worldCamera->pixelRect();
     return Screen::stageRect();
 }
 }  // namespace

@@ -68,7 +68,8 @@ bool Gather(GameObject* object, int parent, std::vector<Node>& nodes) {
     }
     const Node& node = nodes.back();
     bool kept = !node.groups.empty() || !node.grids.empty() || node.scroll || !node.graphics.empty();
-    for (const auto& child : object->children()) kept = Gather(child.get(), static_cast<int>(at), nodes) || kept;
+    for (const auto& child : object->children())
+        kept = Gather(child.get(), static_cast<int>(at), nodes) || kept;
     if (!kept) nodes.resize(at);
     return kept;
 }

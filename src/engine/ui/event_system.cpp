@@ -68,7 +68,8 @@ EventSystem::EventSystem(World& world) {
     world.Extension<InputSystem>();
     // Under an ad's panel taps are routed too: the panel is the top-most graphic, so they reach
     // it and nothing behind it.
-    world.AddSystem(FramePhase::BeforeUpdate, [this] { Process(); }, /*runsUnderCover=*/true);
+    world.AddSystem(
+        FramePhase::BeforeUpdate, [this] { Process(); }, /*runsUnderCover=*/true);
 }
 
 EventSystem* EventSystem::current() {
@@ -81,7 +82,8 @@ GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
         if (it->clip && !it->clip->Contains(screenPoint)) continue;
-        if (ContainsScreenPoint(*it->canvas, *it->graphic->rectTransform(), screenPoint)) return it->graphic->gameObject();
+        if (ContainsScreenPoint(*it->canvas, *it->graphic->rectTransform(), screenPoint))
+            return it->graphic->gameObject();
     }
     return nullptr;
 }
@@ -124,7 +126,8 @@ void EventSystem::Process() {
     if (pressing_) Move(data);
     if (button.up && pressing_) Release(hit, data);
     if (data.scrollDelta.y != 0 && hit) {
-        if (GameObject* target = FindHandler(hit, PointerEvent::Scroll)) Execute(target, PointerEvent::Scroll, data);
+        if (GameObject* target = FindHandler(hit, PointerEvent::Scroll))
+            Execute(target, PointerEvent::Scroll, data);
     }
     lastPosition_ = position;
 }
@@ -133,8 +136,10 @@ void EventSystem::UpdateHover(GameObject* hit, PointerEventData& data) {
     GameObject* previous = hovered_.get();
     if (previous == hit) return;
     // Objects that hold both the old and the new target stay entered.
-    for (GameObject* at = previous; at && !IsAncestorOrSelf(at, hit); at = at->parent()) Execute(at, PointerEvent::Exit, data);
-    for (GameObject* at = hit; at && !IsAncestorOrSelf(at, previous); at = at->parent()) Execute(at, PointerEvent::Enter, data);
+    for (GameObject* at = previous; at && !IsAncestorOrSelf(at, hit); at = at->parent())
+        Execute(at, PointerEvent::Exit, data);
+    for (GameObject* at = hit; at && !IsAncestorOrSelf(at, previous); at = at->parent())
+        Execute(at, PointerEvent::Enter, data);
     hovered_ = hit;
 }
 
@@ -160,7 +165,8 @@ void EventSystem::Press(GameObject* hit, PointerEventData& data) {
 void EventSystem::Move(PointerEventData& data) {
     if (!drag_ || data.delta == Vector2::zero()) return;
     data.pointerPress = press_.get();
-    if (!dragging_ && (data.position - pressPosition_).sqrMagnitude() >= pixelDragThreshold * pixelDragThreshold) {
+    if (!dragging_ &&
+        (data.position - pressPosition_).sqrMagnitude() >= pixelDragThreshold * pixelDragThreshold) {
         data.dragging = true;
         Execute(drag_.get(), PointerEvent::BeginDrag, data);
         dragging_ = true;
@@ -182,7 +188,8 @@ void EventSystem::Release(GameObject* hit, PointerEventData& data) {
     if (press_) {
         GameObject* pressed = press_.get();
         Execute(pressed, PointerEvent::Up, data);
-        if (eligibleForClick_ && FindHandler(hit, PointerEvent::Click) == pressed) Execute(pressed, PointerEvent::Click, data);
+        if (eligibleForClick_ && FindHandler(hit, PointerEvent::Click) == pressed)
+            Execute(pressed, PointerEvent::Click, data);
     }
     if (dragging_ && drag_) Execute(drag_.get(), PointerEvent::EndDrag, data);
     press_ = nullptr;

@@ -5,15 +5,24 @@ namespace engine {
 namespace {
 PointerEvent EventOf(EventTriggerType type) {
     switch (type) {
-        case EventTriggerType::PointerEnter: return PointerEvent::Enter;
-        case EventTriggerType::PointerExit: return PointerEvent::Exit;
-        case EventTriggerType::PointerDown: return PointerEvent::Down;
-        case EventTriggerType::PointerUp: return PointerEvent::Up;
-        case EventTriggerType::PointerClick: return PointerEvent::Click;
-        case EventTriggerType::BeginDrag: return PointerEvent::BeginDrag;
-        case EventTriggerType::Drag: return PointerEvent::Drag;
-        case EventTriggerType::EndDrag: return PointerEvent::EndDrag;
-        case EventTriggerType::Scroll: return PointerEvent::Scroll;
+        case EventTriggerType::PointerEnter:
+            return PointerEvent::Enter;
+        case EventTriggerType::PointerExit:
+            return PointerEvent::Exit;
+        case EventTriggerType::PointerDown:
+            return PointerEvent::Down;
+        case EventTriggerType::PointerUp:
+            return PointerEvent::Up;
+        case EventTriggerType::PointerClick:
+            return PointerEvent::Click;
+        case EventTriggerType::BeginDrag:
+            return PointerEvent::BeginDrag;
+        case EventTriggerType::Drag:
+            return PointerEvent::Drag;
+        case EventTriggerType::EndDrag:
+            return PointerEvent::EndDrag;
+        case EventTriggerType::Scroll:
+            return PointerEvent::Scroll;
     }
     return PointerEvent::Click;
 }

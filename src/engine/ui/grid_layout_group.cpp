@@ -58,7 +58,8 @@ float GridLayoutGroup::preferredWidth() const {
     int columns = CellCounts(count, area.width, area.height).columns;
     if (constraint == Constraint::Flexible) columns = count;
     columns = std::clamp(columns, 1, std::max(1, count));
-    return padding.left + padding.right + static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x;
+    return padding.left + padding.right + static_cast<float>(columns) * cellSize.x +
+           static_cast<float>(columns - 1) * spacing.x;
 }
 
 float GridLayoutGroup::preferredHeight() const {
@@ -72,7 +73,8 @@ float GridLayoutGroup::preferredHeight() const {
         const int columns = std::max(1, CellCounts(count, area.width, area.height).columns);
         rows = std::max(1, CeilDiv(count, columns));
     }
-    return padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
+    return padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y +
+           static_cast<float>(rows - 1) * spacing.y;
 }
 
 void GridLayoutGroup::SetLayout() {
@@ -88,8 +90,9 @@ void GridLayoutGroup::SetLayout() {
     const int perRow = cells.columns;
     const int columns = std::clamp(cells.columns, 1, count);
     const int rows = std::clamp(cells.rows, 1, CeilDiv(count, perRow));
-    const Vector2 required{static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x,
-                           static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
+    const Vector2 required{
+        static_cast<float>(columns) * cellSize.x + static_cast<float>(columns - 1) * spacing.x,
+        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
     // The spare room splits by the alignment: left/centre/right and top/middle/bottom.
     const int align = static_cast<int>(childAlignment);
     const float surplusX = area.width - required.x - padding.left - padding.right;
@@ -109,7 +112,8 @@ void GridLayoutGroup::SetLayout() {
         child->sizeDelta = cellSize;
         const float left = startX + (cellSize.x + spacing.x) * static_cast<float>(column);
         const float top = startY + (cellSize.y + spacing.y) * static_cast<float>(row);
-        child->SetAnchoredPosition({left + cellSize.x * child->pivot.x, -(top + cellSize.y * (1 - child->pivot.y))});
+        child->SetAnchoredPosition(
+            {left + cellSize.x * child->pivot.x, -(top + cellSize.y * (1 - child->pivot.y))});
     }
 }
 

@@ -25,7 +25,8 @@ Color ScreenPainter::Shade(const Color& color) const {
     return shaded;
 }
 
-void ScreenPainter::DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices, const std::vector<int>& indices) {
+void ScreenPainter::DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices,
+                                 const std::vector<int>& indices) {
     for (Vertex2D& vertex : vertices) {
         vertex.position = style_.toScreen.Apply(vertex.position + style_.offset);
         vertex.color = Shade(vertex.color);
@@ -33,19 +34,22 @@ void ScreenPainter::DrawGeometry(const Texture* texture, std::vector<Vertex2D> v
     target_.DrawGeometry(texture, vertices, indices);
 }
 
-void ScreenPainter::DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area, TextAnchor alignment,
-                             const Color& color) {
+void ScreenPainter::DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area,
+                             TextAnchor alignment, const Color& color) {
     const Affine2D& map = style_.toScreen;
-    const Vector2 corners[4] = {map.Apply(area.min() + style_.offset), map.Apply(Vector2(area.xMin(), area.yMax()) + style_.offset),
-                                map.Apply(area.max() + style_.offset), map.Apply(Vector2(area.xMax(), area.yMin()) + style_.offset)};
+    const Vector2 corners[4] = {
+        map.Apply(area.min() + style_.offset), map.Apply(Vector2(area.xMin(), area.yMax()) + style_.offset),
+        map.Apply(area.max() + style_.offset), map.Apply(Vector2(area.xMax(), area.yMin()) + style_.offset)};
     Vector2 low = corners[0], high = corners[0];
     for (const Vector2& c : corners) {
         low = Vector2::Min(low, c);
         high = Vector2::Max(high, c);
     }
     // Text is laid out upright; a scaled canvas scales its size by the vertical stretch.
-    const int pixelSize = std::max(1, Mathf::RoundToInt(static_cast<float>(fontSize) * map.yAxis.magnitude()));
-    target_.DrawText(font, pixelSize, text, Rect::MinMaxRect(low.x, low.y, high.x, high.y), alignment, Shade(color));
+    const int pixelSize =
+        std::max(1, Mathf::RoundToInt(static_cast<float>(fontSize) * map.yAxis.magnitude()));
+    target_.DrawText(font, pixelSize, text, Rect::MinMaxRect(low.x, low.y, high.x, high.y), alignment,
+                     Shade(color));
 }
 
 void ScreenPainter::DrawStroke(const StrokeGeometry& stroke, const Rect& clip) {
@@ -72,7 +76,8 @@ void ScreenPainter::DrawStroke(const StrokeGeometry& stroke, const Rect& clip) {
     placed.changedBounds = placed.bounds;
 
     const Vector2 a = map.Apply(clip.min() + style_.offset), b = map.Apply(clip.max() + style_.offset);
-    Rect area = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    Rect area =
+        Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
     if (clip_) {
         const float x0 = std::max(area.xMin(), clip_->xMin()), y0 = std::max(area.yMin(), clip_->yMin());
         const float x1 = std::min(area.xMax(), clip_->xMax()), y1 = std::min(area.yMax(), clip_->yMax());

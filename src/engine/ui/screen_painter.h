@@ -27,9 +27,10 @@ public:
     void SetStyle(const Style& style) { style_ = style; }
     void SetClip(const std::optional<Rect>& clip);
 
-    void DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices, const std::vector<int>& indices) override;
-    void DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area, TextAnchor alignment,
-                  const Color& color) override;
+    void DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices,
+                      const std::vector<int>& indices) override;
+    void DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area,
+                  TextAnchor alignment, const Color& color) override;
     void DrawStroke(const StrokeGeometry& stroke, const Rect& clip) override;
 
 private:

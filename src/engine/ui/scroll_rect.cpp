@@ -17,7 +17,8 @@ float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 // How far content pulled `overStretching` past the edge of a view of `viewSize` shows: less and
 // less the further it is pulled, never more than the view.
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 // A critically damped spring towards `target`, as a camera follow would use.
@@ -124,8 +125,8 @@ bool ScrollRect::LocalCursor(Vector2 screen, Vector2& local) const {
 }
 
 std::uint16_t ScrollRect::handledPointerEvents() const {
-    return PointerEvent::InitializePotentialDrag | PointerEvent::BeginDrag | PointerEvent::Drag | PointerEvent::EndDrag |
-           PointerEvent::Scroll;
+    return PointerEvent::InitializePotentialDrag | PointerEvent::BeginDrag | PointerEvent::Drag |
+           PointerEvent::EndDrag | PointerEvent::Scroll;
 }
 
 void ScrollRect::OnPointerEvent(PointerEvent event, const PointerEventData& data) {
@@ -172,7 +173,8 @@ void ScrollRect::OnPointerEvent(PointerEvent event, const PointerEventData& data
                 delta.y = 0;
             }
             Vector2 position = moving->anchoredPosition() + delta * scrollSensitivity;
-            if (movementType == MovementType::Clamped) position += CalculateOffset(position - moving->anchoredPosition());
+            if (movementType == MovementType::Clamped)
+                position += CalculateOffset(position - moving->anchoredPosition());
             SetContentAnchoredPosition(position);
             scrolling_ = true;
             break;
@@ -193,7 +195,8 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(velocity, axis);
                 const float smoothTime = scrolling_ ? elasticity * 3 : elasticity;
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smoothTime, dt);
+                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis),
+                                                speed, smoothTime, dt);
                 if (std::fabs(speed) < kSettled) speed = 0;
                 At(velocity, axis) = speed;
             } else if (inertia) {
@@ -204,7 +207,8 @@ void ScrollRect::LateUpdate() {
                 At(velocity, axis) = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - moving->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - moving->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0) {
@@ -243,7 +247,8 @@ void ScrollRect::SetNormalizedOn(int axis, float value) {
     Vector2 position = moving->anchoredPosition();
     At(position, axis) += wantedMin - At(bounds.min, axis);
     At(velocity, axis) = 0;
-    if (std::fabs(At(position, axis) - At(moving->anchoredPosition(), axis)) > 0.01f) moving->SetAnchoredPosition(position);
+    if (std::fabs(At(position, axis) - At(moving->anchoredPosition(), axis)) > 0.01f)
+        moving->SetAnchoredPosition(position);
 }
 
 float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOn(0); }

@@ -29,18 +29,24 @@ std::uint16_t Selectable::handledPointerEvents() const {
 
 void Selectable::OnPointerEvent(PointerEvent event, const PointerEventData&) {
     switch (event) {
-        case PointerEvent::Enter: hovered_ = true; break;
-        case PointerEvent::Exit: hovered_ = false; break;
+        case PointerEvent::Enter:
+            hovered_ = true;
+            break;
+        case PointerEvent::Exit:
+            hovered_ = false;
+            break;
         case PointerEvent::Down: {
             pressed_ = IsInteractable();
-            if (auto* events = EventSystem::current(); events && events->pressFeedback) events->pressFeedback(*this, pressed_);
+            if (auto* events = EventSystem::current(); events && events->pressFeedback)
+                events->pressFeedback(*this, pressed_);
             break;
         }
         case PointerEvent::Up:
             if (pressed_) bounceTime_ = 0;
             pressed_ = false;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::uint16_t Toggle::handledPointerEvents() const { return Selectable::handledPointerEvents() | PointerEvent::Click; }
+std::uint16_t Toggle::handledPointerEvents() const {
+    return Selectable::handledPointerEvents() | PointerEvent::Click;
+}
 
 void Toggle::OnPointerEvent(PointerEvent event, const PointerEventData& data) {
     Selectable::OnPointerEvent(event, data);

@@ -20,7 +20,8 @@ void DrawCanvases(DrawTarget& target) {
         for (const auto& component : item.graphic->gameObject()->components()) {
             const auto* shadow = dynamic_cast<const Shadow*>(component.get());
             if (!shadow || !shadow->enabled() || shadow->engineState().marked) continue;
-            painter.SetStyle({*toScreen, item.alpha, shadow->effectDistance, shadow->effectColor, shadow->useGraphicAlpha});
+            painter.SetStyle({*toScreen, item.alpha, shadow->effectDistance, shadow->effectColor,
+                              shadow->useGraphicAlpha});
             item.graphic->Paint(painter);
         }
         painter.SetStyle({*toScreen, item.alpha, {}, std::nullopt, true});
@@ -29,7 +30,8 @@ void DrawCanvases(DrawTarget& target) {
 }
 
 UiDrawPass::UiDrawPass(World& world) {
-    world.Extension<RenderPipeline>().AddOverlayPass(kOverlayOrder, [](DrawTarget& target) { DrawCanvases(target); });
+    world.Extension<RenderPipeline>().AddOverlayPass(kOverlayOrder,
+                                                     [](DrawTarget& target) { DrawCanvases(target); });
 }
 
 }  // namespace engine

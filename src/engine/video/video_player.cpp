@@ -50,7 +50,8 @@ void VideoPlayer::Prepare() {
     }
     decoder_ = std::move(decoder);
     preparedClip_ = clip;
-    if (!targetTexture) targetTexture = std::make_shared<Texture>(clip->width(), clip->height(), clip->name());
+    if (!targetTexture)
+        targetTexture = std::make_shared<Texture>(clip->width(), clip->height(), clip->name());
     if (auto sound = clip->sound()) {
         voice_ = Mixer().NewVoice();
         voice_->clip = std::move(sound);

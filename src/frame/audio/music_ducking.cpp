@@ -9,7 +9,8 @@ void MusicDucking::Update() {
     const bool clipSounds = videoPlayer && videoPlayer->isPlaying() && !videoPlayer->isPaused();
     if (videoPlayer) videoPlayer->SetDirectAudioMute(!AudioSettings::SoundsOn());
     const float target = clipSounds && AudioSettings::SoundsOn() ? duckedShare : 1.0f;
-    const float step = fadeSeconds > 0 ? engine::Time::unscaledDeltaTime() / fadeSeconds * (1 - duckedShare) : 1.0f;
+    const float step =
+        fadeSeconds > 0 ? engine::Time::unscaledDeltaTime() / fadeSeconds * (1 - duckedShare) : 1.0f;
     share_ = share_ < target ? std::min(target, share_ + step) : std::max(target, share_ - step);
     SetMusicVolume();
 }

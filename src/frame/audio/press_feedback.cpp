@@ -65,7 +65,9 @@ std::shared_ptr<AudioClip> PressFeedback::ClipFor(const std::string& kind, bool 
 
 void PressFeedback::OnEnable() {
     if (auto* events = EventSystem::current()) {
-        events->pressFeedback = [this](const Selectable& control, bool interactable) { Answer(control, interactable); };
+        events->pressFeedback = [this](const Selectable& control, bool interactable) {
+            Answer(control, interactable);
+        };
     }
 }
 

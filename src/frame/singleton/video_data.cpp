@@ -6,5 +6,7 @@ std::string VideoData::TitleAt(int i) const {
 }
 
 std::shared_ptr<engine::Sprite> VideoData::PictureAt(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < videoPictures.size() ? videoPictures[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < videoPictures.size()
+               ? videoPictures[static_cast<std::size_t>(i)]
+               : nullptr;
 }

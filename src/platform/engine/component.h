@@ -52,11 +52,16 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -89,7 +94,7 @@ public:
     struct EngineState {
         bool awakened = false;
         bool started = false;
-        bool live = false;  // OnEnable has run and OnDisable has not
+        bool live = false;    // OnEnable has run and OnDisable has not
         bool marked = false;  // marked for destruction
         bool destroyed = false;
         bool startQueued = false;

@@ -53,10 +53,14 @@ struct coroutine_handle : coroutine_handle<> {
         handle.frame_ = __builtin_coro_promise(addressof(promise), alignof(Promise), true);
         return handle;
     }
-    Promise& promise() const { return *static_cast<Promise*>(__builtin_coro_promise(frame_, alignof(Promise), false)); }
+    Promise& promise() const {
+        return *static_cast<Promise*>(__builtin_coro_promise(frame_, alignof(Promise), false));
+    }
 };
 
-constexpr bool operator==(coroutine_handle<> a, coroutine_handle<> b) noexcept { return a.address() == b.address(); }
+constexpr bool operator==(coroutine_handle<> a, coroutine_handle<> b) noexcept {
+    return a.address() == b.address();
+}
 
 struct suspend_always {
     constexpr bool await_ready() const noexcept { return false; }

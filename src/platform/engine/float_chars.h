@@ -23,7 +23,8 @@ std::from_chars_result FromChars(const char* first, const char* last, Float& val
     std::string text(first, last);
     text = text.substr(0, text.find_first_of("xX"));
     const bool refused = text.empty() || text.front() == '+' || text.front() == ' ' || text.front() == '\t' ||
-                         text.front() == '\n' || text.front() == '\r' || text.front() == '\f' || text.front() == '\v';
+                         text.front() == '\n' || text.front() == '\r' || text.front() == '\f' ||
+                         text.front() == '\v';
     if (refused) return {first, std::errc::invalid_argument};
     char* stop = nullptr;
     errno = 0;
@@ -44,7 +45,8 @@ inline std::to_chars_result Written(char* first, char* last, int length) {
 inline std::to_chars_result ShortestChars(char* first, char* last, float value) {
     int length = -1;
     for (int digits = 1; digits <= 9; ++digits) {
-        length = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits, static_cast<double>(value));
+        length = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits,
+                               static_cast<double>(value));
         if (length < 0 || length >= last - first) break;
         if (std::strtof(first, nullptr) == value) break;
     }
@@ -52,7 +54,8 @@ inline std::to_chars_result ShortestChars(char* first, char* last, float value) 
 }
 
 inline std::to_chars_result FixedChars(char* first, char* last, double value, int decimals) {
-    return Written(first, last, std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", decimals, value));
+    return Written(first, last,
+                   std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", decimals, value));
 }
 
 }  // namespace portable

@@ -23,7 +23,8 @@ constexpr std::uint8_t CallbacksOf() {
     std::uint8_t flags = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) flags |= kCallsUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) flags |= kCallsLateUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) flags |= kCallsFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        flags |= kCallsFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) flags |= kCallsOnGUI;
     return flags;
 }
@@ -66,15 +67,20 @@ public:
     bool isMarkedForDestroy() const { return marked_; }
 
     template <class T>
-        requires std::derived_from<T, Component>
-    T* AddComponent();
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    requires std::derived_from<T, Component> T* AddComponent();
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     // Marks the first component of type T for destruction; false when there is none.
-    template <class T> bool RemoveComponent();
+    template <class T>
+    bool RemoveComponent();
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -111,8 +117,7 @@ private:
 };
 
 template <class T>
-    requires std::derived_from<T, Component>
-T* GameObject::AddComponent() {
+requires std::derived_from<T, Component> T* GameObject::AddComponent() {
     if constexpr (std::is_base_of_v<Transform, T>) {
         static_assert(std::is_same_v<T, RectTransform>, "only a rect transform can replace the transform");
         if (transform_->isRect()) return static_cast<T*>(transform_);
@@ -186,13 +191,24 @@ bool GameObject::RemoveComponent() {
     return true;
 }
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 

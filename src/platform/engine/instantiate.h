@@ -23,7 +23,8 @@ Object* InstantiateObject(const Object* original, const Placement& placement);
 const std::vector<Component*>& LiveComponentsOfType(std::type_index type, bool (*matches)(const Component*));
 template <class T>
 const std::vector<Component*>& LiveOfType() {
-    return LiveComponentsOfType(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+    return LiveComponentsOfType(typeid(T),
+                                [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
 }
 }  // namespace detail
 
@@ -38,7 +39,8 @@ T* Instantiate(const T* original, Transform* parent, bool worldPositionStays = f
     return dynamic_cast<T*>(detail::InstantiateObject(original, {parent, worldPositionStays, false, {}, {}}));
 }
 template <class T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
+               Transform* parent = nullptr) {
     return dynamic_cast<T*>(detail::InstantiateObject(original, {parent, false, true, position, rotation}));
 }
 

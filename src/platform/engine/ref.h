@@ -43,8 +43,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(AsObject(target), target, &Cast) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return static_cast<T*>(typed()); }
     T* operator->() const { return get(); }
@@ -55,10 +54,8 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     // A template, so comparing with a raw pointer needs no conversion and is never ambiguous.
     template <class U>
-        requires std::is_convertible_v<U*, const T*>
-    friend bool operator==(const Ref& a, U* b) {
-        return a.get() == static_cast<const T*>(b);
-    }
+    requires std::is_convertible_v<U*, const T*>
+    friend bool operator==(const Ref& a, U* b) { return a.get() == static_cast<const T*>(b); }
 
 private:
     static Object* AsObject(T* target) { return target ? static_cast<Object*>(target) : nullptr; }

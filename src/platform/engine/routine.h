@@ -9,11 +9,11 @@
 // never after its component is destroyed, and stops it when the component's object is
 // deactivated. An exception escaping the routine is logged at the exception level and ends it.
 
-#include "platform/engine/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/engine/coroutine.h"
 
 namespace engine {
 
@@ -24,8 +24,8 @@ struct WaitForSeconds {  // game seconds (scaled), at least one frame
 struct WaitForSecondsRealtime {  // real seconds, unaffected by the time scale, at least one frame
     float seconds;
 };
-struct WaitForNextFrame {};  // resumes after the next frame's updates
-struct WaitForEndOfFrame {};  // resumes at the end of this frame, after rendering
+struct WaitForNextFrame {};    // resumes after the next frame's updates
+struct WaitForEndOfFrame {};   // resumes at the end of this frame, after rendering
 struct WaitForFixedUpdate {};  // resumes after the next fixed step
 // Resumes once the condition holds, checked once per frame after the updates; a condition that
 // already holds lets the routine go on at once.
@@ -36,7 +36,15 @@ struct WaitWhile {
     std::function<bool()> condition;
 };
 
-enum class WaitKind : std::uint8_t { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, FixedStep, Condition };
+enum class WaitKind : std::uint8_t {
+    None,
+    GameSeconds,
+    RealSeconds,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    Condition
+};
 
 class RoutineHandle;
 
@@ -48,7 +56,9 @@ public:
         std::function<bool()> condition;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -95,7 +95,10 @@ public:
     Vector2 sizeDelta = {100, 100};
 
     Vector2 anchoredPosition() const { return {anchored_.x, anchored_.y}; }
-    void SetAnchoredPosition(Vector2 position) { anchored_.x = position.x; anchored_.y = position.y; }
+    void SetAnchoredPosition(Vector2 position) {
+        anchored_.x = position.x;
+        anchored_.y = position.y;
+    }
     Vector3 anchoredPosition3D() const { return anchored_; }
     void SetAnchoredPosition3D(const Vector3& position) { anchored_ = position; }
 

@@ -11,7 +11,9 @@ struct Bounds {
 
     constexpr Bounds() = default;
     Bounds(const Vector3& center_, const Vector3& size) : center(center_), extents(size * 0.5f) {}
-    static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, max - min}; }
+    static Bounds FromMinMax(const Vector3& min, const Vector3& max) {
+        return {(min + max) * 0.5f, max - min};
+    }
 
     Vector3 size() const { return extents * 2; }
     Vector3 min() const { return center - extents; }
@@ -25,10 +27,13 @@ struct Bounds {
     }
     bool Intersects(const Bounds& other) const {
         const Vector3 lo = min(), hi = max(), olo = other.min(), ohi = other.max();
-        return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z && hi.z >= olo.z;
+        return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z &&
+               hi.z >= olo.z;
     }
     // Grows to hold the point.
-    void Encapsulate(const Vector3& point) { *this = FromMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    void Encapsulate(const Vector3& point) {
+        *this = FromMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+    }
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ struct Vertex2D {
 
 // A stroke as plain triangles: a quad per segment and a disc at every round end or join. For
 // targets without a stroke filler of their own; where pieces overlap they blend twice.
-void TriangulateStroke(const StrokeGeometry& stroke, std::vector<Vertex2D>& vertices, std::vector<int>& indices);
+void TriangulateStroke(const StrokeGeometry& stroke, std::vector<Vertex2D>& vertices,
+                       std::vector<int>& indices);
 
 class DrawTarget {
 public:

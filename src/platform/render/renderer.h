@@ -21,7 +21,9 @@ public:
     // Empty means the built-in "Sprites/Default" material with its defaults.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
 
-    std::shared_ptr<Material> sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials[0]; }
+    std::shared_ptr<Material> sharedMaterial() const {
+        return sharedMaterials.empty() ? nullptr : sharedMaterials[0];
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own material: the first time, a copy of the shared one (or a new
     // "Sprites/Default"), so edits through it touch no other renderer.

@@ -12,15 +12,15 @@ namespace engine {
 class Sprite {
 public:
     Sprite() = default;
-    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
-           std::string name = {});
+    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+           float pixelsPerUnit = 100, std::string name = {});
     // The whole texture, centred.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100,
                                           std::string name = {});
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    Rect rect() const { return rect_; }          // in texture pixels
-    Vector2 pivot() const { return pivot_; }     // 0..1 of the rect
+    Rect rect() const { return rect_; }       // in texture pixels
+    Vector2 pivot() const { return pivot_; }  // 0..1 of the rect
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     const std::string& name() const { return name_; }
     // Size and pivot offset in world units.

@@ -55,8 +55,8 @@ private:
     void Move(PointerEventData& data);
 
     Ref<GameObject> hovered_;
-    Ref<GameObject> press_;     // gets up and click
-    Ref<GameObject> drag_;      // gets the drag events
+    Ref<GameObject> press_;  // gets up and click
+    Ref<GameObject> drag_;   // gets the drag events
     bool pressing_ = false;
     bool dragging_ = false;
     bool eligibleForClick_ = false;

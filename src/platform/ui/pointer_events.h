@@ -28,7 +28,9 @@ enum class PointerEvent : std::uint16_t {
 constexpr std::uint16_t operator|(PointerEvent a, PointerEvent b) {
     return static_cast<std::uint16_t>(static_cast<std::uint16_t>(a) | static_cast<std::uint16_t>(b));
 }
-constexpr std::uint16_t operator|(std::uint16_t a, PointerEvent b) { return static_cast<std::uint16_t>(a | static_cast<std::uint16_t>(b)); }
+constexpr std::uint16_t operator|(std::uint16_t a, PointerEvent b) {
+    return static_cast<std::uint16_t>(a | static_cast<std::uint16_t>(b));
+}
 
 struct PointerEventData {
     Vector2 position;       // screen pixels from the bottom left
@@ -36,8 +38,8 @@ struct PointerEventData {
     Vector2 pressPosition;  // where the press began
     Vector2 scrollDelta;    // wheel steps, up positive
     bool dragging = false;
-    Ref<GameObject> pointerEnter;    // the object under the pointer
-    Ref<GameObject> pointerPress;    // the object that took the press
+    Ref<GameObject> pointerEnter;  // the object under the pointer
+    Ref<GameObject> pointerPress;  // the object that took the press
 };
 
 class PointerHandler {

@@ -38,7 +38,9 @@ public:
     void StopMovement() { velocity = Vector2::zero(); }
     bool isDragging() const { return dragging_; }
     // 0 shows the left (bottom) end of the content, 1 the right (top) end.
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 position);
     float horizontalNormalizedPosition() const;
     float verticalNormalizedPosition() const;

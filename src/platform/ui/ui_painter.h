@@ -13,9 +13,10 @@ namespace engine {
 class UiPainter {
 public:
     virtual ~UiPainter() = default;
-    virtual void DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices, const std::vector<int>& indices) = 0;
-    virtual void DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area, TextAnchor alignment,
-                          const Color& color) = 0;
+    virtual void DrawGeometry(const Texture* texture, std::vector<Vertex2D> vertices,
+                              const std::vector<int>& indices) = 0;
+    virtual void DrawText(const Font* font, int fontSize, std::string_view text, const Rect& area,
+                          TextAnchor alignment, const Color& color) = 0;
     // A stroke filled as one shape, as the drawing screen fills it, kept inside `clip` (both in
     // the graphic's rect space; half widths in its units too). Painters without a stroke filler
     // draw its triangles, unclipped.

@@ -49,8 +49,9 @@ std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, cons
     if (record.contains("videoPictures")) {
         const auto& pictures = RequireArray(record, "videoPictures", file, field + ".videoPictures");
         if (pictures.size() != clips.size()) {
-            throw ContentError(file, field + ".videoPictures",
-                               std::to_string(pictures.size()) + " pictures for " + std::to_string(clips.size()) + " clips");
+            throw ContentError(
+                file, field + ".videoPictures",
+                std::to_string(pictures.size()) + " pictures for " + std::to_string(clips.size()) + " clips");
         }
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             const std::string at = field + ".videoPictures[" + std::to_string(i) + "]";
@@ -58,7 +59,8 @@ std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, cons
             const auto path = RequireFile(packRoot, relative, file, at, "the picture");
             auto texture = media.Picture(path);
             if (!texture) throw ContentError(file, at, "the picture \"" + relative + "\" cannot be read");
-            data->videoPictures.push_back(engine::Sprite::Create(texture, 100, std::filesystem::path(relative).stem().string()));
+            data->videoPictures.push_back(
+                engine::Sprite::Create(texture, 100, std::filesystem::path(relative).stem().string()));
         }
     }
     return data;

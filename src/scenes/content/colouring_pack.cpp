@@ -60,7 +60,8 @@ ColouringPart LoadPart(const std::filesystem::path& packRoot, const nlohmann::js
     return part;
 }
 
-ColouringPicture LoadPicture(const std::filesystem::path& packRoot, const std::string& file, PackMedia& media) {
+ColouringPicture LoadPicture(const std::filesystem::path& packRoot, const std::string& file,
+                             PackMedia& media) {
     const nlohmann::json root = ReadJsonFile(packRoot, file);
     RequireObject(root, file, "");
     ColouringPicture picture;

@@ -2,8 +2,8 @@
 // The pictures, sounds and clips of one pack load, each decoded once however often the pack
 // names it (a pack naming one song a thousand times must not decode it a thousand times).
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -13,7 +13,8 @@
 
 class PackMedia {
 public:
-    explicit PackMedia(std::uint64_t pixelBudget = engine::Texture::kPackPixelBudget) : pixelsLeft_(pixelBudget) {}
+    explicit PackMedia(std::uint64_t pixelBudget = engine::Texture::kPackPixelBudget)
+        : pixelsLeft_(pixelBudget) {}
 
     // The decoded file at a resolved pack path; null when it cannot be decoded. Pictures share
     // one budget of pixels for the pack (Texture::kPackPixelBudget): one beyond what is left is

@@ -132,7 +132,8 @@ void LocalAdNetwork::DeclareSettings() {
     const char* fillKeys[6] = {"interstitial",          "rewarded", "banner", "mrec",
                                "fallback_interstitial", "app_open"};
     for (int kind = 0; kind < 6; ++kind) {
-        number(std::string("ads.fill.") + fillKeys[kind], [kind](AdNetworkSwitches& s, double v) { s.fill[kind] = v; });
+        number(std::string("ads.fill.") + fillKeys[kind],
+               [kind](AdNetworkSwitches& s, double v) { s.fill[kind] = v; });
     }
     number("ads.init_latency", [](AdNetworkSwitches& s, double v) { s.initLatency = v; });
     number("ads.load_latency", [](AdNetworkSwitches& s, double v) { s.loadLatency = v; });
@@ -684,7 +685,8 @@ void LocalAdNetwork::AddAdCard(GameObject* parent, engine::Vector2 size, int tit
     auto* face = card->AddComponent<engine::Image>();
     face->color = engine::Color::white();
     face->raycastTarget = false;
-    const auto part = [card](const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Color c) {
+    const auto part = [card](const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                             engine::Color c) {
         auto* object = GameObject::CreateUI(name, card->transform());
         auto* r = object->transform()->asRect();
         r->anchorMin = anchorMin;
@@ -731,7 +733,8 @@ void LocalAdNetwork::LogRequest(const Record& record) {
     const std::string folder = engine::Application::persistentDataPath();
     if (folder.empty()) return;
     const std::string line =
-        nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump() + '\n';
+        nlohmann::json{{"kind", FormatOf(record.kind)}, {"child_directed", record.childDirected}}.dump() +
+        '\n';
     std::string problem;
     if (!engine::DataFile::Append(folder + "/ad_requests.jsonl", line, problem) && !requestFileFailed_) {
         requestFileFailed_ = true;

@@ -24,21 +24,29 @@ void LocalAdNetwork::ShowFullScreen(AdKind kind, const std::string& adUnitId) {
     Show(record);
 }
 
-void LocalAdNetwork::LoadInterstitial(const std::string& adUnitId) { LoadFullScreen(AdKind::Interstitial, adUnitId); }
+void LocalAdNetwork::LoadInterstitial(const std::string& adUnitId) {
+    LoadFullScreen(AdKind::Interstitial, adUnitId);
+}
 
 bool LocalAdNetwork::IsInterstitialReady(const std::string& adUnitId) const {
     return Find(adUnitId, kReady) != nullptr;
 }
 
-void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) { ShowFullScreen(AdKind::Interstitial, adUnitId); }
+void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
+    ShowFullScreen(AdKind::Interstitial, adUnitId);
+}
 
-void LocalAdNetwork::LoadRewardedAd(const std::string& adUnitId) { LoadFullScreen(AdKind::Rewarded, adUnitId); }
+void LocalAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
+    LoadFullScreen(AdKind::Rewarded, adUnitId);
+}
 
 bool LocalAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const {
     return Find(adUnitId, kReady) != nullptr;
 }
 
-void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) { ShowFullScreen(AdKind::Rewarded, adUnitId); }
+void LocalAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
+    ShowFullScreen(AdKind::Rewarded, adUnitId);
+}
 
 // ---- the second network ----
 

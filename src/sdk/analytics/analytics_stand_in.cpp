@@ -69,7 +69,8 @@ const platform::AnalyticsApp* AnalyticsStandIn::DefaultInstance() {
     return &*app_;
 }
 
-void AnalyticsStandIn::LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) {
+void AnalyticsStandIn::LogEvent(const std::string& name,
+                                const std::vector<platform::AnalyticsParameter>& parameters) {
     if (BoolSetting("analytics.fail")) throw std::runtime_error("analytics: the event sink refused " + name);
     std::vector<std::pair<std::string, EventValue>> values;
     values.reserve(parameters.size());

@@ -22,7 +22,8 @@ public:
 
     void CheckAndFixDependenciesAsync(std::function<void(platform::DependencyStatus)> onDone) override;
     const platform::AnalyticsApp* DefaultInstance() override;
-    void LogEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) override;
+    void LogEvent(const std::string& name,
+                  const std::vector<platform::AnalyticsParameter>& parameters) override;
 
     // See EventLog::Saw: for tests and the script driver's expect-event.
     bool Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,

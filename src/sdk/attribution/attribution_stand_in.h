@@ -12,7 +12,8 @@ public:
     AttributionStandIn();
     static void DeclareSettings();
 
-    void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) override;
+    void SendEvent(const std::string& name,
+                   const std::vector<std::pair<std::string, std::string>>& values) override;
 
     // See EventLog::Saw: for tests and the script driver's expect-event.
     bool Saw(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,

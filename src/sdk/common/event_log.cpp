@@ -55,7 +55,8 @@ std::string Describe(const LoggedEvent& event) {
 bool Matches(const LoggedEvent& event, const std::vector<std::pair<std::string, std::string>>& params) {
     std::size_t matched = 0;
     for (const auto& [key, value] : event.parameters) {
-        if (matched < params.size() && key == params[matched].first && ValueText(value) == params[matched].second) {
+        if (matched < params.size() && key == params[matched].first &&
+            ValueText(value) == params[matched].second) {
             ++matched;
         }
     }

@@ -15,14 +15,16 @@ double NumberSetting(const std::string& key) {
     const auto value = engine::Settings::GetNumber(key);
     if (value && std::isfinite(*value)) return *value;
     const std::string fallback = engine::Settings::DefaultOf(key);
-    if (engine::Settings::Get(key)) engine::Debug::LogError("setting " + key + " is not a number; using " + fallback);
+    if (engine::Settings::Get(key))
+        engine::Debug::LogError("setting " + key + " is not a number; using " + fallback);
     return std::strtod(fallback.c_str(), nullptr);
 }
 
 bool BoolSetting(const std::string& key) {
     if (const auto value = engine::Settings::GetBool(key)) return *value;
     const std::string fallback = engine::Settings::DefaultOf(key);
-    if (engine::Settings::Get(key)) engine::Debug::LogError("setting " + key + " is not true/false; using " + fallback);
+    if (engine::Settings::Get(key))
+        engine::Debug::LogError("setting " + key + " is not true/false; using " + fallback);
     return fallback == "true";
 }
 

@@ -96,7 +96,8 @@ DeviceStandIn::DeviceStandIn() { DeclareSettings(); }
 
 void DeviceStandIn::DeclareSettings() {
     // The one default that is not in the catalogue: the machine's own state.
-    if (!engine::Settings::IsDeclared("device.network")) engine::Settings::Declare("device.network", MachineNetwork());
+    if (!engine::Settings::IsDeclared("device.network"))
+        engine::Settings::Declare("device.network", MachineNetwork());
     DeclareSetting("device.opener");
     DeclareSetting("device.wifi_command");
     DeclareSetting("device.launch");
@@ -162,10 +163,12 @@ std::string DeviceStandIn::toastShown() const {
     return toast_ && toast_->activeSelf() && toastText_ ? toastText_->text : "";
 }
 
-bool DeviceStandIn::Launch(const std::vector<std::string>& argv, const std::string& what, const std::string& setting) {
+bool DeviceStandIn::Launch(const std::vector<std::string>& argv, const std::string& what,
+                           const std::string& setting) {
     const std::string mode = TextSetting("device.launch");
     if (mode != "auto" && mode != "always" && mode != "never") {
-        engine::Debug::LogError("setting device.launch: '" + mode + "' is not one of auto, always, never; not opening");
+        engine::Debug::LogError("setting device.launch: '" + mode +
+                                "' is not one of auto, always, never; not opening");
         return false;
     }
     if (mode == "never" || (mode == "auto" && !HasDisplay())) {
@@ -174,7 +177,8 @@ bool DeviceStandIn::Launch(const std::vector<std::string>& argv, const std::stri
     }
     std::string error;
     if (!StartDetached(argv, error)) {
-        engine::Debug::LogError("device: cannot open " + what + " with the program of setting " + setting + ": " + error);
+        engine::Debug::LogError("device: cannot open " + what + " with the program of setting " + setting +
+                                ": " + error);
         return false;
     }
     engine::Debug::Log("device: " + what + " opened");

@@ -73,7 +73,8 @@ struct NotificationStore::Records {};
 NotificationStore::NotificationStore(const std::string& dataFolder, bool readOnly) : readOnly_(readOnly) {
     fileName_ = dataFolder.empty() ? ":memory:" : (std::filesystem::path(dataFolder) / "prefs.db").string();
     // A link planted in place of the database is never followed (it would be written through).
-    const int flags = SQLITE_OPEN_NOFOLLOW | (readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    const int flags = SQLITE_OPEN_NOFOLLOW |
+                      (readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     const int rc = sqlite3_open_v2(fileName_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         problem_ = std::string(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));

@@ -42,7 +42,8 @@ void RemoteConfigStandIn::LoadActive() {
     const auto text = engine::DataFile::Read(path, kMaxServerBytes, problem);
     if (!text) {
         if (!problem.empty())
-            engine::Debug::LogError("Remote configuration stand-in: " + problem + "; starting with no active values");
+            engine::Debug::LogError("Remote configuration stand-in: " + problem +
+                                    "; starting with no active values");
         return;
     }
     const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);

@@ -23,7 +23,8 @@ public:
     static void DeclareSettings();
 
     void SetDefaults(const std::vector<std::pair<std::string, double>>& defaults) override;
-    void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(platform::FetchTaskState)> onDone) override;
+    void FetchAsync(std::chrono::seconds cacheExpiration,
+                    std::function<void(platform::FetchTaskState)> onDone) override;
     platform::ConfigInfo Info() const override { return info_; }
     void ActivateAsync(std::function<void(bool activated)> onDone) override;
     platform::ConfigValue GetValue(const std::string& key) const override;

@@ -31,17 +31,31 @@ Rgb FromHue(double hue, double saturation, double value) {
     const double m = value - c;
     Rgb rgb;
     switch (static_cast<int>(h)) {
-        case 0: rgb = {c, x, 0}; break;
-        case 1: rgb = {x, c, 0}; break;
-        case 2: rgb = {0, c, x}; break;
-        case 3: rgb = {0, x, c}; break;
-        case 4: rgb = {x, 0, c}; break;
-        default: rgb = {c, 0, x}; break;
+        case 0:
+            rgb = {c, x, 0};
+            break;
+        case 1:
+            rgb = {x, c, 0};
+            break;
+        case 2:
+            rgb = {0, c, x};
+            break;
+        case 3:
+            rgb = {0, x, c};
+            break;
+        case 4:
+            rgb = {x, 0, c};
+            break;
+        default:
+            rgb = {c, 0, x};
+            break;
     }
     return {(rgb.r + m) * 255, (rgb.g + m) * 255, (rgb.b + m) * 255};
 }
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 Canvas::Canvas(int width, int height)
     : picture_{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)} {}
@@ -82,7 +96,8 @@ void Canvas::Ring(Point centre, double radius, double width, Rgb colour, double 
     }
 }
 
-void Canvas::Card(double left, double top, double width, double height, double radius, Rgb colour, double alpha) {
+void Canvas::Card(double left, double top, double width, double height, double radius, Rgb colour,
+                  double alpha) {
     for (int y = Floor(top); y <= Ceil(top + height); ++y) {
         for (int x = Floor(left); x <= Ceil(left + width); ++x) {
             const double cx = x + 0.5, cy = y + 0.5;
@@ -102,8 +117,10 @@ void Canvas::Polyline(const std::vector<Point>& points, double width, Rgb colour
     for (const auto& p : points) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    const int left = std::max(0, Floor(x0 - half - 1)), right = std::min(picture_.width - 1, Ceil(x1 + half + 1));
-    const int top = std::max(0, Floor(y0 - half - 1)), bottom = std::min(picture_.height - 1, Ceil(y1 + half + 1));
+    const int left = std::max(0, Floor(x0 - half - 1)),
+              right = std::min(picture_.width - 1, Ceil(x1 + half + 1));
+    const int top = std::max(0, Floor(y0 - half - 1)),
+              bottom = std::min(picture_.height - 1, Ceil(y1 + half + 1));
     if (left > right || top > bottom) return;
     const int w = right - left + 1;
     std::vector<float> cover(static_cast<std::size_t>(w) * (bottom - top + 1), 0);
@@ -136,11 +153,15 @@ void Canvas::Draw(const desktop::Picture& picture, Point centre, double scale, d
     const auto sample = [&](int x, int y, int channel) {
         x = std::clamp(x, 0, picture.width - 1);
         y = std::clamp(y, 0, picture.height - 1);
-        return static_cast<double>(picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4 + channel]);
+        return static_cast<double>(
+            picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4 + channel]);
     };
-    for (int y = std::max(0, Floor(centre.y - halfH)); y < std::min(picture_.height, Ceil(centre.y + halfH)); ++y) {
-        for (int x = std::max(0, Floor(centre.x - halfW)); x < std::min(picture_.width, Ceil(centre.x + halfW)); ++x) {
-            const double u = (x + 0.5 - centre.x + halfW) / scale - 0.5, v = (y + 0.5 - centre.y + halfH) / scale - 0.5;
+    for (int y = std::max(0, Floor(centre.y - halfH)); y < std::min(picture_.height, Ceil(centre.y + halfH));
+         ++y) {
+        for (int x = std::max(0, Floor(centre.x - halfW));
+             x < std::min(picture_.width, Ceil(centre.x + halfW)); ++x) {
+            const double u = (x + 0.5 - centre.x + halfW) / scale - 0.5,
+                         v = (y + 0.5 - centre.y + halfH) / scale - 0.5;
             if (u < -0.5 || v < -0.5 || u > picture.width - 0.5 || v > picture.height - 0.5) continue;
             const int ux = Floor(u), vy = Floor(v);
             const double fx = u - ux, fy = v - vy;
@@ -156,11 +177,14 @@ void Canvas::Draw(const desktop::Picture& picture, Point centre, double scale, d
 }
 
 void Canvas::Tint(const desktop::Picture& glyphs, Point at, double scale, Rgb colour, double alpha) {
-    for (int y = std::max(0, Floor(at.y)); y < std::min(picture_.height, Ceil(at.y + glyphs.height * scale)); ++y) {
-        for (int x = std::max(0, Floor(at.x)); x < std::min(picture_.width, Ceil(at.x + glyphs.width * scale)); ++x) {
+    for (int y = std::max(0, Floor(at.y)); y < std::min(picture_.height, Ceil(at.y + glyphs.height * scale));
+         ++y) {
+        for (int x = std::max(0, Floor(at.x));
+             x < std::min(picture_.width, Ceil(at.x + glyphs.width * scale)); ++x) {
             const int gx = static_cast<int>((x - at.x) / scale), gy = static_cast<int>((y - at.y) / scale);
             if (gx < 0 || gy < 0 || gx >= glyphs.width || gy >= glyphs.height) continue;
-            Blend(x, y, colour, alpha * glyphs.rgba[(static_cast<std::size_t>(gy) * glyphs.width + gx) * 4 + 3] / 255.0);
+            Blend(x, y, colour,
+                  alpha * glyphs.rgba[(static_cast<std::size_t>(gy) * glyphs.width + gx) * 4 + 3] / 255.0);
         }
     }
 }
@@ -169,7 +193,8 @@ desktop::Picture RenderText(const std::string& fontPath, const std::string& text
     // SDL_ttf shares one FreeType library between fonts, which is not safe across threads.
     static std::mutex ttf;
     const std::lock_guard lock(ttf);
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     TTF_Font* font = TTF_OpenFont(fontPath.c_str(), size);
     if (!font) throw std::runtime_error("Cannot open the font " + fontPath + ": " + TTF_GetError());
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -181,8 +206,10 @@ desktop::Picture RenderText(const std::string& fontPath, const std::string& text
     desktop::Picture picture{rgba->w, rgba->h, {}};
     picture.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, picture.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + rgba->w * 4,
+                  picture.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
     }
     SDL_FreeSurface(rgba);
     return picture;

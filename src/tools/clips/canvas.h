@@ -31,7 +31,8 @@ public:
     void Gradient(Rgb top, Rgb bottom);
     void Disc(Point centre, double radius, Rgb colour, double alpha = 1);
     void Ring(Point centre, double radius, double width, Rgb colour, double alpha = 1);
-    void Card(double left, double top, double width, double height, double radius, Rgb colour, double alpha = 1);
+    void Card(double left, double top, double width, double height, double radius, Rgb colour,
+              double alpha = 1);
     // One shape however it overlaps itself, so a translucent line has no darker joints.
     void Polyline(const std::vector<Point>& points, double width, Rgb colour, double alpha = 1);
     // `picture` scaled by `scale` with its centre at `centre` (bilinear), faded by `alpha`.

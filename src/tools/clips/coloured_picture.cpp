@@ -22,19 +22,23 @@ desktop::Picture LineArt(const std::string& name, int size, const std::filesyste
     }
     const auto file = lineartDir / (name + ".png");
     if (lineartDir.empty() || !std::filesystem::exists(file))
-        throw std::runtime_error("no picture \"" + name + "\": neither a picture the tool draws nor " + file.string());
+        throw std::runtime_error("no picture \"" + name + "\": neither a picture the tool draws nor " +
+                                 file.string());
     // Clear paper is white paper.
     desktop::Picture art = lineart::LoadPicture(file);
     for (std::size_t i = 0; i < art.rgba.size(); i += 4) {
         const double a = art.rgba[i + 3] / 255.0;
-        for (std::size_t c = 0; c < 3; ++c) art.rgba[i + c] = static_cast<std::uint8_t>(art.rgba[i + c] * a + 255 * (1 - a));
+        for (std::size_t c = 0; c < 3; ++c)
+            art.rgba[i + c] = static_cast<std::uint8_t>(art.rgba[i + c] * a + 255 * (1 - a));
         art.rgba[i + 3] = 255;
     }
     return art;
 }
 
 Rgb FromHex(const std::string& hex) {
-    const auto channel = [&](std::size_t at) { return static_cast<double>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
+    const auto channel = [&](std::size_t at) {
+        return static_cast<double>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    };
     return {channel(1), channel(3), channel(5)};
 }
 
@@ -43,7 +47,7 @@ Rgb FromHex(const std::string& hex) {
 desktop::Picture ColouredPicture(const std::string& name, int size, const std::filesystem::path& lineartDir,
                                  const std::string& main) {
     const desktop::Picture art = LineArt(name, size, lineartDir);
-    static const Rgb kPalette[] = {{255, 99, 88},  {255, 176, 59}, {255, 222, 89}, {120, 200, 90},
+    static const Rgb kPalette[] = {{255, 99, 88},  {255, 176, 59},  {255, 222, 89},  {120, 200, 90},
                                    {80, 180, 230}, {160, 120, 230}, {255, 140, 190}, {110, 215, 200}};
     const std::size_t shift = std::hash<std::string>{}(name) % std::size(kPalette);
     const auto regions = lineart::Segment(art);
@@ -54,11 +58,13 @@ desktop::Picture ColouredPicture(const std::string& name, int size, const std::f
     }
     for (std::size_t r = 0; r < regions.regions.size(); ++r) {
         const auto& region = regions.regions[r];
-        const Rgb colour = r == largest && !main.empty() ? FromHex(main) : kPalette[(r + shift) % std::size(kPalette)];
+        const Rgb colour =
+            r == largest && !main.empty() ? FromHex(main) : kPalette[(r + shift) % std::size(kPalette)];
         for (int y = 0; y < region.height; ++y) {
             for (int x = 0; x < region.width; ++x) {
                 if (!region.mask[static_cast<std::size_t>(y) * region.width + x]) continue;
-                const std::size_t at = (static_cast<std::size_t>(region.top + y) * art.width + region.left + x) * 4;
+                const std::size_t at =
+                    (static_cast<std::size_t>(region.top + y) * art.width + region.left + x) * 4;
                 // The line's darkness stays over the fill, so the outline reads as before.
                 const double paper = art.rgba[at] / 255.0;
                 coloured.rgba[at] = static_cast<std::uint8_t>(colour.r * paper);

@@ -27,8 +27,8 @@ const nlohmann::json& Field(const nlohmann::json& object, const char* key, const
     return *found;
 }
 
-std::string Text(const nlohmann::json& object, const char* key, const std::string& file, const std::string& field,
-                 bool mayBeEmpty = false) {
+std::string Text(const nlohmann::json& object, const char* key, const std::string& file,
+                 const std::string& field, bool mayBeEmpty = false) {
     const auto& value = Field(object, key, file, field);
     if (!value.is_string()) Fail(file, field + "." + key, "expected a text");
     const auto text = value.get<std::string>();
@@ -69,7 +69,8 @@ Stroke ReadStroke(const nlohmann::json& pieces, const std::string& file, const s
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string at = field + "[" + std::to_string(i) + "]";
         const auto& piece = pieces[i];
-        if (!piece.is_object() || piece.size() != 1) Fail(file, at, "expected one of {\"line\"}, {\"arc\"}, {\"dot\"}");
+        if (!piece.is_object() || piece.size() != 1)
+            Fail(file, at, "expected one of {\"line\"}, {\"arc\"}, {\"dot\"}");
         if (piece.contains("line")) {
             const auto& points = piece["line"];
             if (!points.is_array() || points.empty()) Fail(file, at + ".line", "expected a list of points");
@@ -108,14 +109,15 @@ LetterForm ReadForm(const nlohmann::json& strokes, const std::string& file, cons
 std::string Colour(const nlohmann::json& record, const std::string& file, const std::string& field) {
     if (!record.contains("colour")) return {};
     const std::string colour = Text(record, "colour", file, field);
-    const bool hex = colour.size() == 7 && colour[0] == '#' &&
-                     std::all_of(colour.begin() + 1, colour.end(), [](unsigned char c) { return std::isxdigit(c); });
+    const bool hex =
+        colour.size() == 7 && colour[0] == '#' &&
+        std::all_of(colour.begin() + 1, colour.end(), [](unsigned char c) { return std::isxdigit(c); });
     if (!hex) Fail(file, field + ".colour", "\"" + colour + "\" is not a colour like \"#e53935\"");
     return colour;
 }
 
-std::string ClipPath(const nlohmann::json& record, const char* key, const std::string& file, const std::string& field,
-                     std::set<std::string>& seen) {
+std::string ClipPath(const nlohmann::json& record, const char* key, const std::string& file,
+                     const std::string& field, std::set<std::string>& seen) {
     const std::string path = Text(record, key, file, field);
     if (path.front() == '/' || path.find("..") != std::string::npos)
         Fail(file, field + "." + key, "\"" + path + "\" is not a path inside the pack");
@@ -127,7 +129,8 @@ std::string ClipPath(const nlohmann::json& record, const char* key, const std::s
 
 double Stroke::Length() const {
     double length = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) length += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
     return length;
 }
 
@@ -148,7 +151,8 @@ const WordLesson* Lessons::WordFor(const std::string& clip) const {
 std::string Fill(std::string pattern, const std::vector<std::pair<std::string, std::string>>& values) {
     for (const auto& [key, value] : values) {
         const std::string mark = "{" + key + "}";
-        for (std::size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + value.size()))
+        for (std::size_t at = pattern.find(mark); at != std::string::npos;
+             at = pattern.find(mark, at + value.size()))
             pattern.replace(at, mark.size(), value);
     }
     return pattern;
@@ -162,9 +166,10 @@ std::string Capitalised(std::string word) {
 Lessons ReadLessons(const nlohmann::json& root, const std::string& file) {
     Lessons lessons;
     const auto& phrasing = Field(root, "phrases", file, "");
-    lessons.phrasing = {Text(phrasing, "letterName", file, "phrases"), Text(phrasing, "letterWord", file, "phrases"),
-                        Text(phrasing, "letterSound", file, "phrases"), Text(phrasing, "partSound", file, "phrases"),
-                        Text(phrasing, "blend", file, "phrases")};
+    lessons.phrasing = {
+        Text(phrasing, "letterName", file, "phrases"), Text(phrasing, "letterWord", file, "phrases"),
+        Text(phrasing, "letterSound", file, "phrases"), Text(phrasing, "partSound", file, "phrases"),
+        Text(phrasing, "blend", file, "phrases")};
     std::set<std::string> clipsSeen;
     const auto& letters = Field(root, "letters", file, "");
     if (!letters.is_array()) Fail(file, "letters", "expected a list");
@@ -201,18 +206,23 @@ Lessons ReadLessons(const nlohmann::json& root, const std::string& file) {
             if (!parts.is_array() || parts.empty()) Fail(file, field + ".parts", "expected a list of parts");
             for (std::size_t p = 0; p < parts.size(); ++p) {
                 const std::string at = field + ".parts[" + std::to_string(p) + "]";
-                lesson.parts.push_back({Text(parts[p], "letters", file, at), Text(parts[p], "sound", file, at, true)});
+                lesson.parts.push_back(
+                    {Text(parts[p], "letters", file, at), Text(parts[p], "sound", file, at, true)});
                 spelled += lesson.parts.back().letters;
             }
-            if (spelled != lesson.word) Fail(file, field + ".parts", "spell \"" + spelled + "\", not \"" + lesson.word + "\"");
+            if (spelled != lesson.word)
+                Fail(file, field + ".parts", "spell \"" + spelled + "\", not \"" + lesson.word + "\"");
         } else {
             // Each letter sounds as its letter lesson says.
             for (const char c : lesson.word) {
-                const auto known = std::find_if(lessons.letters.begin(), lessons.letters.end(), [c](const LetterLesson& l) {
-                    return std::tolower(static_cast<unsigned char>(l.letter[0])) == std::tolower(static_cast<unsigned char>(c));
-                });
+                const auto known =
+                    std::find_if(lessons.letters.begin(), lessons.letters.end(), [c](const LetterLesson& l) {
+                        return std::tolower(static_cast<unsigned char>(l.letter[0])) ==
+                               std::tolower(static_cast<unsigned char>(c));
+                    });
                 if (known == lessons.letters.end())
-                    Fail(file, field + ".word", std::string("no letter lesson gives the sound of '") + c + "'; list its parts");
+                    Fail(file, field + ".word",
+                         std::string("no letter lesson gives the sound of '") + c + "'; list its parts");
                 lesson.parts.push_back({std::string(1, c), known->sound});
             }
         }

@@ -52,7 +52,7 @@ struct WordPart {
 };
 
 struct WordLesson {
-    std::string word;       // "cat"
+    std::string word;  // "cat"
     std::string picture;
     std::string colour;
     std::string clip;       // pack path of the clip

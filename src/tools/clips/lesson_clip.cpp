@@ -34,13 +34,15 @@ double Pop(double t, double from, double seconds = 0.5) {
 
 double Pulse(double t, double from, double to) {
     if (t < from || t > to) return 0;
-    return std::sin((t - from) * 2 * std::numbers::pi * 1.5) * std::sin(std::numbers::pi * (t - from) / (to - from));
+    return std::sin((t - from) * 2 * std::numbers::pi * 1.5) *
+           std::sin(std::numbers::pi * (t - from) / (to - from));
 }
 
 // The first `share` of a path (0..1 of its length), and its end point.
 std::vector<Point> PathPart(const std::vector<Point>& path, double share) {
     double total = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) total += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        total += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
     double left = total * std::clamp(share, 0.0, 1.0);
     std::vector<Point> part{path.front()};
     for (std::size_t i = 1; i < path.size() && left > 0; ++i) {
@@ -51,7 +53,8 @@ std::vector<Point> PathPart(const std::vector<Point>& path, double share) {
             continue;
         }
         const double t = left / step;
-        part.push_back({path[i - 1].x + (path[i].x - path[i - 1].x) * t, path[i - 1].y + (path[i].y - path[i - 1].y) * t});
+        part.push_back({path[i - 1].x + (path[i].x - path[i - 1].x) * t,
+                        path[i - 1].y + (path[i].y - path[i - 1].y) * t});
         break;
     }
     return part;
@@ -83,7 +86,8 @@ std::size_t FirstCharacterBytes(const std::string& word) {
 }
 
 void WritingLines(Canvas& canvas) {
-    const double mid = kTopLine + 45 * kUnit, base = kTopLine + 100 * kUnit, descender = kTopLine + 135 * kUnit;
+    const double mid = kTopLine + 45 * kUnit, base = kTopLine + 100 * kUnit,
+                 descender = kTopLine + 135 * kUnit;
     canvas.Polyline({{30, kTopLine}, {410, kTopLine}}, 2, kLineBlue);
     for (double x = 30; x < 410; x += 18) canvas.Polyline({{x, mid}, {x + 9, mid}}, 2, kLineBlue);
     canvas.Polyline({{30, base}, {410, base}}, 3, kBaseline);
@@ -92,12 +96,14 @@ void WritingLines(Canvas& canvas) {
 
 }  // namespace
 
-LetterClip::LetterClip(const LetterLesson& lesson, LetterTimeline plan, desktop::Picture picture, ClipLook look)
+LetterClip::LetterClip(const LetterLesson& lesson, LetterTimeline plan, desktop::Picture picture,
+                       ClipLook look)
     : lesson_(lesson), plan_(std::move(plan)), picture_(std::move(picture)), look_(std::move(look)) {
     const std::size_t first = FirstCharacterBytes(lesson_.word);
     firstGlyph_ = RenderText(look_.fontPath, lesson_.word.substr(0, first), 58);
     // A one-letter word has nothing after its first letter.
-    restGlyphs_ = lesson_.word.size() > first ? RenderText(look_.fontPath, lesson_.word.substr(first), 58) : desktop::Picture{};
+    restGlyphs_ = lesson_.word.size() > first ? RenderText(look_.fontPath, lesson_.word.substr(first), 58)
+                                              : desktop::Picture{};
     for (int n = 1; n <= 9; ++n) numbers_.push_back(RenderText(look_.fontPath, std::to_string(n), 17));
     Canvas board(look_.width, look_.height);
     board.Gradient(FromHue(look_.hue, 0.18, 1.0), FromHue(look_.hue + 25, 0.35, 0.97));
@@ -117,7 +123,8 @@ void LetterClip::DrawForm(Canvas& canvas, int form, double t) const {
     const double appear = Pop(t, plan_.lettersIn + form * 0.15, 0.45);
     if (appear <= 0) return;
     // The letters beat with their name and with their sound.
-    const double beat = 1 + 0.06 * (Pulse(t, plan_.cues[0].start, plan_.cues[0].end()) + Pulse(t, plan_.soundStart, plan_.soundEnd));
+    const double beat = 1 + 0.06 * (Pulse(t, plan_.cues[0].start, plan_.cues[0].end()) +
+                                    Pulse(t, plan_.soundStart, plan_.soundEnd));
     const Point middle = OnBoard(form, {(shape.left + shape.right) / 2, form == 0 ? 50.0 : 72.5});
     const auto place = [&](Point p) {
         const Point at = OnBoard(form, p);
@@ -130,14 +137,15 @@ void LetterClip::DrawForm(Canvas& canvas, int form, double t) const {
         const Stroke& stroke = shape.strokes[i];
         std::vector<Point> path;
         for (const auto& p : stroke.path) path.push_back(place(p));
-        const auto timing = std::find_if(plan_.strokes.begin(), plan_.strokes.end(), [&](const StrokeTime& s) {
-            return s.form == form && s.index == static_cast<int>(i);
-        });
+        const auto timing = std::find_if(
+            plan_.strokes.begin(), plan_.strokes.end(),
+            [&](const StrokeTime& s) { return s.form == form && s.index == static_cast<int>(i); });
         const double done = timing == plan_.strokes.end() ? 1 : Progress(t, timing->start, timing->end);
         canvas.Polyline(path, kInkWidth + 7, kGuide);
         if (done <= 0) continue;
         const auto part = stroke.dot ? path : PathPart(path, done);
-        canvas.Polyline(part, kInkWidth * (stroke.dot ? 0.6 + 0.4 * done : 1), sounding ? FromHue(look_.hue + 30, 0.85, 0.95) : ink);
+        canvas.Polyline(part, kInkWidth * (stroke.dot ? 0.6 + 0.4 * done : 1),
+                        sounding ? FromHue(look_.hue + 30, 0.85, 0.95) : ink);
         if (done < 1) Pencil(canvas, part.back());
     }
 }
@@ -145,7 +153,8 @@ void LetterClip::DrawForm(Canvas& canvas, int form, double t) const {
 // Numbered arrows along the start of each stroke of the letter being written, until it is written.
 void LetterClip::DrawGuides(Canvas& canvas, int form, double t) const {
     const LetterForm& shape = form == 0 ? lesson_.capital : lesson_.small;
-    const auto first = std::find_if(plan_.strokes.begin(), plan_.strokes.end(), [&](const StrokeTime& s) { return s.form == form; });
+    const auto first = std::find_if(plan_.strokes.begin(), plan_.strokes.end(),
+                                    [&](const StrokeTime& s) { return s.form == form; });
     if (first == plan_.strokes.end()) return;
     const double showFrom = form == 0 ? first->start - 0.6 : first->start - 0.45;
     if (t < showFrom) return;
@@ -165,7 +174,8 @@ void LetterClip::DrawGuides(Canvas& canvas, int form, double t) const {
         }
         canvas.Disc(path.front(), 12.5, kBadge, fade);
         const auto& number = numbers_[static_cast<std::size_t>(std::min(timing.index, 8))];
-        canvas.Tint(number, {path.front().x - number.width / 2.0, path.front().y - number.height / 2.0}, 1, kWhite, fade);
+        canvas.Tint(number, {path.front().x - number.width / 2.0, path.front().y - number.height / 2.0}, 1,
+                    kWhite, fade);
     }
 }
 
@@ -183,7 +193,8 @@ void LetterClip::DrawWord(Canvas& canvas, double t) const {
     // Dark enough to stand out from the paler glow behind it, whatever the clip's colour.
     const Rgb highlight = FromHue(look_.hue, 0.85, 0.7);
     const double glow = 0.35 + 0.25 * std::max(0.0, Pulse(t, plan_.cues[1].start, plan_.cues[1].end()));
-    canvas.Disc({at.x + firstGlyph_.width * scale / 2, at.y + firstGlyph_.height * scale * 0.55}, 34 * scale, highlight, fade * glow);
+    canvas.Disc({at.x + firstGlyph_.width * scale / 2, at.y + firstGlyph_.height * scale * 0.55}, 34 * scale,
+                highlight, fade * glow);
     canvas.Tint(firstGlyph_, at, scale, highlight, fade);
     canvas.Tint(restGlyphs_, {at.x + firstGlyph_.width * scale, at.y}, scale, kInk, fade);
 }
@@ -227,16 +238,19 @@ desktop::Picture WordClip::Frame(double t) const {
         if (appear > 0) {
             const bool sounding = t >= part.start && t < part.end && t < plan_.blendStart;
             const double centreX = x + width / 2;
-            const bool swept = sweep > 0 && sweep < 1 && (centreX - (look_.width / 2.0 - total * scale / 2)) / (total * scale) <= sweep;
+            const bool swept = sweep > 0 && sweep < 1 &&
+                               (centreX - (look_.width / 2.0 - total * scale / 2)) / (total * scale) <= sweep;
             const double grow = (sounding ? 1.12 : 1.0) * appear;
             const Rgb colour = sounding || swept ? highlight : kInk;
-            canvas.Tint(glyph, {centreX - width * grow / 2, top + 58 - 58 * grow - (sounding ? 8 : 0)}, scale * grow, colour);
+            canvas.Tint(glyph, {centreX - width * grow / 2, top + 58 - 58 * grow - (sounding ? 8 : 0)},
+                        scale * grow, colour);
             // Sound buttons: a dot under a letter that makes one sound, a bar under letters that
             // make one together; lit while it is said. A silent letter has none.
             const double y = top + glyph.height * scale + 14;
             const Rgb button = sounding ? highlight : Rgb{190, 190, 205};
             const bool sounded = !lesson_.parts[i].sound.empty();
-            if (sounded && lesson_.parts[i].letters.size() == 1) canvas.Disc({centreX, y}, 9 * appear, button);
+            if (sounded && lesson_.parts[i].letters.size() == 1)
+                canvas.Disc({centreX, y}, 9 * appear, button);
             if (sounded && lesson_.parts[i].letters.size() > 1)
                 canvas.Polyline({{x + 10, y}, {x + width - 10, y}}, 11 * appear, button);
         }
@@ -263,17 +277,21 @@ std::vector<float> MixSound(const std::vector<Cue>& cues, const std::map<std::st
     std::vector<float> mix(static_cast<std::size_t>(std::ceil(length * rate)), 0);
     for (const auto& cue : cues) {
         const auto found = speech.find(cue.phrase);
-        if (found == speech.end()) throw std::runtime_error("no narration for the phrase \"" + cue.phrase + "\"");
+        if (found == speech.end())
+            throw std::runtime_error("no narration for the phrase \"" + cue.phrase + "\"");
         const auto said = speech::Resampled(found->second, rate);
         const auto from = static_cast<std::size_t>(std::lround(cue.start * rate));
-        for (std::size_t i = 0; i < said.samples.size() && from + i < mix.size(); ++i) mix[from + i] += said.samples[i];
+        for (std::size_t i = 0; i < said.samples.size() && from + i < mix.size(); ++i)
+            mix[from + i] += said.samples[i];
     }
     // Two soft bell notes as the picture springs up.
     const auto chime = static_cast<std::size_t>(std::lround(chimeAt * rate));
-    for (std::size_t i = 0; chimeAt >= 0 && i < static_cast<std::size_t>(rate) && chime + i < mix.size(); ++i) {
+    for (std::size_t i = 0; chimeAt >= 0 && i < static_cast<std::size_t>(rate) && chime + i < mix.size();
+         ++i) {
         const double s = static_cast<double>(i) / rate;
         double v = 0.09 * std::exp(-s * 5) * std::sin(2 * std::numbers::pi * 880 * s);
-        if (s > 0.12) v += 0.09 * std::exp(-(s - 0.12) * 5) * std::sin(2 * std::numbers::pi * 1318.5 * (s - 0.12));
+        if (s > 0.12)
+            v += 0.09 * std::exp(-(s - 0.12) * 5) * std::sin(2 * std::numbers::pi * 1318.5 * (s - 0.12));
         mix[chime + i] += static_cast<float>(v * std::min(1.0, s / 0.005));
     }
     for (float& s : mix) s = std::clamp(s, -1.0f, 1.0f);
@@ -292,9 +310,13 @@ void EncodeLessonClip(const std::string& path, const ClipLook& look, double leng
     const int frames = static_cast<int>(std::lround(length * look.fps));
     desktop::EncodeClip(
         path, format, frames, length,
-        [&](int index, AVFrame& picture) { desktop::PictureToYuv(frame(static_cast<double>(index) / look.fps), picture); },
+        [&](int index, AVFrame& picture) {
+            desktop::PictureToYuv(frame(static_cast<double>(index) / look.fps), picture);
+        },
         [&](std::int64_t sample) {
-            return sample >= 0 && static_cast<std::size_t>(sample) < sound.size() ? sound[static_cast<std::size_t>(sample)] : 0.0f;
+            return sample >= 0 && static_cast<std::size_t>(sample) < sound.size()
+                       ? sound[static_cast<std::size_t>(sample)]
+                       : 0.0f;
         });
 }
 

@@ -57,21 +57,27 @@ struct ClipJob {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> LetterPhrases(const LetterLesson& lesson, const Phrasing& phrasing) {
-    const std::vector<std::pair<std::string, std::string>> values = {
-        {"name", lesson.name}, {"sound", lesson.sound}, {"word", lesson.word}, {"Word", Capitalised(lesson.word)}};
+std::vector<std::pair<std::string, std::string>> LetterPhrases(const LetterLesson& lesson,
+                                                               const Phrasing& phrasing) {
+    const std::vector<std::pair<std::string, std::string>> values = {{"name", lesson.name},
+                                                                     {"sound", lesson.sound},
+                                                                     {"word", lesson.word},
+                                                                     {"Word", Capitalised(lesson.word)}};
     return {{lesson.letter + "-name", Fill(phrasing.letterName, values)},
             {lesson.letter + "-word", Fill(phrasing.letterWord, values)},
             {lesson.letter + "-sound", Fill(phrasing.letterSound, values)}};
 }
 
-std::vector<std::pair<std::string, std::string>> WordPhrases(const WordLesson& lesson, const Phrasing& phrasing) {
+std::vector<std::pair<std::string, std::string>> WordPhrases(const WordLesson& lesson,
+                                                             const Phrasing& phrasing) {
     std::vector<std::pair<std::string, std::string>> phrases;
     for (std::size_t i = 0; i < lesson.parts.size(); ++i) {
         if (lesson.parts[i].sound.empty()) continue;
-        phrases.push_back({lesson.word + "-part-" + std::to_string(i + 1), Fill(phrasing.partSound, {{"sound", lesson.parts[i].sound}})});
+        phrases.push_back({lesson.word + "-part-" + std::to_string(i + 1),
+                           Fill(phrasing.partSound, {{"sound", lesson.parts[i].sound}})});
     }
-    phrases.push_back({lesson.word + "-blend", Fill(phrasing.blend, {{"word", lesson.word}, {"Word", Capitalised(lesson.word)}})});
+    phrases.push_back({lesson.word + "-blend",
+                       Fill(phrasing.blend, {{"word", lesson.word}, {"Word", Capitalised(lesson.word)}})});
     return phrases;
 }
 
@@ -98,7 +104,8 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
         said[phrase.id] = speech::ReadWav(options.cache / "narration" / (phrase.id + ".wav"));
         saidKey[phrase.id] = narrator.CachedFile(phrase).filename().string();
     }
-    const auto keyOf = [&](const std::string& source, const std::vector<std::pair<std::string, std::string>>& spoken,
+    const auto keyOf = [&](const std::string& source,
+                           const std::vector<std::pair<std::string, std::string>>& spoken,
                            const desktop::Picture& picture) {
         std::string all = std::string(kClipLook) + "\n" + source + "\n" + options.fontPath;
         for (const auto& [id, text] : spoken) all += "\n" + id + "=" + saidKey.at(id);
@@ -109,37 +116,42 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
     for (const auto* lesson : letters) {
         auto picture = ColouredPicture(lesson->picture, kPictureSize, options.lineartDir, lesson->colour);
         const auto key = keyOf(lesson->source, LetterPhrases(*lesson, lessons.phrasing), picture);
-        jobs.push_back({lesson->clip, key, [&, lesson, picture](const fs::path& out) {
-                            const LetterSpeech seconds{said.at(lesson->letter + "-name").seconds(),
-                                                       said.at(lesson->letter + "-word").seconds(),
-                                                       said.at(lesson->letter + "-sound").seconds()};
-                            const LetterTimeline plan = PlanLetter(*lesson, seconds);
-                            if (plan.length > kLetterMaxSeconds)
-                                std::fprintf(stderr, "make_clip: warning: %s lasts %.1f s, past %.0f s\n", lesson->clip.c_str(),
-                                             plan.length, kLetterMaxSeconds);
-                            const LetterClip clip(*lesson, plan, picture, {640, 360, 24, options.fontPath, HueOf(lesson->letter)});
-                            EncodeLessonClip(out.string(), clip.look(), plan.length,
-                                             [&clip](double t) { return clip.Frame(t); },
-                                             MixSound(plan.cues, said, plan.length, plan.pictureIn, desktop::kClipSampleRate));
-                        }});
+        jobs.push_back(
+            {lesson->clip, key, [&, lesson, picture](const fs::path& out) {
+                 const LetterSpeech seconds{said.at(lesson->letter + "-name").seconds(),
+                                            said.at(lesson->letter + "-word").seconds(),
+                                            said.at(lesson->letter + "-sound").seconds()};
+                 const LetterTimeline plan = PlanLetter(*lesson, seconds);
+                 if (plan.length > kLetterMaxSeconds)
+                     std::fprintf(stderr, "make_clip: warning: %s lasts %.1f s, past %.0f s\n",
+                                  lesson->clip.c_str(), plan.length, kLetterMaxSeconds);
+                 const LetterClip clip(*lesson, plan, picture,
+                                       {640, 360, 24, options.fontPath, HueOf(lesson->letter)});
+                 EncodeLessonClip(
+                     out.string(), clip.look(), plan.length, [&clip](double t) { return clip.Frame(t); },
+                     MixSound(plan.cues, said, plan.length, plan.pictureIn, desktop::kClipSampleRate));
+             }});
     }
     for (const auto* lesson : words) {
         auto picture = ColouredPicture(lesson->picture, kPictureSize, options.lineartDir, lesson->colour);
         std::string source = lesson->source;
         for (const auto& part : lesson->parts) source += "|" + part.letters + "=" + part.sound;
         const auto key = keyOf(source, WordPhrases(*lesson, lessons.phrasing), picture);
-        jobs.push_back({lesson->clip, key, [&, lesson, picture](const fs::path& out) {
-                            std::vector<double> parts;
-                            for (std::size_t i = 0; i < lesson->parts.size(); ++i) {
-                                const auto found = said.find(lesson->word + "-part-" + std::to_string(i + 1));
-                                parts.push_back(found == said.end() ? 0 : found->second.seconds());
-                            }
-                            const WordTimeline plan = PlanWord(*lesson, parts, said.at(lesson->word + "-blend").seconds());
-                            const WordClip clip(*lesson, plan, picture, {640, 360, 24, options.fontPath, HueOf(lesson->word)});
-                            EncodeLessonClip(out.string(), clip.look(), plan.length,
-                                             [&clip](double t) { return clip.Frame(t); },
-                                             MixSound(plan.cues, said, plan.length, plan.blendStart, desktop::kClipSampleRate));
-                        }});
+        jobs.push_back(
+            {lesson->clip, key, [&, lesson, picture](const fs::path& out) {
+                 std::vector<double> parts;
+                 for (std::size_t i = 0; i < lesson->parts.size(); ++i) {
+                     const auto found = said.find(lesson->word + "-part-" + std::to_string(i + 1));
+                     parts.push_back(found == said.end() ? 0 : found->second.seconds());
+                 }
+                 const WordTimeline plan =
+                     PlanWord(*lesson, parts, said.at(lesson->word + "-blend").seconds());
+                 const WordClip clip(*lesson, plan, picture,
+                                     {640, 360, 24, options.fontPath, HueOf(lesson->word)});
+                 EncodeLessonClip(
+                     out.string(), clip.look(), plan.length, [&clip](double t) { return clip.Frame(t); },
+                     MixSound(plan.cues, said, plan.length, plan.blendStart, desktop::kClipSampleRate));
+             }});
         // The words list's picture: the coloured picture over its word, which keeps to the left
         // of the row's corner where the list marks a clip reached or locked.
         const fs::path thumbnail = Target(options.pack, lesson->thumbnail);
@@ -148,7 +160,8 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
             card.Draw(picture, {kPictureSize / 2.0, 96}, 184.0 / picture.width);
             const auto text = RenderText(options.fontPath, lesson->word, 52);
             const double scale = std::min(1.0, 160.0 / text.width);
-            card.Tint(text, {90 - text.width * scale / 2, 190 + (1 - scale) * text.height / 2}, scale, {45, 45, 95});
+            card.Tint(text, {90 - text.width * scale / 2, 190 + (1 - scale) * text.height / 2}, scale,
+                      {45, 45, 95});
             desktop::SavePng(thumbnail.string(), card.picture());
         }
     }

@@ -30,7 +30,9 @@ LessonPackReport MakeLessonClips(const Lessons& lessons, const std::vector<std::
                                  const LessonPackOptions& options);
 
 // The narration a lesson needs: phrase id and text.
-std::vector<std::pair<std::string, std::string>> LetterPhrases(const LetterLesson& lesson, const Phrasing& phrasing);
-std::vector<std::pair<std::string, std::string>> WordPhrases(const WordLesson& lesson, const Phrasing& phrasing);
+std::vector<std::pair<std::string, std::string>> LetterPhrases(const LetterLesson& lesson,
+                                                               const Phrasing& phrasing);
+std::vector<std::pair<std::string, std::string>> WordPhrases(const WordLesson& lesson,
+                                                             const Phrasing& phrasing);
 
 }  // namespace clips

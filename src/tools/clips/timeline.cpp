@@ -7,9 +7,9 @@ namespace clips {
 namespace {
 
 constexpr double kLettersIn = 0.3;
-constexpr double kNameAfter = 0.6;      // the letters are up before their name is said
-constexpr double kStrokeSpeed = 110;    // writing units a second
-constexpr double kStrokeMinimum = 0.45; // even a dot takes a moment
+constexpr double kNameAfter = 0.6;       // the letters are up before their name is said
+constexpr double kStrokeSpeed = 110;     // writing units a second
+constexpr double kStrokeMinimum = 0.45;  // even a dot takes a moment
 constexpr double kStrokeGap = 0.25;
 constexpr double kFormGap = 0.45;
 constexpr double kPhraseGap = 0.35;

@@ -42,7 +42,8 @@ std::vector<fs::path> DroppedPictures(const fs::path& folder) {
 std::uint64_t PagePixels(const fs::path& packDir, const std::string& pageFile) {
     const auto page = nlohmann::json::parse(std::ifstream(packDir / pageFile));
     std::uint64_t pixels = PixelsOf(packDir / page.at("outline").get<std::string>());
-    for (const auto& part : page.at("parts")) pixels += PixelsOf(packDir / part.at("mask").get<std::string>());
+    for (const auto& part : page.at("parts"))
+        pixels += PixelsOf(packDir / part.at("mask").get<std::string>());
     return pixels;
 }
 
@@ -53,9 +54,9 @@ public:
     void Spend(std::uint64_t pixels, const std::string& source) {
         used_ += pixels;
         if (used_ <= engine::Texture::kPackPixelBudget) return;
-        throw std::runtime_error(source + ": with this picture the book's pictures come to " + std::to_string(used_) +
-                                 " pixels, more than the " + std::to_string(engine::Texture::kPackPixelBudget) +
-                                 " a pack may hold");
+        throw std::runtime_error(source + ": with this picture the book's pictures come to " +
+                                 std::to_string(used_) + " pixels, more than the " +
+                                 std::to_string(engine::Texture::kPackPixelBudget) + " a pack may hold");
     }
 
 private:
@@ -99,7 +100,8 @@ void BuildBook(const fs::path& packDir, const std::vector<DrawnPicture>& drawn, 
         if (!names.insert(name).second) {
             throw std::runtime_error(file.string() + ": the book already has a picture named " + name);
         }
-        pages.push_back(WritePage(packDir, name, LoadPicture(file, budget.left()), file.string(), options.segment));
+        pages.push_back(
+            WritePage(packDir, name, LoadPicture(file, budget.left()), file.string(), options.segment));
         budget.Spend(PagePixels(packDir, pages.back()), file.string());
     }
     pages.push_back(WriteBlankPage(packDir, options.pictureSize));

@@ -5,14 +5,14 @@ namespace lineart {
 namespace {
 
 void Dog(Sketch& s) {
-    s.Ellipse({52, 64}, 26, 15);                                   // body
-    s.Circle({30, 40}, 14);                                        // head
+    s.Ellipse({52, 64}, 26, 15);                                         // body
+    s.Circle({30, 40}, 14);                                              // head
     s.Smooth({{20, 30}, {12, 34}, {10, 48}, {17, 52}, {20, 42}}, true);  // ear
-    s.Ellipse({22, 45}, 4.5, 3.2);                                 // snout
+    s.Ellipse({22, 45}, 4.5, 3.2);                                       // snout
     s.Dot({20, 44}, 1.8);
     s.Dot({31, 36}, 1.8);
     for (const double x : {36.0, 48.0, 60.0, 70.0}) s.Line({{x, 75}, {x, 88}, {x + 6, 88}, {x + 6, 74}});
-    s.Smooth({{77, 58}, {86, 50}, {90, 40}});                       // tail
+    s.Smooth({{77, 58}, {86, 50}, {90, 40}});  // tail
 }
 
 void Moon(Sketch& s) {
@@ -26,7 +26,8 @@ void Moon(Sketch& s) {
 
 void Star(Sketch& s) {
     std::vector<Point> corners;
-    for (int i = 0; i < 10; ++i) corners.push_back(OnEllipse({50, 53}, i % 2 ? 17 : 40, i % 2 ? 17 : 40, -90 + 36.0 * i));
+    for (int i = 0; i < 10; ++i)
+        corners.push_back(OnEllipse({50, 53}, i % 2 ? 17 : 40, i % 2 ? 17 : 40, -90 + 36.0 * i));
     s.Line(corners, true);
     s.Dot({43, 50}, 2);
     s.Dot({57, 50}, 2);

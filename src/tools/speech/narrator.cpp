@@ -21,10 +21,10 @@ namespace speech {
 namespace {
 
 const std::set<std::string>& Phones() {
-    static const std::set<std::string> phones = {
-        "aa", "ae", "ah", "ao", "aw", "ax", "ay", "b", "ch", "d", "dh", "eh", "er", "ey", "f", "g", "hh", "ih",
-        "iy", "jh", "k", "l", "m", "n", "ng", "ow", "oy", "p", "r", "s", "sh", "t", "th", "uh", "uw", "v", "w",
-        "y", "z", "zh"};
+    static const std::set<std::string> phones = {"aa", "ae", "ah", "ao", "aw", "ax", "ay", "b",  "ch", "d",
+                                                 "dh", "eh", "er", "ey", "f",  "g",  "hh", "ih", "iy", "jh",
+                                                 "k",  "l",  "m",  "n",  "ng", "ow", "oy", "p",  "r",  "s",
+                                                 "sh", "t",  "th", "uh", "uw", "v",  "w",  "y",  "z",  "zh"};
     return phones;
 }
 
@@ -109,17 +109,21 @@ Script ToScript(const Phrase& phrase) {
             entry.syllables.back().push_back(phone);
         }
         for (const auto& syllable : entry.syllables) {
-            if (syllable.empty()) Refuse(phrase, "an empty syllable in [" + phrase.text.substr(at + 1, close - at - 1) + "]");
+            if (syllable.empty())
+                Refuse(phrase, "an empty syllable in [" + phrase.text.substr(at + 1, close - at - 1) + "]");
         }
         script.text += entry.word;
         script.entries.push_back(std::move(entry));
         at = close;
     }
-    if (script.text.find_first_not_of(" .,!?") == std::string::npos) Refuse(phrase, "there is nothing to say");
+    if (script.text.find_first_not_of(" .,!?") == std::string::npos)
+        Refuse(phrase, "there is nothing to say");
     return script;
 }
 
-const char* Narrator::Settings() { return "festival cmu_us_slt_arctic_hts -r 0.8; peak -3 dBFS; ends 0.05 s"; }
+const char* Narrator::Settings() {
+    return "festival cmu_us_slt_arctic_hts -r 0.8; peak -3 dBFS; ends 0.05 s";
+}
 
 Narrator::Narrator(fs::path cacheDir) : cacheDir_(std::move(cacheDir)) {}
 
@@ -178,9 +182,11 @@ void Narrator::Render(const std::vector<Phrase>& phrases, const fs::path& outDir
     std::set<fs::path> queued;
     for (const auto& phrase : phrases) {
         ToScript(phrase);
-        if (!fs::exists(CachedFile(phrase)) && queued.insert(CachedFile(phrase)).second) missing.push_back(phrase);
+        if (!fs::exists(CachedFile(phrase)) && queued.insert(CachedFile(phrase)).second)
+            missing.push_back(phrase);
     }
-    const std::size_t batches = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), 1, std::max<std::size_t>(missing.size(), 1));
+    const std::size_t batches = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), 1,
+                                                        std::max<std::size_t>(missing.size(), 1));
     std::vector<std::vector<Phrase>> shares(batches);
     for (std::size_t i = 0; i < missing.size(); ++i) shares[i % batches].push_back(missing[i]);
     std::vector<std::thread> workers;
@@ -199,7 +205,8 @@ void Narrator::Render(const std::vector<Phrase>& phrases, const fs::path& outDir
         if (!error.empty()) throw std::runtime_error(error);
     }
     for (const auto& phrase : phrases) {
-        fs::copy_file(CachedFile(phrase), outDir / (phrase.id + ".wav"), fs::copy_options::overwrite_existing);
+        fs::copy_file(CachedFile(phrase), outDir / (phrase.id + ".wav"),
+                      fs::copy_options::overwrite_existing);
     }
 }
 

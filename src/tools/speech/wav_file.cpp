@@ -17,9 +17,7 @@ std::uint32_t U32(const std::uint8_t* at) {
     return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
            static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
 }
-std::uint16_t U16(const std::uint8_t* at) {
-    return static_cast<std::uint16_t>(at[0] | at[1] << 8);
-}
+std::uint16_t U16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const std::string& why) {
     throw std::runtime_error(path.string() + ": " + why);
@@ -45,13 +43,15 @@ Sound ReadWav(const std::filesystem::path& path) {
             sound.rate = static_cast<int>(U32(bytes.data() + body + 4));
             bits = U16(bytes.data() + body + 14);
         } else if (!std::memcmp(bytes.data() + at, "data", 4)) {
-            if (bits != 16 || channels < 1 || sound.rate <= 0) Fail(path, "not 16-bit PCM with a format chunk first");
+            if (bits != 16 || channels < 1 || sound.rate <= 0)
+                Fail(path, "not 16-bit PCM with a format chunk first");
             const std::size_t frames = size / (2u * static_cast<unsigned>(channels));
             sound.samples.resize(frames);
             for (std::size_t f = 0; f < frames; ++f) {
                 float sum = 0;
                 for (int c = 0; c < channels; ++c) {
-                    const auto raw = static_cast<std::int16_t>(U16(bytes.data() + body + (f * channels + c) * 2));
+                    const auto raw =
+                        static_cast<std::int16_t>(U16(bytes.data() + body + (f * channels + c) * 2));
                     sum += raw / 32768.0f;
                 }
                 sound.samples[f] = sum / static_cast<float>(channels);
@@ -89,7 +89,8 @@ void WriteWav(const std::filesystem::path& path, const Sound& sound) {
     out.write("data", 4);
     u32(dataBytes);
     for (const float s : sound.samples) {
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
     }
     if (!out) Fail(path, "cannot be written");
 }
@@ -117,12 +118,12 @@ Sound Tidied(Sound sound, double keep, float peak) {
     if (first == sound.samples.end()) return sound;
     const auto last = std::find_if(sound.samples.rbegin(), sound.samples.rend(), loud).base();
     const auto margin = static_cast<std::ptrdiff_t>(keep * sound.rate);
-    const auto from = std::max(sound.samples.begin(), first - std::min(margin, first - sound.samples.begin()));
+    const auto from =
+        std::max(sound.samples.begin(), first - std::min(margin, first - sound.samples.begin()));
     const auto to = last + std::min(margin, sound.samples.end() - last);
     std::vector<float> kept(from, to);
-    const float top = std::fabs(*std::max_element(kept.begin(), kept.end(), [](float a, float b) {
-        return std::fabs(a) < std::fabs(b);
-    }));
+    const float top = std::fabs(*std::max_element(
+        kept.begin(), kept.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
     for (float& s : kept) s *= peak / top;
     sound.samples = std::move(kept);
     return sound;

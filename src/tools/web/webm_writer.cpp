@@ -103,7 +103,8 @@ WebmWriter::WebmWriter(const std::string& path, int width, int height, double fr
     impl.path = path;
     impl.width = width;
     impl.height = height;
-    if (width <= 0 || height <= 0 || width % 2 || height % 2) impl.Fail("pictures must have an even, positive size");
+    if (width <= 0 || height <= 0 || width % 2 || height % 2)
+        impl.Fail("pictures must have an even, positive size");
     AVFormatContext* raw = nullptr;
     impl.Check(avformat_alloc_output_context2(&raw, nullptr, "webm", path.c_str()), "no WebM muxer");
     impl.output.reset(raw);
@@ -134,8 +135,8 @@ WebmWriter::WebmWriter(const std::string& path, int width, int height, double fr
     }
     impl.Check(avio_open(&impl.output->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot create it");
     impl.Check(avformat_write_header(impl.output.get(), nullptr), "cannot write its header");
-    impl.scaler.reset(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
-                                     nullptr, nullptr, nullptr));
+    impl.scaler.reset(sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P,
+                                     SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!impl.scaler) impl.Fail("cannot convert pictures to YUV");
 }
 
@@ -145,7 +146,8 @@ WebmWriter::~WebmWriter() {
 
 void WebmWriter::AddPicture(const engine::Texture& picture) {
     Impl& impl = *impl_;
-    if (picture.width() != impl.width || picture.height() != impl.height) impl.Fail("a picture of another size");
+    if (picture.width() != impl.width || picture.height() != impl.height)
+        impl.Fail("a picture of another size");
     ffmpeg::Frame frame(av_frame_alloc());
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = impl.width;
