@@ -8,6 +8,7 @@
 #include "desktop/render/sdl_draw_target.h"
 #include "desktop/screenshot_name.h"
 #include "desktop/ui_elements.h"
+#include "engine/ui/bring_into_view.h"
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
@@ -94,7 +95,7 @@ std::optional<engine::Vector2> AppScriptHost::ScreenCentreOf(const std::string& 
     engine::GameObject* object = engine::GameObject::Find(name);
     auto* events = engine::EventSystem::current();
     if (!object || !events) return std::nullopt;
-    BringIntoView(object);
+    engine::BringIntoView(object);
     return events->ScreenCenterOf(object);
 }
 

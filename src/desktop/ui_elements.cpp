@@ -78,40 +78,6 @@ void Add(std::vector<UiElement>& out, engine::Component* control, const std::str
 }
 }  // namespace
 
-void BringIntoView(GameObject* object) {
-    auto* rect = object ? object->transform()->asRect() : nullptr;
-    auto* scroll = object ? object->GetComponentInParent<engine::ScrollRect>() : nullptr;
-    engine::Canvas* canvas = engine::RootCanvasOf(object);
-    if (!rect || !scroll || !scroll->content || !canvas ||
-        scroll->movementType == engine::ScrollRect::MovementType::Unrestricted)
-        return;
-    canvas->FitToScreen();
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
-    auto* view = scroll->viewport ? scroll->viewport.get() : scroll->transform()->asRect();
-    const auto shown = engine::ScreenBounds(*canvas, *view);
-    const auto inner = engine::ScreenBounds(*canvas, *rect);
-    const auto whole = engine::ScreenBounds(*canvas, *scroll->content);
-    if (!shown || !inner || !whole) return;
-    // The normalised position moves the content by its overhang past the view, end to end.
-    const auto follow = [](float low, float high, float viewLow, float viewHigh, float overhang, float now) {
-        if (overhang <= 0 || (low >= viewLow && high <= viewHigh)) return now;
-        const float shift = (low + high) / 2 - (viewLow + viewHigh) / 2;
-        return engine::Mathf::Clamp01(now + shift / overhang);
-    };
-    if (scroll->horizontal) {
-        scroll->SetHorizontalNormalizedPosition(follow(inner->xMin(), inner->xMax(), shown->xMin(),
-                                                       shown->xMax(), whole->width - shown->width,
-                                                       scroll->horizontalNormalizedPosition()));
-    }
-    if (scroll->vertical) {
-        scroll->SetVerticalNormalizedPosition(follow(inner->yMin(), inner->yMax(), shown->yMin(),
-                                                     shown->yMax(), whole->height - shown->height,
-                                                     scroll->verticalNormalizedPosition()));
-    }
-    scroll->StopMovement();
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
-}
-
 std::vector<UiElement> ListUiElements() {
     std::vector<UiElement> elements;
     for (auto* selectable : engine::FindObjectsOfType<engine::Selectable>()) {

@@ -27,11 +27,6 @@ struct UiElement {
 
 std::vector<UiElement> ListUiElements();
 
-// Scrolls the list or strip an element sits in until the element is whole in view, as a person
-// would before pressing it. A pager (a view whose content rests where its owner puts it) is left
-// alone.
-void BringIntoView(engine::GameObject* object);
-
 // A JSON array, one object per element: name, kind, x, y, w, h (the lower-left corner and the
 // size), cx, cy (the centre, ready to press), interactable, reachable, clipped, label, has-icon.
 std::string UiElementsJson(const std::vector<UiElement>& elements);

@@ -135,6 +135,9 @@ TEST_F(DeviceOpenerTest, ALinkThatLooksLikeAnOptionIsRefused) {
 
 // Whatever set it, a link of another scheme never reaches the opener (nor the log).
 TEST_F(DeviceOpenerTest, OnlyTheListedSchemesReachTheOpener) {
+    world.ExpectLogged("device: refusing to open a link that has the scheme \"file\"");
+    world.ExpectLogged("device: refusing to open a link that has the scheme \"javascript\"");
+    world.ExpectLogged("device: refusing to open a link that has no scheme");
     for (const char* link : {"file:///etc/passwd", "/usr/bin/xterm -e sh", "javascript:alert(1)"}) {
         EXPECT_FALSE(device->OpenURL(link)) << link;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/bring_into_view.h"
 #include "platform/expected_errors.h"
 #include "platform/input.h"
 #include "platform/ui/button.h"
@@ -112,6 +113,8 @@ void TestWorld::Tap(engine::GameObject* object) {
     }
     auto* events = engine::EventSystem::current();
     ASSERT_NE(events, nullptr);
+    // As a person would, a control a strip has scrolled away is scrolled back first.
+    engine::BringIntoView(object);
     const auto centre = events->ScreenCenterOf(object);
     ASSERT_TRUE(centre) << name << " is not on screen";
     engine::InputFeed::MoveMouse(*centre);

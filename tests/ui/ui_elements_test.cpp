@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/ui_elements.h"
+#include "engine/ui/bring_into_view.h"
 #include "platform/engine/time.h"
 #include "ui/ui_fixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(UiElementsTest, AControlUnderADialogIsNotReachableAndOneScrolledAwayIsNot
     EXPECT_EQ(Listed("Away"), nullptr);
 
     // Brought into view for a tap, it is whole and unclipped.
-    desktop::BringIntoView(engine::GameObject::Find("Away"));
+    engine::BringIntoView(engine::GameObject::Find("Away"));
     const UiElement* away = Listed("Away");
     ASSERT_NE(away, nullptr);
     EXPECT_FALSE(away->clipped);
