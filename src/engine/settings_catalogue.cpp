@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/engine/float_chars.h"
 #include "platform/settings.h"
 
 namespace engine::Settings {
@@ -118,7 +119,8 @@ constexpr std::array kCatalogue{
 
 std::string Number(double value) {
     std::array<char, 32> text{};
-    auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+    // The catalogue's bounds are few digits, which the shortest float text gives exactly.
+    auto [end, error] = FloatToChars(text.data(), text.data() + text.size(), static_cast<float>(value));
     return error == std::errc() ? std::string(text.data(), end) : std::to_string(value);
 }
 
@@ -174,7 +176,7 @@ bool Accepts(const SettingInfo& setting, std::string_view value) {
             return InChoices(setting.choices, value);
         case SettingType::Number: {
             double number = 0;
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+            auto [end, error] = FloatFromChars(value.data(), value.data() + value.size(), number);
             return error == std::errc() && end == value.data() + value.size() && number >= setting.low &&
                    number <= setting.high;
         }
