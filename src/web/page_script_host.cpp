@@ -94,7 +94,7 @@ std::string PageScriptHost::ActiveSceneName() {
     return scene ? scene->name() : "";
 }
 
-std::vector<std::string> PageScriptHost::LogLines() { return app_.logLines(); }
+std::vector<engine::LogEntry> PageScriptHost::LogLines() { return app_.logLines(); }
 
 std::optional<std::string> PageScriptHost::Preference(const std::string& key) {
     if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;

@@ -31,7 +31,7 @@ public:
     bool IsActive(const std::string& name) override;
     std::optional<std::string> TextOf(const std::string& name) override;
     std::string ActiveSceneName() override;
-    std::vector<std::string> LogLines() override;
+    std::vector<engine::LogEntry> LogLines() override;
     std::optional<std::string> Preference(const std::string& key) override;
     bool SawEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
                   std::string& seen) override;

@@ -40,7 +40,7 @@ WebApp::~WebApp() {
 std::string WebApp::Start() {
     if (!options_.script.empty()) {
         engine::Console::Instance().SetListener(
-            [this](const engine::LogEntry& entry) { logLines_.push_back(entry.message); });
+            [this](const engine::LogEntry& entry) { logLines_.push_back(entry); });
     }
     const std::string packSettings = options_.contentDir + "/settings.json";
     if (std::ifstream(packSettings)) {

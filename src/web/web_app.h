@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/console.h"
 #include "web/browser_preference_store.h"
 #include "web/canvas_draw_target.h"
 
@@ -44,7 +45,7 @@ public:
 
     engine::World& world() { return *world_; }
     CanvasDrawTarget& target() { return *target_; }
-    const std::vector<std::string>& logLines() const { return logLines_; }
+    const std::vector<engine::LogEntry>& logLines() const { return logLines_; }
 
 private:
     void FollowScreenSize();
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<engine::World> world_;
     BrowserPreferenceStore* prefs_ = nullptr;  // owned by the world
     std::unique_ptr<CanvasDrawTarget> target_;
-    std::vector<std::string> logLines_;
+    std::vector<engine::LogEntry> logLines_;
 };
 
 }  // namespace web
