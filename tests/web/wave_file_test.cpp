@@ -20,7 +20,10 @@ void Put16(std::vector<std::uint8_t>& out, int v) {
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// A byte at a time: GCC 12 at -O3 warns of an overflow when four are inserted into an empty vector.
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 // A WAVE file of `format` (1 integer, 3 float) with the given sample bytes.
 std::vector<std::uint8_t> Wave(int format, int channels, int rate, int bits,

@@ -53,10 +53,19 @@ inline std::to_chars_result ShortestChars(char* first, char* last, float value) 
     return Written(first, last, length);
 }
 
+// A text too long for the buffer is cut by snprintf and reported as value_too_large; GCC warns of
+// the cut where it can see the buffer's size.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
+#endif
 inline std::to_chars_result FixedChars(char* first, char* last, double value, int decimals) {
     return Written(first, last,
                    std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", decimals, value));
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace portable
 
