@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/ui/bring_into_view.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
@@ -76,6 +77,8 @@ std::optional<engine::Vector2> PageScriptHost::ScreenCentreOf(const std::string&
     engine::GameObject* object = engine::GameObject::Find(name);
     auto* events = engine::EventSystem::current();
     if (!object || !events) return std::nullopt;
+    // As on the desktop: a control in a list or strip is scrolled whole into view first.
+    engine::BringIntoView(object);
     return events->ScreenCenterOf(object);
 }
 

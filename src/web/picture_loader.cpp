@@ -1,5 +1,6 @@
 #include "web/picture_loader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -18,16 +19,22 @@
 namespace web {
 
 namespace {
-std::shared_ptr<engine::Texture> LoadPicture(const std::string& path) {
+std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, std::uint64_t maxPixels) {
     int width = 0, height = 0, channels = 0;
     if (!stbi_info(path.c_str(), &width, &height, &channels)) {
         engine::Debug::LogError("Cannot load the image " + path + ": " + stbi_failure_reason());
         return nullptr;
     }
-    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
-        engine::Debug::LogError("Cannot load the image " + path + ": " + std::to_string(width) + "x" +
-                                std::to_string(height) + " is larger than " +
-                                std::to_string(kMaxPictureSide) + " pixels a side");
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (width <= 0 || height <= 0 || width > engine::Texture::kMaxSide ||
+        height > engine::Texture::kMaxSide) {
+        engine::Debug::LogError("Cannot load the image " + path + ": " + size + " is larger than " +
+                                std::to_string(engine::Texture::kMaxSide) + " pixels a side");
+        return nullptr;
+    }
+    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > maxPixels) {
+        engine::Debug::LogError("Cannot load the image " + path + ": " + size + " is more than the " +
+                                std::to_string(maxPixels) + " pixels left to load");
         return nullptr;
     }
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channels, 4),
