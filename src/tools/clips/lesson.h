@@ -64,7 +64,7 @@ struct WordLesson {
 // The narrator's lines. {name} and {sound} are a letter's phones, {word} the word as written,
 // {Word} with a capital.
 struct Phrasing {
-    std::string letterName;   // "[{name}]. [{name}]."
+    std::string letterName;   // "[{name}], [{name}]."
     std::string letterWord;   // "[{name}] is for {word}. {Word}!"
     std::string letterSound;  // "[{sound}], as in {word}."
     std::string partSound;    // "[{sound}]."

@@ -122,7 +122,7 @@ Script ToScript(const Phrase& phrase) {
 }
 
 const char* Narrator::Settings() {
-    return "festival cmu_us_slt_arctic_hts -r 0.8; peak -3 dBFS; ends 0.05 s";
+    return "festival cmu_us_slt_arctic_hts -r 0.8; a pause at every , . ! ? :; peak -3 dBFS; ends 0.05 s";
 }
 
 Narrator::Narrator(fs::path cacheDir) : cacheDir_(std::move(cacheDir)) {}
@@ -138,7 +138,12 @@ void Narrator::RenderBatch(const std::vector<Phrase>& phrases) const {
     fs::create_directories(work);
     std::ofstream script(work / "say.scm");
     script << "(voice_cmu_us_slt_arctic_hts)\n"
-           << "(set! hts_engine_params (append hts_engine_params (list '(\"-r\" 0.8))))\n";
+           << "(set! hts_engine_params (append hts_engine_params (list '(\"-r\" 0.8))))\n"
+           // The voice's own phrasing runs short words together ("A. A." as one "AA"); a child
+           // needs the pause the punctuation asks for.
+           << "(Parameter.set 'Phrase_Method 'cart_tree)\n"
+           << "(set! phrase_cart_tree '((R:Token.parent.punc in (\",\" \".\" \"!\" \"?\" \":\")) ((BB))"
+              " ((n.name is 0) ((BB)) ((NB)))))\n";
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         const Script said = ToScript(phrases[i]);
         for (const auto& entry : said.entries) {
