@@ -4,9 +4,9 @@
 // each save whole (the two keys of one save always agree).
 //
 // Three kills in four wait for the child's first finished save and then strike at a random
-// moment of its saving; the fourth strikes at any moment, opening included. A child that never
-// finishes a save (or finishes far fewer than one a kill) fails the run: a store too slow to save
-// would otherwise pass by never being killed mid-save.
+// moment of its saving, up to 50 ms later; the fourth strikes at any moment, opening included. A
+// child that finishes fewer than two saves for every waiting kill fails the run: a store too slow
+// to save would otherwise pass by being killed while it waits rather than while it writes.
 //
 // Usage: prefs_crash [KILLS] [SEED]; the last line is the tally. CTest runs 100 kills.
 
@@ -91,7 +91,7 @@ bool KillOnce(const fs::path& dir, std::mt19937& random, int& committed, Tally& 
             ::read(pipeEnds[0], &first, sizeof first) != sizeof first)
             ++tally.stalled;
     }
-    std::uniform_int_distribution<int> delay(0, 20000);
+    std::uniform_int_distribution<int> delay(0, 50000);
     ::usleep(static_cast<useconds_t>(delay(random)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
@@ -132,15 +132,17 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int i = 0; i < kills && ok; ++i) ok = KillOnce(dir, random, committed, tally);
     fs::remove_all(dir);
-    // The floor: at least a save for every kill that waited for one.
+    // The floor: the save each waiting kill waited for, and at least one more on average, so
+    // that kills strike while saves are written.
     int waiting = 0;
     for (int i = 0; i < tally.kills; ++i) waiting += WaitsForASave(i) ? 1 : 0;
-    const bool enoughSaves = tally.acknowledged >= waiting;
+    const int floor = 2 * waiting;
+    const bool enoughSaves = tally.acknowledged >= floor;
     ok = ok && enoughSaves;
     std::printf(
         "prefs crash: %d kills, %ld saves reported (floor %d), %d kills before a save finished, %d kills in "
         "a save that was kept, %d lost, %d torn, %d moved aside as corrupt, %d unopenable, %d stalled: %s\n",
-        tally.kills, tally.acknowledged, waiting, tally.beforeFirstSave, tally.afterUnreported, tally.lost,
+        tally.kills, tally.acknowledged, floor, tally.beforeFirstSave, tally.afterUnreported, tally.lost,
         tally.torn, tally.movedAside, tally.unopenable, tally.stalled, ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
 }

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(PlayerTest, FirstOpeningCreatesTheProgressKeyAndForwardStepsRaiseIt) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     EXPECT_EQ(PlayerPrefs::GetInt("0_level", -1), 0);
     EXPECT_EQ(Title(), "Letter A");
     EXPECT_FALSE(Interactable("Back"));
@@ -62,7 +62,7 @@ TEST_F(PlayerTest, FirstOpeningCreatesTheProgressKeyAndForwardStepsRaiseIt) {
 }
 
 TEST_F(PlayerTest, NextAtTheLastClipReplaysItWithoutProgress) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     player->PlayVideoLevel(2);
     WaitForClipEnd();
     ASSERT_TRUE(PanelShown());
@@ -75,7 +75,7 @@ TEST_F(PlayerTest, NextAtTheLastClipReplaysItWithoutProgress) {
 }
 
 TEST_F(PlayerTest, BackToTheFirstClipLocksTheBackArrowAndCountsTowardTheRating) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     Tap("Next");
     WaitForClipEnd();
     Tap("Back");
@@ -87,7 +87,7 @@ TEST_F(PlayerTest, BackToTheFirstClipLocksTheBackArrowAndCountsTowardTheRating) 
 }
 
 TEST_F(PlayerTest, TheEndOfAClipShowsThePanelAndTheArrowHint) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     world.StepSeconds(0.5f);
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(State("Next"), "RightIdle");
@@ -101,7 +101,7 @@ TEST_F(PlayerTest, TheEndOfAClipShowsThePanelAndTheArrowHint) {
 }
 
 TEST_F(PlayerTest, ReplaySendsTheShownTitle) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     WaitForClipEnd();
     Tap("Replay");
     ASSERT_FALSE(analytics->events.empty());
@@ -112,7 +112,7 @@ TEST_F(PlayerTest, ReplaySendsTheShownTitle) {
 }
 
 TEST_F(PlayerTest, WordsEntriesShowTitlesAsTheyAreAndNumberTheirRows) {
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     EXPECT_EQ(Title(), "A1");
     WaitForClipEnd();
     OpenList();
@@ -122,7 +122,7 @@ TEST_F(PlayerTest, WordsEntriesShowTitlesAsTheyAreAndNumberTheirRows) {
 }
 
 TEST_F(PlayerTest, TheWordsListShowsEachWordsPictureUnderItsNumber) {
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     WaitForClipEnd();
     OpenList();
     for (const auto& [row, picture] : {std::pair{0, "A"}, std::pair{1, "cover"}}) {
@@ -135,7 +135,7 @@ TEST_F(PlayerTest, TheWordsListShowsEachWordsPictureUnderItsNumber) {
 }
 
 TEST_F(PlayerTest, TheLettersListHasNoPictures) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     WaitForClipEnd();
     OpenList();
     EXPECT_EQ(world.Find("LevelItem-0/Picture"), nullptr);
@@ -143,7 +143,7 @@ TEST_F(PlayerTest, TheLettersListHasNoPictures) {
 }
 
 TEST_F(PlayerTest, TheListMarksTheClipsReachedAndRefreshesWithoutNewRows) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     WaitForClipEnd();
     OpenList();
     EXPECT_TRUE(ListShown());
@@ -163,7 +163,7 @@ TEST_F(PlayerTest, TheListMarksTheClipsReachedAndRefreshesWithoutNewRows) {
 }
 
 TEST_F(PlayerTest, PausingForTheListBringsThePanelUp) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     world.StepSeconds(0.3f);
     ASSERT_FALSE(PanelShown());
     player->ShowListLevelPopup();
@@ -172,7 +172,7 @@ TEST_F(PlayerTest, PausingForTheListBringsThePanelUp) {
 }
 
 TEST_F(PlayerTest, PickingTheMiddleRowJumpsThereAndClosesTheList) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     WaitForClipEnd();
     OpenList();
     Tap("LevelItem-1");
@@ -186,7 +186,7 @@ TEST_F(PlayerTest, PickingTheMiddleRowJumpsThereAndClosesTheList) {
 }
 
 TEST_F(PlayerTest, ThePickWaitsForItsInterstitialAndTheListStaysUpUntilThen) {
-    Open(0);
+    ASSERT_NO_FATAL_FAILURE(Open(0));
     PlayerPrefs::SetInt("done_ads", 1);
     ASSERT_TRUE(network->CompleteInit());
     world.Step();
