@@ -145,7 +145,10 @@ void BM_DrawingSessionPeakMemory(benchmark::State& state) {
     }
     state.counters["peak_resident_mb"] = desktop::PeakResidentMegabytes();
 }
+// The 100-stroke case is the one CI's smoke run takes (the 2,000-stroke ones take a minute under
+// the sanitizers).
 BENCHMARK(BM_DrawingSessionPeakMemory)
+    ->Args({100, 1})
     ->Args({2000, 0})
     ->Args({2000, 1})
     ->ArgNames({"strokes", "zoom"})

@@ -63,8 +63,8 @@ void BM_IdleRoutineWaiters(benchmark::State& state) {
     q.world.RunFrame(1.0f / 60.0f);
     for (auto _ : state) q.world.RunFrame(1.0f / 60.0f);
 }
-// A fixed count, so the 100,000 routines are set up once rather than again for every run the
-// library would make to calibrate a frame of a few microseconds.
-BENCHMARK(BM_IdleRoutineWaiters)->Arg(100000)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+// A fixed count, so the routines are set up once rather than again for every run the library
+// would make to calibrate a frame of a few microseconds. CI's smoke run takes the 1,000 case.
+BENCHMARK(BM_IdleRoutineWaiters)->Arg(1000)->Arg(100000)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
