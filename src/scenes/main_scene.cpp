@@ -219,7 +219,7 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
     // on top in dark ink, so it still reads (a dark dimming over it took the caption under 2.5:1).
     auto* lock = GameObject::CreateUI("DrawingLock", drawing->transform());
     Stretch(lock);
-    AddPanel(lock, Color(0.93f, 0.93f, 0.96f, 0.65f));
+    AddPanel(lock, Color(0.93f, 0.93f, 0.96f, 0.65f), game_icons::RoundedSquare())->preserveAspect = false;
     lock->transform()->SetSiblingIndex(drawing->transform()->Find("PlayDrawingIcon")->GetSiblingIndex() + 1);
     // A badge on the corner, clear of the dimmed button label.
     auto* badge = GameObject::CreateUI("DrawingLockBadge", lock->transform());
