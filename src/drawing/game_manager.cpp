@@ -1,5 +1,6 @@
 #include "drawing/game_manager.h"
 
+#include <cmath>
 #include <string>
 
 #include "drawing/area.h"
@@ -231,9 +232,29 @@ void GameManager::SetShapeOrder() {
         std::to_string(catalogue->lastSelectedShape + 1) + "/" + std::to_string(catalogue->shapes.size());
 }
 
+namespace {
+double Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+double Luminance(const Color& c) {
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+}  // namespace
+
+// The number takes the selected colour, which may be anything from white to black, so the tag
+// under it turns white or dark ink, whichever stands further from that colour: one of the two
+// always gives it more than 4.5:1.
 void GameManager::SetShapeOrderColor() {
     if (!ShapesCanvas::shapeOrder || !currentToolContent) return;
-    ShapesCanvas::shapeOrder->color = currentToolContent->FirstColor();
+    const Color ink = currentToolContent->FirstColor();
+    ShapesCanvas::shapeOrder->color = ink;
+    Transform* tag = ShapesCanvas::shapeOrder->transform()->parent();
+    auto* face = tag ? tag->gameObject()->GetComponent<Image>() : nullptr;
+    if (!face) return;
+    const Color dark = Color::FromBytes(40, 36, 80);
+    const double l = Luminance(ink);
+    const double onWhite = 1.05 / (l + 0.05), onDark = (l + 0.05) / (Luminance(dark) + 0.05);
+    face->color = onWhite >= onDark ? Color::white() : dark;
 }
 
 void GameManager::CleanCurrentShapeScreen() {

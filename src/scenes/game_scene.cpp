@@ -450,16 +450,6 @@ void AddHoldCommand(GameObject* parent, const std::string& name, Vector2 positio
     trigger->AddListener(EventTriggerType::PointerExit, std::move(up));
 }
 
-// The shape-order label takes the selected colour, which can be as dark as the bar behind it
-// (blue, purple, black): a light outline keeps the number readable in every colour.
-void OutlineLabel(GameObject* label) {
-    for (const Vector2 offset : {Vector2{2, 2}, Vector2{-2, 2}, Vector2{2, -2}, Vector2{-2, -2}}) {
-        auto* outline = label->AddComponent<Shadow>();
-        outline->effectColor = Color::white();
-        outline->effectDistance = offset;
-    }
-}
-
 // The command bar's two rows of five, left to right.
 Vector2 CommandSlot(int row, int column) {
     return {(static_cast<float>(column) - 2) * kRow,
@@ -521,12 +511,15 @@ void AddTopBar(GameObject* canvas, UIEvents* commands, CameraZoom* zoom) {
 // Which picture of the book this is, in a small tag over the top of the drawing area.
 void AddShapeOrder(GameObject* canvas) {
     auto* tag = GameObject::CreateUI("ShapeOrderTag", canvas->transform());
-    Place(tag, {0.5f, 1}, {0.5f, 1}, {0, -kTopBar - 6}, {130, 48}, {0.5f, 1});
-    AddPanel(tag, kBar, game_icons::RoundedSquare())->raycastTarget = false;
+    Place(tag, {0.5f, 1}, {0.5f, 1}, {0, -kTopBar - 6}, {150, 52}, {0.5f, 1});
+    // Stretched to the whole tag, so the number ("27/27") stays inside it. The number takes the
+    // selected colour, and the tag turns white or dark under it, whichever that colour reads on.
+    auto* face = AddPanel(tag, Color::white(), game_icons::RoundedSquare());
+    face->preserveAspect = false;
+    face->raycastTarget = false;
     auto* order = GameObject::CreateUI("ShapeOrder", tag->transform());
     Stretch(order);
-    AddLabel(order, "", 32, Color::white());
-    OutlineLabel(order);
+    AddLabel(order, "", 32, kCaptionInk);
 }
 
 // The print command at the tool bar's right end.

@@ -150,10 +150,15 @@ void AddSoundSwitches(GameObject* canvas) {
         Place(object, {x, 1}, {x, 1}, {x > 0.5f ? -70.0f : 70.0f, -70}, {120, 120});
         AddButton(object, kSmall, " ", std::move(onClick));
         auto* picture = GameObject::CreateUI(name + "Icon", object->transform());
-        Place(picture, {0, 0}, {1, 1}, {0, 12}, {-40, -52});
+        Place(picture, {0, 0}, {1, 1}, {0, 0}, {-36, -36});
         AddPanel(picture, Color::white(), game_icons::CommandIcon(sign))->raycastTarget = false;
-        auto* label = object->transform()->Find(name + "Label")->gameObject()->GetComponent<Text>();
-        label->fontSize = 26;
+        // The caption ("Music On") sits under the button on the sky, in the captions' dark ink,
+        // clear of the picture: white on the lilac face was too faint and crossed the note.
+        auto* caption = object->transform()->Find(name + "Label")->gameObject();
+        Place(caption, {0, 0}, {1, 0}, {0, -4}, {20, 62}, {0.5f, 1});
+        auto* label = caption->GetComponent<Text>();
+        label->fontSize = 24;
+        label->color = kCaptionInk;
         return label;
     };
     switches->musicLabel =
@@ -210,9 +215,12 @@ void BuildMainScene(const std::filesystem::path& packRoot) {
         AddPictureButton(drawing, kDrawing, game_icons::LineToolIcon(game_icons::LineTool::Brush, kStory),
                          "Colouring", [menu] { menu->PlayDrawing(); });
     menu->btnDrawing->pressSound = "whoosh";
+    // Locked, the button is washed out by a pale veil over its face and picture; its caption stays
+    // on top in dark ink, so it still reads (a dark dimming over it took the caption under 2.5:1).
     auto* lock = GameObject::CreateUI("DrawingLock", drawing->transform());
     Stretch(lock);
-    AddPanel(lock, Color(0.2f, 0.2f, 0.25f, 0.6f));
+    AddPanel(lock, Color(0.93f, 0.93f, 0.96f, 0.65f), game_icons::RoundedSquare())->preserveAspect = false;
+    lock->transform()->SetSiblingIndex(drawing->transform()->Find("PlayDrawingIcon")->GetSiblingIndex() + 1);
     // A badge on the corner, clear of the dimmed button label.
     auto* badge = GameObject::CreateUI("DrawingLockBadge", lock->transform());
     At(badge, {1, 1}, {-80, 0}, {140, 56});

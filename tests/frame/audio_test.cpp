@@ -3,8 +3,12 @@
 #include <set>
 
 #include "frame/audio/audio_manager.h"
+#include "frame/audio/audio_settings.h"
 #include "frame/audio/background_music.h"
+#include "frame/audio/press_feedback.h"
 #include "frame_test_support.h"
+#include "platform/screen.h"
+#include "platform/ui.h"
 #include "support/test_world.h"
 
 using namespace engine;
@@ -205,6 +209,36 @@ TEST_F(BackgroundMusicTest, APlayerInALaterSceneGivesWay) {
     EXPECT_EQ(world.Find("LateMusic"), nullptr);
     EXPECT_EQ(BackgroundMusic::instance.get(), first);
     EXPECT_NE(world.Find("Music"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The grown-ups' Sounds switch silences the press sounds too, not only the sounds the audio
+// service plays: a press is heard while it is on, not while it is off, and again once it is back.
+TEST(PressFeedbackTest, APressIsHeardOnlyWhileTheSoundsSwitchIsOn) {
+    TestWorld world;
+    Screen::SetSize(720, 1280);
+    world.LoadEmpty();
+    auto* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* control = GameObject::CreateUI("Control", canvas->transform());
+    control->transform()->asRect()->sizeDelta = {200, 200};
+    control->AddComponent<Image>();
+    control->AddComponent<Button>();
+    auto* feedback = GameObject::Create("PressFeedback");
+    auto* voice = feedback->AddComponent<AudioSource>();
+    voice->playOnAwake = false;
+    feedback->AddComponent<PressFeedback>()->source = voice;
+    world.Step();
+    for (const bool on : {true, false, true}) {
+        AudioSettings::SetSoundsOn(on);
+        world.StepSeconds(0.5f);  // the last press's sound is over
+        ASSERT_FALSE(voice->isPlaying());
+        world.Tap("Control");
+        EXPECT_EQ(voice->isPlaying() && !voice->mute, on) << (on ? "Sounds on" : "Sounds off");
+    }
 }
 
 }  // namespace

@@ -162,6 +162,32 @@ TEST_F(UiElementsTest, APressDarkensTheControlAtOnceAndTheReleaseSquashesAndBoun
     EXPECT_FLOAT_EQ(picture->localScale().x, 1.0f);
 }
 
+// A control with no objects under it (a rating star, a page dot, a cover row) bounces too: its
+// own graphic is drawn squashed, while its rect, and so where presses land, stays put.
+TEST_F(UiElementsTest, AControlWithNothingUnderItBouncesByHowItIsDrawnNotByItsRect) {
+    auto* canvas = MakeCanvas();
+    int clicks = 0;
+    auto* button = MakeButton("Star", canvas->transform(), {0, 0}, {200, 200}, &clicks);
+    const auto drawnWidth = [this] {
+        const RecordingTarget target = Draw();
+        return target.geometry.empty() ? 0.0f : target.geometry.front().bounds().width;
+    };
+    world.Step();
+    ASSERT_NEAR(drawnWidth(), 200, 0.01f);
+    Tap(Screen({98, 98}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(drawnWidth(), 190) << "drawn squashed as it is let go";
+    EXPECT_FLOAT_EQ(RectOf(button->gameObject()).rect().width, 200) << "its rect stays";
+    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
+    // A quick second tap at the very edge still lands while it is drawn small.
+    Tap(Screen({98, -98}));
+    EXPECT_EQ(clicks, 2);
+    world.StepSeconds(0.1f);
+    EXPECT_GT(drawnWidth(), 201) << "it overshoots as it comes back";
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(drawnWidth(), 200, 0.01f) << "and rests at its size";
+}
+
 TEST_F(UiElementsTest, EveryPressIsToldToTheFeedbackInItsFrameDisabledOnesToo) {
     auto* canvas = MakeCanvas();
     auto* on = MakeButton("On", canvas->transform(), {-200, 0}, {200, 200}, nullptr);

@@ -250,8 +250,7 @@ void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
         [&](std::int64_t sample) { return SyllableSample(sample, kClipSampleRate, design.seconds, seed); });
 }
 
-Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height,
-                         int hue) {
+Picture DrawTitleCard(int width, int height, int hue) {
     Picture picture{width, height,
                     std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
     const double radius = std::min(width, height) * 0.18;
@@ -271,9 +270,17 @@ Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, i
             px[3] = static_cast<std::uint8_t>(std::lround(255 * coverage));
         }
     }
+    return picture;
+}
+
+Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height,
+                         int hue) {
+    Picture picture = DrawTitleCard(width, height, hue);
     const Picture glyphs = Fonts().Fit(fontPath, text, width * 4 / 5, height * 3 / 4, height * 3 / 5);
-    Stamp(picture, glyphs, width / 2.0 + 3, height / 2.0 + 3, 1, FromHue(hue, 0.6, 0.35));
-    Stamp(picture, glyphs, width / 2.0, height / 2.0, 1, Rgb{255, 255, 255});
+    // Dark ink of the card's own hue on its light face, over a white lift: white letters on a
+    // pastel card are too faint to read (under 2:1 on the palest hues).
+    Stamp(picture, glyphs, width / 2.0 + 3, height / 2.0 + 3, 1, Rgb{255, 255, 255});
+    Stamp(picture, glyphs, width / 2.0, height / 2.0, 1, FromHue(hue, 0.8, 0.2));
     return picture;
 }
 

@@ -36,7 +36,9 @@ void PictureToYuv(const Picture& picture, AVFrame& frame);
 // Throws std::runtime_error naming the file when it cannot be written.
 void WriteStoryClip(const std::string& path, const StoryClipDesign& design);
 
-// A rounded card of the hue with `text` centred on it, as large as fits.
+// A rounded card of the hue, light, shading a little darker towards its foot.
+Picture DrawTitleCard(int width, int height, int hue);
+// That card with `text` centred on it in dark ink, as large as fits.
 Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height,
                          int hue);
 // Throws std::runtime_error naming the file.

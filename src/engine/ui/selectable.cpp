@@ -52,10 +52,11 @@ void Selectable::OnPointerEvent(PointerEvent event, const PointerEventData&) {
 
 Graphic* Selectable::tinted() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
 
-// A press darkens the control at once (its tint); the release squashes what it shows (its
-// picture and caption, the objects under it) and lets that bounce back within a third of a
-// second. The control's own rect never changes, so the next quick tap, or a finger lifted near
-// its edge, still lands where it did.
+// A press darkens the control at once (its tint); the release squashes what it shows (its own
+// graphic, drawn smaller about its centre, and its picture and caption, the objects under it)
+// and lets that bounce back within a third of a second. The control's own rect never changes,
+// so the next quick tap, or a finger lifted near its edge, still lands where it did; a control
+// with nothing under it (a star, a page dot, a cover row) bounces by its own graphic alone.
 void Selectable::Squash() {
     if (!squashOnPress || bounceTime_ < 0) return;
     constexpr float kBounce = 0.3f;
@@ -70,6 +71,7 @@ void Selectable::Squash() {
         if (now != Vector3::one() && now != Vector3(written_, written_, 1)) continue;
         shown->SetLocalScale({factor, factor, 1});
     }
+    if (auto* own = GetComponent<Graphic>()) own->drawScale = factor;
     written_ = factor;
     bounceTime_ = t >= 1 ? -1 : bounceTime_ + Time::unscaledDeltaTime();
 }

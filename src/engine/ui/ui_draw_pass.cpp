@@ -14,8 +14,15 @@ void DrawCanvases(DrawTarget& target) {
     ScreenPainter painter(target);
     for (const CanvasItem& item : CollectCanvasItems()) {
         if (item.alpha <= 0) continue;
-        const auto toScreen = LocalToScreen(*item.canvas, *item.graphic->transform());
+        auto toScreen = LocalToScreen(*item.canvas, *item.graphic->transform());
         if (!toScreen) continue;
+        if (const float scale = item.graphic->drawScale; scale != 1) {
+            const RectTransform* rect = item.graphic->rectTransform();
+            const Vector2 centre = toScreen->Apply(rect ? rect->rect().center() : Vector2{0, 0});
+            toScreen->origin = centre + (toScreen->origin - centre) * scale;
+            toScreen->xAxis = toScreen->xAxis * scale;
+            toScreen->yAxis = toScreen->yAxis * scale;
+        }
         painter.SetClip(item.clip);
         for (const auto& component : item.graphic->gameObject()->components()) {
             const auto* shadow = dynamic_cast<const Shadow*>(component.get());

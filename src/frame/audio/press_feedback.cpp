@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "frame/audio/audio_settings.h"
 #include "platform/ui/event_system.h"
 
 using namespace engine;
@@ -75,7 +76,8 @@ void PressFeedback::OnDisable() {
     if (auto* events = EventSystem::current()) events->pressFeedback = nullptr;
 }
 
+// The press sounds are button sounds, so the grown-ups' Sounds switch silences them too.
 void PressFeedback::Answer(const Selectable& control, bool interactable) {
-    if (!source) return;
+    if (!source || !AudioSettings::SoundsOn()) return;
     source->PlayOneShot(ClipFor(control.pressSound, interactable), volume);
 }

@@ -25,6 +25,9 @@ public:
     // Engine bookkeeping: the tint a Selectable puts over the authored colour (pressed, disabled).
     Color stateTint = Color::white();
     Color paintColor() const { return color * stateTint; }
+    // Engine bookkeeping: the squash a Selectable puts on how its own graphic is drawn, about the
+    // centre of its rect. Drawing only: the rect, and so where a press lands, stays as it is.
+    float drawScale = 1;
 };
 
 }  // namespace engine
