@@ -14,7 +14,9 @@ namespace desktop {
 void WorldScriptHost::PressMouse(engine::Vector2 screen) { engine::InputFeed::PressMouse(0, screen); }
 void WorldScriptHost::MoveMouse(engine::Vector2 screen) { engine::InputFeed::MoveMouse(screen); }
 void WorldScriptHost::ReleaseMouse(engine::Vector2 screen) { engine::InputFeed::ReleaseMouse(0, screen); }
-void WorldScriptHost::TouchBegin(int id, engine::Vector2 screen) { engine::InputFeed::TouchBegin(id, screen); }
+void WorldScriptHost::TouchBegin(int id, engine::Vector2 screen) {
+    engine::InputFeed::TouchBegin(id, screen);
+}
 void WorldScriptHost::TouchMove(int id, engine::Vector2 screen) { engine::InputFeed::TouchMove(id, screen); }
 void WorldScriptHost::TouchEnd(int id, engine::Vector2 screen) { engine::InputFeed::TouchEnd(id, screen); }
 
