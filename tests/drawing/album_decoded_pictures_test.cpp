@@ -73,10 +73,19 @@ protected:
         for (int frame = 0; frame < 600 && Slider().isLerping; ++frame) world.Step();
         world.Step();
     }
+    // A page turn drawn half-way, while both pages are on screen, and once it rests.
+    std::shared_ptr<Texture> Turn(const std::string& button) {
+        Tap(button);
+        world.Step(3);
+        Frame(false);
+        Settle();
+        return Frame();
+    }
     // The frame as the app draws it, with the pages exactly where the pager aims (it stops
     // gliding a few units short, by a distance that depends on where it came from).
-    std::shared_ptr<Texture> Frame() {
-        if (auto* slider = FindObjectOfType<ScrollSlider>()) {
+    std::shared_ptr<Texture> Frame(bool resting = true) {
+        auto* slider = FindObjectOfType<ScrollSlider>();
+        if (slider && resting) {
             slider->scrollContent->SetAnchoredPosition(
                 {slider->groupAnchoredPosition.x, slider->groupAnchoredPosition.y});
         }
@@ -100,9 +109,7 @@ TEST_F(AlbumPicturesTest, PagingThroughTheBookKeepsTheNeighboursDecodedOnlyAndAP
 
     const auto turnTo = [this](int page) {
         SCOPED_TRACE("page " + std::to_string(page + 1));
-        Tap(page > Slider().currentGroupIndex ? "NextGroup" : "PreviousGroup");
-        Settle();
-        auto frame = Frame();
+        auto frame = Turn(page > Slider().currentGroupIndex ? "NextGroup" : "PreviousGroup");
         EXPECT_EQ(Slider().currentGroupIndex, page);
         EXPECT_FALSE(OutlineOf(page).released());
         EXPECT_LE(Catalogue().DecodedPictures(), kMostDecoded);
@@ -115,18 +122,15 @@ TEST_F(AlbumPicturesTest, PagingThroughTheBookKeepsTheNeighboursDecodedOnlyAndAP
 
     ASSERT_EQ(again->pixels().size(), first->pixels().size());
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < first->pixels().size(); ++i) differing += first->pixels()[i] != again->pixels()[i];
+    for (std::size_t i = 0; i < first->pixels().size(); ++i)
+        differing += first->pixels()[i] != again->pixels()[i];
     EXPECT_EQ(differing, 0u) << "the first page decoded again draws as it did";
 }
 
 TEST_F(AlbumPicturesTest, TheDrawingScreenKeepsTheOpenPictureOnly) {
     OpenBook();
-    for (int page = 1; page <= 4; ++page) {
-        Tap("NextGroup");
-        Settle();
-    }
-    Frame();
-    ASSERT_GE(Catalogue().DecodedPictures(), 2) << "the album showed the neighbours too";
+    for (int page = 1; page <= 4; ++page) Turn("NextGroup");
+    ASSERT_GE(Catalogue().DecodedPictures(), 2) << "the album showed the page it came from too";
     Tap("AlbumShapeEvent");
     ASSERT_TRUE(StepUntilScene("Game"));
     world.Step(2);

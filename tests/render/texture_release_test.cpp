@@ -1,6 +1,7 @@
 // A picture decoded from a file gives its pixels back and decodes the same pixels again when
 // next read, as the same texture to the renderer; a picture made or changed in memory keeps its
-// pixels; a file that went meanwhile leaves the picture transparent, with an error.
+// pixels; a file that went meanwhile leaves the picture transparent, with an error. A picture
+// drawn wholly off the frame is not decoded for it.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ protected:
     }
 
     testing_world::TestWorld world_;
-    const fs::path folder_ = fs::temp_directory_path() / ("lexibo-texture-release-" + std::to_string(::getpid()));
+    const fs::path folder_ =
+        fs::temp_directory_path() / ("lexibo-texture-release-" + std::to_string(::getpid()));
     const std::string file_ = (folder_ / "picture.png").string();
 };
 
@@ -75,9 +77,9 @@ TEST_F(TextureReleaseTest, APictureMadeOrChangedInMemoryKeepsItsPixels) {
     EXPECT_FALSE(made.reloadable());
     EXPECT_FALSE(made.Release());
 
-    for (const auto change : {+[](Texture& t) { t.SetPixel(0, 0, Color::white()); },
-                              +[](Texture& t) { t.Fill(Color::white()); },
-                              +[](Texture& t) { t.mutablePixels()[0] = 0xffffffffu; }}) {
+    for (const auto change :
+         {+[](Texture& t) { t.SetPixel(0, 0, Color::white()); }, +[](Texture& t) { t.Fill(Color::white()); },
+          +[](Texture& t) { t.mutablePixels()[0] = 0xffffffffu; }}) {
         auto texture = Texture::Load(file_);
         ASSERT_NE(texture, nullptr);
         texture->Release();
@@ -97,6 +99,38 @@ TEST_F(TextureReleaseTest, AFileGoneMeanwhileLeavesTheSizeAndNoPixels) {
     world_.ExpectLogged("picture.png");
     ASSERT_EQ(texture->pixels().size(), 15u);
     for (const std::uint32_t pixel : texture->pixels()) EXPECT_EQ(pixel, 0u);
+}
+
+// A quad of the picture from (x, y), 10 pixels a side, drawn into a fresh 40 x 30 frame.
+std::shared_ptr<Texture> Drawn(const Texture& picture, float x, float y) {
+    auto target = desktop::SdlDrawTarget::CreateOffscreen(40, 30);
+    target->Clear(Color::white());
+    const Color white = Color::white();
+    target->DrawGeometry(&picture,
+                         {{{x, y}, white, {0, 0}},
+                          {{x + 10, y}, white, {1, 0}},
+                          {{x + 10, y + 10}, white, {1, 1}},
+                          {{x, y + 10}, white, {0, 1}}},
+                         {0, 1, 2, 0, 2, 3});
+    return target->Capture();
+}
+
+TEST_F(TextureReleaseTest, APictureDrawnOffTheFrameIsNotDecodedAndOneOnItIs) {
+    auto texture = Texture::Load(file_);
+    ASSERT_NE(texture, nullptr);
+    const auto blank = Drawn(Texture(1, 1), -50, -50);
+    struct Case {
+        float x, y;
+        bool covers;
+    };
+    for (const Case c : {Case{-10, 5, false}, Case{40, 5, false}, Case{5, -10, false}, Case{5, 30, false},
+                         Case{-9.5f, 5, true}, Case{39.5f, 5, true}, Case{5, 29.5f, true}}) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        texture->Release();
+        const auto frame = Drawn(*texture, c.x, c.y);
+        EXPECT_EQ(texture->released(), !c.covers);
+        EXPECT_EQ(frame->pixels() != blank->pixels(), c.covers);
+    }
 }
 
 }  // namespace
