@@ -189,6 +189,8 @@ void GameManager::PreviousShape() {
 void GameManager::LoadCurrentShape() {
     auto* catalogue = Catalogue();
     if (!catalogue || !IsShapeIndex(catalogue->lastSelectedShape)) return;
+    // The drawing screen shows one picture: the others need not stay decoded.
+    catalogue->KeepPicturesOf(catalogue->lastSelectedShape, catalogue->lastSelectedShape);
     SetShapeOrder();
     SetShapeOrderColor();
     ShowShapeAndContents(catalogue->lastSelectedShape, true);

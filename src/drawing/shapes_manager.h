@@ -22,6 +22,13 @@ public:
     static inline engine::Ref<ShapesManager> instance;
 
     void Awake() override;
+
+    // The book keeps only the pictures it shows decoded: the outlines and region masks of the
+    // shapes from `first` to `last` are decoded when next drawn, every other shape's are given
+    // back (and decoded again from the pack when drawn later).
+    void KeepPicturesOf(int first, int last);
+    // How many shapes hold a decoded outline or region mask.
+    int DecodedPictures() const;
 };
 
 }  // namespace Quillon::Pictura::Logic

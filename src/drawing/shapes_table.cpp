@@ -193,8 +193,14 @@ void ShapesTable::CreateShapes() {
 }
 
 void ShapesTable::OnChangeGroup(int currentGroup) {
-    if (saveLastSelectedGroup && ShapesManager::instance)
-        ShapesManager::instance->lastSelectedShape = currentGroup;
+    if (!ShapesManager::instance) return;
+    if (saveLastSelectedGroup) ShapesManager::instance->lastSelectedShape = currentGroup;
+    // The pager shows this page and its neighbours (the others it turns off): only their pictures
+    // stay decoded.
+    if (shapesPerGroup > 0) {
+        ShapesManager::instance->KeepPicturesOf((currentGroup - 1) * shapesPerGroup,
+                                                (currentGroup + 2) * shapesPerGroup - 1);
+    }
 }
 
 }  // namespace Quillon::Pictura::Logic

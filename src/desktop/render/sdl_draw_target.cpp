@@ -108,6 +108,18 @@ bool Holds(const StrokeCoverage& coverage, const engine::StrokeGeometry& now, co
            back(bottom, placed.dy) <= static_cast<float>(coverage.endTileY() * kTile);
 }
 
+// Whether every vertex lies beyond one edge of a buffer of `width` x `height` pixels.
+bool OffBuffer(const std::vector<engine::Vertex2D>& vertices, int width, int height) {
+    float x0 = vertices.front().position.x, x1 = x0, y0 = vertices.front().position.y, y1 = y0;
+    for (const engine::Vertex2D& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return x1 <= 0 || y1 <= 0 || x0 >= static_cast<float>(width) || y0 >= static_cast<float>(height);
+}
+
 // A drawing call kept until the frame ends, when the bands of rows are drawn on several threads.
 struct Op {
     enum class Kind { Clear, Triangles, Mask, Stroke, ScaledStroke } kind;
@@ -444,11 +456,15 @@ void SdlDrawTarget::DrawGeometry(const engine::Texture* texture,
                                  const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     impl_->Touch();
-    const TextureImage* image = texture ? &impl_->Convert(*texture) : nullptr;
-    const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
     const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
         return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
     });
+    // Geometry wholly off the buffer covers no pixel: its picture need not be converted (nor
+    // decoded), as for the album's pages beside the one on screen.
+    if (outside == indices.end() && OffBuffer(vertices, impl_->buffer.width(), impl_->buffer.height()))
+        return;
+    const TextureImage* image = texture ? &impl_->Convert(*texture) : nullptr;
+    const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
     if (impl_->Deferring() && outside == indices.end()) {
         Impl& impl = *impl_;
         impl.ops.push_back({.kind = Op::Kind::Triangles,

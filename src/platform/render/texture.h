@@ -29,9 +29,23 @@ public:
     Color GetPixel(int x, int y) const;  // clamped to the edges
     void SetPixel(int x, int y, const Color& color);
     void Fill(const Color& color);
-    // 0xAABBGGRR per pixel (bytes R, G, B, A in memory), row 0 at the bottom.
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
-    std::vector<std::uint32_t>& mutablePixels() { return pixels_; }
+    // 0xAABBGGRR per pixel (bytes R, G, B, A in memory), row 0 at the bottom. Reading the pixels
+    // of a released texture decodes its file again first.
+    const std::vector<std::uint32_t>& pixels() const {
+        if (released_) Decode();
+        return pixels_;
+    }
+    // Pixels changed here are the texture's own: it no longer gives them back to its file.
+    std::vector<std::uint32_t>& mutablePixels();
+
+    // A texture decoded from a file whose pixels were never changed can give its pixels back
+    // while nobody draws it and decode them again when they are next read; width, height,
+    // revision and serial stay. Returns whether it released anything (false for a texture made
+    // or changed in memory, or one already released). Main thread only, as every reading is.
+    bool Release();
+    bool released() const { return released_; }
+    // Whether Release can give the pixels back.
+    bool reloadable() const { return !source_.empty(); }
     void Apply() { ++revision_; }
     std::uint64_t revision() const { return revision_; }
     // Unique per texture object for the life of the process (copies get their own).
@@ -57,7 +71,14 @@ private:
     int width_;
     int height_;
     std::string name_;
-    std::vector<std::uint32_t> pixels_;
+    void Decode() const;
+    void Own();
+
+    mutable std::vector<std::uint32_t> pixels_;
+    // The file the pixels came from and the budget they were loaded with; empty once they change.
+    std::string source_;
+    std::uint64_t sourceMaxPixels_ = kMaxPixels;
+    mutable bool released_ = false;
     std::uint64_t revision_ = 1;
     std::uint64_t serial_;
 };

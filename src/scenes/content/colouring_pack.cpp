@@ -123,6 +123,10 @@ std::shared_ptr<const ColouringPack> LoadColouringPack(const std::filesystem::pa
         if (!names.insert(picture.name).second) {
             throw ContentError(file, field, "the picture name \"" + picture.name + "\" is used twice");
         }
+        // Checked, the pixels go back until the book first draws the picture: the book keeps
+        // only the pictures around the page on screen decoded.
+        picture.outline->texture()->Release();
+        for (const auto& part : picture.parts) part.mask->texture()->Release();
         pack->pictures.push_back(std::move(picture));
     }
     return pack;

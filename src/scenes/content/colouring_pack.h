@@ -32,4 +32,5 @@ struct ColouringPack {
 inline constexpr const char* kColouringIndex = "colouring.json";
 
 // Reads and checks every picture of the book; throws ContentError naming the file and the field.
+// The pictures come back released (see Texture::Release): they decode again when first read.
 std::shared_ptr<const ColouringPack> LoadColouringPack(const std::filesystem::path& packRoot);
