@@ -55,7 +55,9 @@ public:
 
     // Engine use: a decoder positioned at the first frame (the one Load opened, the first time).
     std::unique_ptr<VideoDecoder> OpenDecoder(std::string& error);
-    // Engine use: the sound track, decoded once on first use; null without one.
+    // Engine use: the sound track, null without one. It is decoded when first asked for and kept
+    // only while a player holds it (a clip's track is megabytes): asked for again after that, it
+    // is decoded again.
     std::shared_ptr<AudioClip> sound();
 
 private:
@@ -63,8 +65,8 @@ private:
     std::string name_;
     VideoInfo info_;
     std::unique_ptr<VideoDecoder> spare_;
-    std::shared_ptr<AudioClip> sound_;
-    bool soundLoaded_ = false;
+    std::weak_ptr<AudioClip> sound_;
+    bool soundFailed_ = false;
 };
 
 // Listeners of a player event; each gets the player that raised it.

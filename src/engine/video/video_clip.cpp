@@ -52,9 +52,13 @@ std::unique_ptr<VideoDecoder> VideoClip::OpenDecoder(std::string& error) {
 }
 
 std::shared_ptr<AudioClip> VideoClip::sound() {
-    if (!soundLoaded_ && info_.hasAudio) sound_ = AudioClip::Load(path_);
-    soundLoaded_ = true;
-    return sound_;
+    if (!info_.hasAudio || soundFailed_) return nullptr;
+    if (auto held = sound_.lock()) return held;
+    auto loaded = AudioClip::Load(path_);
+    // A track that does not decode is said once, not at every replay.
+    soundFailed_ = !loaded;
+    sound_ = loaded;
+    return loaded;
 }
 
 int VideoEvent::AddListener(Listener listener) {
