@@ -26,6 +26,7 @@ void Pointer::CreatePointer(int groupIndex, GameObject* levelsGroup, Transform* 
     pointer->group = levelsGroup->GetComponent<Group>();
     auto* button = dot->GetComponent<Button>();
     if (!button) return;
+    button->label = "Page " + Utility::CommonUtil::IntToString(groupIndex + 1);
     const Ref<Pointer> self(pointer);
     button->onClick.AddListener([self] {
         if (auto* events = FindObjectOfType<UIEvents>()) events->PointerButtonEvent(self);
