@@ -94,11 +94,14 @@ Transform* MakeStripCellTemplate() {
     return cell->transform();
 }
 
-// The strip of the entry's letters (or words) in the band between the arrows and the banner,
-// below the end-of-clip panel; it scrolls sideways and keeps the one playing in view.
+// The strip of the entry's letters (or words) just under the arrows (whose lower edge is 175
+// below the middle, 194 while Next pulses), above the end-of-clip panel; it scrolls sideways and
+// keeps the one playing in view. As wide as the screen, so a cell cut by its edge shows that more
+// follow.
 void AddLetterStrip(GameObject* canvas) {
     auto* strip = GameObject::CreateUI("LetterStrip", canvas->transform());
-    Place(strip, {0, 0}, {1, 0}, {0, 140}, {-40, kTargetSide + kTargetGap}, {0.5f, 0.5f});
+    Place(strip, {0, 0.5f}, {1, 0.5f}, {0, -175 - 30 - (kTargetSide + kTargetGap) / 2},
+          {0, kTargetSide + kTargetGap}, {0.5f, 0.5f});
     // Clear but there to press: a drag between two letters scrolls the strip too.
     AddPanel(strip, Color(1, 1, 1, 0.01f));
     auto* scroll = strip->AddComponent<ScrollRect>();
@@ -207,8 +210,9 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     player->Right = AddArrow(canvas, "Next", 200, game_icons::Command::Next, "Next", "RightIdle", "Right",
                              [player] { player->Next(); });
 
+    // Under the strip of letters, clear of the banner.
     auto* panel = GameObject::CreateUI("VideoPopup", canvas->transform());
-    At(panel, {0.5f, 0}, {0, 330}, {680, 200});
+    At(panel, {0.5f, 0}, {0, 180}, {680, 200});
     AddPanel(panel, Color(1, 1, 1, 0.8f));
     const auto addPanelButton = [&](const std::string& name, float x, game_icons::Command sign,
                                     const std::string& label, std::function<void()> onClick) {
