@@ -1,18 +1,22 @@
 // Labels said aloud for a child who cannot read: a long press on a control says its label and
 // does not press it, a tap presses it and says nothing, a dialog says its question as it opens;
 // and every control of the menu and the story screen has a label the label list records.
-// The test pack has recordings for "Stories" and "Do you like Lexibo?" only.
+// The test pack has recordings for "Stories", "Do you like Lexibo?" and the no-connection
+// message only.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "frame/audio/spoken_labels.h"
+#include "platform/device.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
+#include "platform/services.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
 #include "stories/stories_fixture.h"
@@ -98,6 +102,32 @@ TEST_F(SpokenLabelsTest, TheRatingDialogSaysItsQuestionAsItOpens) {
     LaunchToMenu();
     ASSERT_NE(world.Find("RateUs"), nullptr);
     EXPECT_EQ(Said(), "do-you-like-lexibo");
+}
+
+// A device whose network comes and goes.
+class SwitchedDevice : public RecordingDevice {
+public:
+    platform::NetworkReachability internetReachability() const override {
+        return reachable ? platform::NetworkReachability::ReachableViaLocalArea
+                         : platform::NetworkReachability::NotReachable;
+    }
+    bool reachable = true;
+};
+
+TEST_F(SpokenLabelsTest, TheNoConnectionPromptSaysItsMessageEachTimeItOpens) {
+    auto offline = std::make_shared<SwitchedDevice>();
+    offline->reachable = false;
+    platform::Services::Install<platform::DeviceServices>(offline);
+    LaunchToMenu();
+    ASSERT_NE(world.Find("ConnectionPanel"), nullptr);
+    EXPECT_EQ(Said(), "no-internet-connection-please-turn-on-wi-fi");
+    offline->reachable = true;
+    world.Step(2);
+    ASSERT_EQ(world.Find("ConnectionPanel"), nullptr);
+    Speaker()->clip = nullptr;
+    offline->reachable = false;
+    world.Step(2);
+    EXPECT_EQ(Said(), "no-internet-connection-please-turn-on-wi-fi") << "said again as it comes back";
 }
 
 TEST_F(SpokenLabelsTest, AMenuWithoutTheDialogSaysNothingOnItsOwn) {

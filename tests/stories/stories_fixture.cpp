@@ -87,8 +87,9 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
         fs::create_directories(root / "sounds");
         desktop::WriteClickSound((root / "sounds/click.wav").string());
     }
-    // Two of the labels said aloud; the others have no recording, as in a pack made without them.
-    for (const char* label : {"labels/stories.wav", "labels/do-you-like-lexibo.wav"}) {
+    // Three of the labels said aloud; the others have no recording, as in a pack made without them.
+    for (const char* label : {"labels/stories.wav", "labels/do-you-like-lexibo.wav",
+                              "labels/no-internet-connection-please-turn-on-wi-fi.wav"}) {
         if (fs::exists(root / label)) continue;
         fs::create_directories((root / label).parent_path());
         desktop::WriteClickSound((root / label).string());
