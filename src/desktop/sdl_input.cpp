@@ -38,6 +38,10 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
         default:
             return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "drawing/pointer.h"
 
+#include <string>
+
 #include "drawing/group.h"
 #include "drawing/ui_events.h"
 #include "drawing/utility/common_util.h"
@@ -26,6 +28,7 @@ void Pointer::CreatePointer(int groupIndex, GameObject* levelsGroup, Transform* 
     pointer->group = levelsGroup->GetComponent<Group>();
     auto* button = dot->GetComponent<Button>();
     if (!button) return;
+    button->label = "Page " + std::to_string(groupIndex + 1);
     const Ref<Pointer> self(pointer);
     button->onClick.AddListener([self] {
         if (auto* events = FindObjectOfType<UIEvents>()) events->PointerButtonEvent(self);

@@ -25,6 +25,8 @@ enum class KeyCode {
     RightArrow,
     UpArrow,
     DownArrow,
+    PageUp,
+    PageDown,
     A,
     B,
     C,
@@ -68,6 +70,7 @@ enum class KeyCode {
 
 // Key names the script driver uses, case-insensitive: "escape" (or "back"), "return" ("enter"),
 // "space", "backspace", "tab", "delete", "left"/"right"/"up"/"down" (or "leftarrow"...),
+// "pageup"/"pagedown" (or "pgup"/"pgdn"),
 // "a".."z", "0".."9" (or "alpha0"...), "mouse0".."mouse2". Nullopt for anything else.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 

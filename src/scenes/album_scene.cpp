@@ -63,6 +63,8 @@ Transform* MakeThumbnailTemplate() {
     Stretch(card);
     AddPanel(card, Color::white());
     auto* button = card->AddComponent<Button>();
+    // A tap opens the picture to colour, as "Colour it!" does.
+    button->label = "Colour it!";
     card->AddComponent<TableShape>()->button = button;
     auto* content = GameObject::CreateUI("Content", card->transform());
     Place(content, {0, 0}, {1, 1}, {0, 0}, {-2 * kCardMargin, -2 * kCardMargin});

@@ -27,6 +27,7 @@
 #include "drawing/ui_events.h"
 #include "drawing/web_print.h"
 #include "drawing/world_space_render.h"
+#include "frame/audio/spoken_labels.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -279,6 +280,7 @@ struct ToolButton {
     std::string name;
     Tool::ToolFeature feature;
     std::shared_ptr<Sprite> icon;
+    std::string label = {};  // what it is called aloud; its name when empty
 };
 
 Tool* AddTool(GameObject* row, const ToolButton& button, UIEvents* commands) {
@@ -295,7 +297,7 @@ Tool* AddTool(GameObject* row, const ToolButton& button, UIEvents* commands) {
     tool->feature = button.feature;
     Ref<Tool> bound = tool;
     auto* press = object->AddComponent<Button>();
-    press->label = button.name;
+    press->label = button.label.empty() ? button.name : button.label;
     press->pressSound = "pop";
     press->onClick.AddListener([commands, bound] {
         if (bound) commands->ToolClickEvent(bound.get());
@@ -323,6 +325,7 @@ struct LineToolDesign {
     const char* name;
     LineTool kind;
     float thicknessFactor;
+    const char* label = "";
 };
 
 // A bar along the bottom whose controls sit in a strip that scrolls sideways when they do not
@@ -361,16 +364,19 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     Place(bar, {0, 0}, {1, 0}, {0, kBannerStrip}, {0, kToolRow}, {0.5f, 0});
     AddPanel(bar, kBar);
     auto* row = AddStripBar(bar, "ToolStrip", "Tools");
-    const std::vector<LineToolDesign> lines{
-        {"Pencil", LineTool::Pencil, 1},          {"Crayon", LineTool::Crayon, 1.6f},
-        {"Marker", LineTool::Marker, 2.2f},       {"Brush", LineTool::Brush, 2.8f},
-        {"DripBrush", LineTool::DripBrush, 2.8f}, {"PatternBrush", LineTool::PatternBrush, 3.4f}};
+    const std::vector<LineToolDesign> lines{{"Pencil", LineTool::Pencil, 1},
+                                            {"Crayon", LineTool::Crayon, 1.6f},
+                                            {"Marker", LineTool::Marker, 2.2f},
+                                            {"Brush", LineTool::Brush, 2.8f},
+                                            {"DripBrush", LineTool::DripBrush, 2.8f, "Paint brush"},
+                                            {"PatternBrush", LineTool::PatternBrush, 3.4f, "Pattern brush"}};
     const Color firstPaint = Paints().front().color;
     Tool* first = nullptr;
     for (const auto& design : lines) {
-        Tool* tool = AddTool(
-            row, {design.name, Tool::ToolFeature::Line, game_icons::LineToolIcon(design.kind, firstPaint)},
-            commands);
+        Tool* tool = AddTool(row,
+                             {design.name, Tool::ToolFeature::Line,
+                              game_icons::LineToolIcon(design.kind, firstPaint), design.label},
+                             commands);
         tool->drawMaterial = PlainMaterial();
         tool->lineThicknessFactor = design.thicknessFactor;
         tool->createPaintLines = design.kind == LineTool::DripBrush;
@@ -391,7 +397,8 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
     eraser->cursorRotation = 0;
 
     Tool* stamp = AddTool(
-        row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star)}, commands);
+        row, {"StampTool", Tool::ToolFeature::Stamp, game_icons::StampIcon(StampPicture::Star), "Stamps"},
+        commands);
     for (int i = 0; i < game_icons::kStampPictureCount; ++i) {
         const auto picture = static_cast<StampPicture>(i);
         stamp->contents.emplace_back(MakeContentTemplate(kStampNames[i], game_icons::StampIcon(picture),
@@ -647,6 +654,7 @@ void AddTrashDialog(UIEvents* commands) {
     auto* question = GameObject::CreateUI("TrashQuestion", card->transform());
     At(question, {0.5f, 1}, {0, -225}, {540, 60});
     AddLabel(question, "Clear this picture?", 40, kInk);
+    question->AddComponent<SpokenQuestion>();
     auto answer = [commands](GameObject* button) {
         Ref<GameObject> pressed = button;
         return [commands, pressed] { commands->TrashConfirmDialogEvent(pressed.get()); };

@@ -4,6 +4,7 @@
 #include "engagement/rate_us.h"
 #include "engagement/review_client.h"
 #include "frame/audio/background_music.h"
+#include "frame/audio/spoken_labels.h"
 #include "platform/audio.h"
 #include "platform/canvas_group.h"
 #include "scenes/game_scene_icons.h"
@@ -75,6 +76,7 @@ GameObject* AddRateUs(LexiboMain& menu) {
     auto* question = GameObject::CreateUI("RateQuestion", card->transform());
     At(question, {0.5f, 1}, {0, -200}, {560, 70});
     AddLabel(question, "Do you like Lexibo?", 40, kInk);
+    question->AddComponent<SpokenQuestion>();
     for (int star = 1; star <= 5; ++star) {
         auto* button = GameObject::CreateUI("Star-" + std::to_string(star), card->transform());
         At(button, {0.5f, 0.5f}, {static_cast<float>(star - 3) * (kTargetSide + kTargetGap), 0},
@@ -123,6 +125,7 @@ void AddConnectionPrompt() {
     auto* message = GameObject::CreateUI("ConnectionMessage", card->transform());
     At(message, {0.5f, 1}, {0, -250}, {560, 120});
     AddLabel(message, "No internet connection.\nPlease turn on Wi-Fi.", 36, kInk);
+    message->AddComponent<SpokenQuestion>();
     auto* ok = GameObject::CreateUI("OkButton", card->transform());
     At(ok, {0.5f, 0}, {0, 105}, {180, 160});
     prompt->btnOk = AddPictureButton(ok, kStory, game_icons::CommandIcon(game_icons::Command::Yes), "OK");

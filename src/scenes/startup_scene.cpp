@@ -1,5 +1,7 @@
 #include "scenes/startup_scene.h"
 
+#include <system_error>
+
 #include "ads/ads_manager.h"
 #include "ads/app_open_ad_manager.h"
 #include "ads/fallback_interstitial_manager.h"
@@ -9,6 +11,7 @@
 #include "engagement/notification_manager.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/audio/press_feedback.h"
+#include "frame/audio/spoken_labels.h"
 #include "frame/singleton/gloabal_virable.h"
 #include "scenes/pack_cache.h"
 #include "scenes/scene_kit.h"
@@ -51,6 +54,23 @@ void AddServices(const StoryPack& pack) {
     feedback->AddComponent<PressFeedback>()->source = voice;
     DontDestroyOnLoad(feedback);
     feedback->SetActive(true);
+
+    // The labels said aloud: the pack's labels/KEY.wav, made at build time from labels.json in
+    // the narration voice. A pack without them (or without one) stays silent.
+    auto* labels = GameObject::Create("SpokenLabels");
+    labels->SetActive(false);
+    auto* speaker = labels->AddComponent<AudioSource>();
+    speaker->playOnAwake = false;
+    auto* spoken = labels->AddComponent<SpokenLabels>();
+    spoken->source = speaker;
+    spoken->recordings = [root = pack.root](const std::string& key) -> std::shared_ptr<AudioClip> {
+        const auto file = root / "labels" / (key + ".wav");
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+        return AudioClip::Load(file.string());
+    };
+    DontDestroyOnLoad(labels);
+    labels->SetActive(true);
 }
 
 void AddSplash(const StoryPack& pack) {

@@ -12,6 +12,7 @@
 #include "scenes/pack_cache.h"
 #include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
+#include "stories/letter_strip.h"
 #include "stories/popup_level.h"
 #include "stories/time_ads.h"
 #include "stories/video_manger.h"
@@ -76,6 +77,55 @@ Transform* MakeRowTemplate() {
     return row->transform();
 }
 
+// One square of the strip of letters: its face, the letter or word, and the gone-past mark.
+Transform* MakeStripCellTemplate() {
+    auto* cell = GameObject::CreateTemplate("StripLetter", true);
+    cell->transform()->asRect()->sizeDelta = {kTargetSide, kTargetSide};
+    AddPanel(cell, Color::FromBytes(255, 240, 200), game_icons::RoundedSquare())->preserveAspect = false;
+    cell->AddComponent<Button>()->pressSound = "pop";
+    auto* letter = GameObject::CreateUI("Letter", cell->transform());
+    Stretch(letter);
+    AddLabel(letter, "", 60, kInk);
+    auto* done = GameObject::CreateUI("Done", cell->transform());
+    Place(done, {1, 0}, {1, 0}, {-6, 6}, {30, 30}, {1, 0});
+    AddPanel(done, Color::FromBytes(90, 190, 110), game_icons::CommandIcon(game_icons::Command::Yes))
+        ->raycastTarget = false;
+    done->SetActive(false);
+    return cell->transform();
+}
+
+// The strip of the entry's letters (or words) just under the arrows (whose lower edge is 175
+// below the middle, 194 while Next pulses), above the end-of-clip panel; it scrolls sideways and
+// keeps the one playing in view. As wide as the screen, so a cell cut by its edge shows that more
+// follow.
+void AddLetterStrip(GameObject* canvas) {
+    auto* strip = GameObject::CreateUI("LetterStrip", canvas->transform());
+    Place(strip, {0, 0.5f}, {1, 0.5f}, {0, -175 - 30 - (kTargetSide + kTargetGap) / 2},
+          {0, kTargetSide + kTargetGap}, {0.5f, 0.5f});
+    // Clear but there to press: a drag between two letters scrolls the strip too.
+    AddPanel(strip, Color(1, 1, 1, 0.01f));
+    auto* scroll = strip->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 60;
+    auto* list = GameObject::CreateUI("StripLetters", strip->transform());
+    Place(list, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->cellSize = {kTargetSide, kTargetSide};
+    grid->spacing = {kTargetGap, 0};
+    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
+    grid->childAlignment = TextAnchor::MiddleLeft;
+    grid->fitWidthToContent = true;
+    scroll->content = list->transform()->asRect();
+    auto* letters = strip->AddComponent<LetterStrip>();
+    letters->scroll = scroll;
+    letters->content = list->transform();
+    letters->cellTemplate = MakeStripCellTemplate();
+    letters->nowColor = kArrow;
+}
+
 PopupLevel* AddLevelList() {
     auto* canvas = AddCanvas("PopupLevelCanvas", 10);
     auto* object = GameObject::CreateUI("PopupLevel", canvas->transform());
@@ -111,6 +161,8 @@ PopupLevel* AddLevelList() {
     grid->constraintCount = 4;
     grid->fitHeightToContent = true;
     scroll->content = content->transform()->asRect();
+    popup->scroll = scroll;
+    popup->rowStep = grid->cellSize.y + grid->spacing.y;
     popup->content = content->transform();
     popup->itemLevel = MakeRowTemplate();
 
@@ -158,8 +210,9 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     player->Right = AddArrow(canvas, "Next", 200, game_icons::Command::Next, "Next", "RightIdle", "Right",
                              [player] { player->Next(); });
 
+    // Under the strip of letters, clear of the banner.
     auto* panel = GameObject::CreateUI("VideoPopup", canvas->transform());
-    At(panel, {0.5f, 0}, {0, 330}, {680, 200});
+    At(panel, {0.5f, 0}, {0, 180}, {680, 200});
     AddPanel(panel, Color(1, 1, 1, 0.8f));
     const auto addPanelButton = [&](const std::string& name, float x, game_icons::Command sign,
                                     const std::string& label, std::function<void()> onClick) {
@@ -172,6 +225,7 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
                    [player] { player->ShowListLevelPopup(); });
     addPanelButton("Main", 220, game_icons::Command::Home, "Home", [player] { player->Main(); });
     player->popup = panel;
+    AddLetterStrip(canvas);
     playerObject->SetActive(true);
 
     auto* popup = AddLevelList();

@@ -17,6 +17,8 @@ void LevelItem::SetData(int index, bool isUnlock, std::string title) {
     videoIndex = index;
     const auto data = GloabalVirable::instance ? GloabalVirable::instance->videoData : nullptr;
     const bool numbered = data && data->gameMode == GameMode::words;
+    // Called aloud by its title, also where the tile shows a number.
+    if (auto* button = GetComponent<Button>()) button->label = title;
     if (cover) cover->text = numbered ? std::to_string(index + 1) : std::move(title);
     ShowPicture(data ? data->PictureAt(index) : nullptr);
     if (ojbDone) ojbDone->SetActive(isUnlock);

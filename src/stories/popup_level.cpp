@@ -1,5 +1,10 @@
 #include "stories/popup_level.h"
 
+#include <algorithm>
+
+#include "platform/canvas_group.h"
+#include "platform/input.h"
+
 #include "frame/ad_gate.h"
 #include "frame/singleton/gloabal_virable.h"
 #include "stories/video_manger.h"
@@ -8,6 +13,29 @@ using namespace engine;
 
 void PopupLevel::Awake() {
     videoData = GloabalVirable::instance ? GloabalVirable::instance->videoData : nullptr;
+}
+
+void PopupLevel::Update() {
+    if (!canvasGroup || !canvasGroup->interactable || canvasGroup->alpha <= 0) return;
+    if (Input::GetKeyDown(KeyCode::DownArrow)) ScrollBy(1, 0);
+    if (Input::GetKeyDown(KeyCode::UpArrow)) ScrollBy(-1, 0);
+    if (Input::GetKeyDown(KeyCode::PageDown)) ScrollBy(0, 1);
+    if (Input::GetKeyDown(KeyCode::PageUp)) ScrollBy(0, -1);
+}
+
+void PopupLevel::ScrollBy(float rows, float pages) {
+    RectTransform* view = scroll ? scroll->viewRect() : nullptr;
+    RectTransform* list = scroll ? scroll->content.get() : nullptr;
+    if (!view || !list) return;
+    const float shown = view->rect().height;
+    const float hidden = list->rect().height - shown;
+    if (hidden <= 0) return;
+    // A page keeps one row of the last page in sight.
+    const float page = std::max(rowStep, shown - rowStep);
+    const float from = (1 - scroll->verticalNormalizedPosition()) * hidden;
+    const float to = std::clamp(from + rows * rowStep + pages * page, 0.0f, hidden);
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1 - to / hidden);
 }
 
 void PopupLevel::OnShow() {

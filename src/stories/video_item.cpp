@@ -10,6 +10,8 @@ void VideoItem::Awake() {
 
 void VideoItem::OnInit(std::shared_ptr<VideoData> data) {
     if (coverImage && data) coverImage->sprite = data->coverImage;
+    // Called aloud by its entry's name: the cover is a picture of it.
+    if (auto* button = GetComponent<engine::Button>(); button && data) button->label = data->name;
     videoData = std::move(data);
 }
 

@@ -102,6 +102,8 @@ std::optional<engine::KeyCode> KeyOf(const std::string& key) {
     if (key == "ArrowRight") return KeyCode::RightArrow;
     if (key == "ArrowUp") return KeyCode::UpArrow;
     if (key == "ArrowDown") return KeyCode::DownArrow;
+    if (key == "PageUp") return KeyCode::PageUp;
+    if (key == "PageDown") return KeyCode::PageDown;
     return std::nullopt;
 }
 

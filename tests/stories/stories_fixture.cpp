@@ -65,8 +65,9 @@ std::string EntryJson(int index, const std::string& mode, int clips, int titles)
 // The words entry, with a picture for each of its rows.
 std::string WordsWithPictures() {
     std::string entry = EntryJson(1, "words", 2, 2);
-    return entry.insert(entry.size() - 1,
-                        ", \"videoPictures\": [\"pictures/A.png\", \"pictures/cover.png\"]");
+    return entry.insert(
+        entry.size() - 1,
+        ", \"name\": \"Words\", \"videoPictures\": [\"pictures/A.png\", \"pictures/cover.png\"]");
 }
 
 void WritePack(const fs::path& root, const std::string& catalogue) {
@@ -86,9 +87,17 @@ void WritePack(const fs::path& root, const std::string& catalogue) {
         fs::create_directories(root / "sounds");
         desktop::WriteClickSound((root / "sounds/click.wav").string());
     }
+    // Three of the labels said aloud; the others have no recording, as in a pack made without them.
+    for (const char* label : {"labels/stories.wav", "labels/do-you-like-lexibo.wav",
+                              "labels/no-internet-connection-please-turn-on-wi-fi.wav"}) {
+        if (fs::exists(root / label)) continue;
+        fs::create_directories((root / label).parent_path());
+        desktop::WriteClickSound((root / label).string());
+    }
     // The first entry reads A, B, C; the second, of mode words, has two clips.
     const std::string abc =
-        "{\"index\": 0, \"gameMode\": \"abc_vantu\", \"coverImage\": \"pictures/cover.png\", "
+        "{\"index\": 0, \"name\": \"ABC\", \"gameMode\": \"abc_vantu\", \"coverImage\": "
+        "\"pictures/cover.png\", "
         "\"imgTitle\": \"pictures/title.png\", \"videoTitle\": [\"A\", \"B\", \"C\"], "
         "\"LexaboClips\": [\"" +
         ClipPath(0, 0) + "\", \"" + ClipPath(0, 1) + "\", \"" + ClipPath(0, 2) + "\"]}";

@@ -193,10 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyName{"escape", KeyCode::Escape}, KeyName{"back", KeyCode::Escape},
                       KeyName{"Return", KeyCode::Return}, KeyName{"enter", KeyCode::Return},
                       KeyName{"space", KeyCode::Space}, KeyName{"left", KeyCode::LeftArrow},
-                      KeyName{"DownArrow", KeyCode::DownArrow}, KeyName{"a", KeyCode::A},
-                      KeyName{"Z", KeyCode::Z}, KeyName{"7", KeyCode::Alpha7},
-                      KeyName{"alpha0", KeyCode::Alpha0}, KeyName{"mouse2", KeyCode::Mouse2},
-                      KeyName{"", std::nullopt}, KeyName{"ab", std::nullopt}, KeyName{"alpha", std::nullopt},
+                      KeyName{"DownArrow", KeyCode::DownArrow}, KeyName{"pagedown", KeyCode::PageDown},
+                      KeyName{"PgUp", KeyCode::PageUp}, KeyName{"a", KeyCode::A}, KeyName{"Z", KeyCode::Z},
+                      KeyName{"7", KeyCode::Alpha7}, KeyName{"alpha0", KeyCode::Alpha0},
+                      KeyName{"mouse2", KeyCode::Mouse2}, KeyName{"", std::nullopt},
+                      KeyName{"ab", std::nullopt}, KeyName{"alpha", std::nullopt},
                       KeyName{"f13", std::nullopt}),
     [](const ::testing::TestParamInfo<KeyName>& test) {
         const std::string_view name(test.param.name);

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, KeyCode>, 19> kNamedKeys{{
+constexpr std::array<std::pair<std::string_view, KeyCode>, 23> kNamedKeys{{
     {"escape", KeyCode::Escape},
     {"back", KeyCode::Escape},
     {"return", KeyCode::Return},
@@ -26,6 +26,10 @@ constexpr std::array<std::pair<std::string_view, KeyCode>, 19> kNamedKeys{{
     {"rightarrow", KeyCode::RightArrow},
     {"uparrow", KeyCode::UpArrow},
     {"downarrow", KeyCode::DownArrow},
+    {"pageup", KeyCode::PageUp},
+    {"pagedown", KeyCode::PageDown},
+    {"pgup", KeyCode::PageUp},
+    {"pgdn", KeyCode::PageDown},
     {"mouse0", KeyCode::Mouse0},
     {"mouse1", KeyCode::Mouse1},
     {"mouse2", KeyCode::Mouse2},

@@ -7,8 +7,10 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/world.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/selectable.h"
 
 namespace engine {
 
@@ -124,6 +126,7 @@ void EventSystem::Process() {
     UpdateHover(hit, data);
     if (button.down) Press(hit, data);
     if (pressing_) Move(data);
+    if (pressing_ && !button.up) CheckLongPress(hit);
     if (button.up && pressing_) Release(hit, data);
     if (data.scrollDelta.y != 0 && hit) {
         if (GameObject* target = FindHandler(hit, PointerEvent::Scroll))
@@ -147,6 +150,8 @@ void EventSystem::Press(GameObject* hit, PointerEventData& data) {
     pressing_ = true;
     dragging_ = false;
     eligibleForClick_ = true;
+    longPressed_ = false;
+    pressTime_ = Time::realtimeSinceStartup();
     pressPosition_ = data.position;
     data.pressPosition = data.position;
     GameObject* pressed = FindHandler(hit, PointerEvent::Down);
@@ -182,6 +187,23 @@ void EventSystem::Move(PointerEventData& data) {
     Execute(drag_.get(), PointerEvent::Drag, data);
 }
 
+// A press that stays on its control (the pointer over it or over something inside it) and has
+// not become a drag turns into a long press once it has lasted longPressSeconds. Leaving the
+// control, even to come back, makes it a plain press again.
+void EventSystem::CheckLongPress(GameObject* hit) {
+    if (longPressed_ || !eligibleForClick_ || !press_) return;
+    if (!hit || !IsAncestorOrSelf(press_.get(), hit)) {
+        longPressed_ = true;  // spent: this press can only click or nothing
+        return;
+    }
+    if (Time::realtimeSinceStartup() - pressTime_ < longPressSeconds) return;
+    longPressed_ = true;
+    auto* control = press_->GetComponent<Selectable>();
+    if (!control) return;
+    eligibleForClick_ = false;
+    if (longPress) longPress(*control);
+}
+
 void EventSystem::Release(GameObject* hit, PointerEventData& data) {
     data.pointerPress = press_.get();
     data.dragging = dragging_;
@@ -197,6 +219,7 @@ void EventSystem::Release(GameObject* hit, PointerEventData& data) {
     pressing_ = false;
     dragging_ = false;
     eligibleForClick_ = false;
+    longPressed_ = false;
 }
 
 }  // namespace engine

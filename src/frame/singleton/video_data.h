@@ -13,6 +13,8 @@ class VideoData {
 public:
     int index = 0;
     GameMode gameMode = GameMode::abc_vantu;
+    // What the entry is called aloud (its cover shows it as a picture); may be empty.
+    std::string name;
     std::shared_ptr<engine::Sprite> coverImage;
     // At least as many as LexaboClips; the content loader refuses shorter lists.
     std::vector<std::string> videoTitle;

@@ -3,6 +3,9 @@
 // the updates. The pointer hits the top-most raycast-target graphic under it (the one drawn last)
 // whose canvas groups all block raycasts and that no scroll view clips away. Enter, exit, down,
 // up, click, drag and scroll events go to the nearest object upward that handles them.
+//
+// A press held still on a control for longPressSeconds is a long press: the control is told
+// through `longPress` (the app says its label aloud) and its release does not click it.
 
 #include <functional>
 #include <optional>
@@ -45,6 +48,12 @@ public:
     // answers it with a sound.
     std::function<void(const Selectable&, bool interactable)> pressFeedback;
 
+    // Real seconds a press must stay on its control, without turning into a drag, to be a long
+    // press.
+    float longPressSeconds = 0.6f;
+    // Told once when a press on a control becomes a long press, while the finger is still down.
+    std::function<void(const Selectable&)> longPress;
+
     // The per-frame routing; the engine runs it after the input roll.
     void Process();
 
@@ -53,6 +62,7 @@ private:
     void Press(GameObject* hit, PointerEventData& data);
     void Release(GameObject* hit, PointerEventData& data);
     void Move(PointerEventData& data);
+    void CheckLongPress(GameObject* hit);
 
     Ref<GameObject> hovered_;
     Ref<GameObject> press_;  // gets up and click
@@ -60,6 +70,8 @@ private:
     bool pressing_ = false;
     bool dragging_ = false;
     bool eligibleForClick_ = false;
+    bool longPressed_ = false;
+    float pressTime_ = 0;  // real time of the press
     Vector2 pressPosition_;
     Vector2 lastPosition_;
 };

@@ -19,6 +19,7 @@ std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, cons
     if (!mode)
         throw ContentError(file, field + ".gameMode", "\"" + modeName + "\" is not abc_vantu or words");
     data->gameMode = *mode;
+    if (record.contains("name")) data->name = RequireString(record, "name", file, field + ".name");
     data->coverImage = RequirePicture(packRoot, record, "coverImage", file, field + ".coverImage", media);
     data->imgTitle = RequirePicture(packRoot, record, "imgTitle", file, field + ".imgTitle", media);
 
