@@ -22,7 +22,8 @@ public:
     engine::Ref<engine::Transform> cellTemplate;
     engine::Color nowColor = engine::Color::FromBytes(255, 120, 80);
     engine::Color otherColor = engine::Color::FromBytes(255, 240, 200);
-    engine::Color nowInk = engine::Color::white();
+    // Dark on the bright face too: white on it reads at 2.6:1, dark ink at 5.4:1.
+    engine::Color nowInk = engine::Color::FromBytes(40, 40, 90);
     engine::Color otherInk = engine::Color::FromBytes(40, 40, 90);
 
     void Start() override;
