@@ -11,6 +11,7 @@
 #include "ads/ad_support.h"
 #include "ads/ad_wait_shield.h"
 #include "ads/main_thread_relay.h"
+#include "analytics/remote_config_control.h"
 #include "platform/ad_network.h"
 #include "platform/engine.h"
 
@@ -27,9 +28,9 @@ public:
     std::shared_ptr<platform::AppOpenAd> ad;
     bool isShowingAd = false;
     int tierIndex = 1;
-    double m_AoaTimeBetweenStep = 15;
-    double m_AoaPauseTimeNeedToShowAds = 15;
-    double m_AoaTimeNeedToChangeFlag = 10;
+    double m_AoaTimeBetweenStep = RemoteConfigControl::Defaults::m_AoaTimeBetweenStep;
+    double m_AoaPauseTimeNeedToShowAds = RemoteConfigControl::Defaults::m_AoaPauseTimeNeedToShowAds;
+    double m_AoaTimeNeedToChangeFlag = RemoteConfigControl::Defaults::m_AoaTimeNeedToChangeFlag;
 
     bool IsAdAvailable() const { return ad != nullptr; }
 

@@ -35,6 +35,10 @@ public:
         static constexpr int time_load_startapp = 6;
         static constexpr int ads_interval_android = 25;
         static constexpr int android_banner_on = 1;
+        // The app-open timing (seconds), also the app-open controller's until a fetch says more.
+        static constexpr double m_AoaTimeBetweenStep = 15;
+        static constexpr double m_AoaPauseTimeNeedToShowAds = 15;
+        static constexpr double m_AoaTimeNeedToChangeFlag = 10;
     };
 
     int appOpenAds = Defaults::appOpenAds;  // 0 switches app-open ads off
@@ -45,9 +49,9 @@ public:
     int android_banner_on = Defaults::android_banner_on;  // the banner shows unless 0
 
     // The app-open timing last received; handed to the app-open controller after each fetch.
-    double m_AoaTimeBetweenStep = 15;
-    double m_AoaPauseTimeNeedToShowAds = 15;
-    double m_AoaTimeNeedToChangeFlag = 10;
+    double m_AoaTimeBetweenStep = Defaults::m_AoaTimeBetweenStep;
+    double m_AoaPauseTimeNeedToShowAds = Defaults::m_AoaPauseTimeNeedToShowAds;
+    double m_AoaTimeNeedToChangeFlag = Defaults::m_AoaTimeNeedToChangeFlag;
 
     void Awake() override;
     void OnDestroy() override;
