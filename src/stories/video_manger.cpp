@@ -85,77 +85,69 @@ void VideoManger::ResetAnimArrow() {
     PlayState(Right, "RightIdle");
 }
 
-void VideoManger::Next() {
+// The arrows, replay and the list open only once the ad gate lets the child through (it may show
+// an ad first), and not at all if the player is gone by then.
+void VideoManger::ThroughAdGate(void (VideoManger::*step)(), const char* placement) {
     const Ref<VideoManger> self(this);
     PassAdGate(
-        [self] {
-            if (!self) return;
-            self->ResetAnimArrow();
-            self->PopupHandle(false);
-            MarkAdsEngaged();
-            if (self->NowPlay < self->LastPosition()) {
-                const int from = self->NowPlay;
-                self->NowPlay = from + 1;
-                const std::string key = LevelKey();
-                const int progress = PlayerPrefs::GetInt(key, 0);
-                if (from >= progress) {
-                    PlayerPrefs::SetInt(key, progress + 1);
-                    PlayerPrefs::Save();
-                }
-            }
-            self->PlayClip(self->NowPlay);
-            if (self->NowPlay == self->LastPosition()) SetInteractable(self->Right, false);
-            SetInteractable(self->Left, true);
+        [self, step] {
+            if (self) (self.get()->*step)();
         },
-        "next_video");
+        placement);
+}
+
+void VideoManger::Next() { ThroughAdGate(&VideoManger::ShowNext, "next_video"); }
+
+void VideoManger::ShowNext() {
+    ResetAnimArrow();
+    PopupHandle(false);
+    MarkAdsEngaged();
+    if (NowPlay < LastPosition()) {
+        const int from = NowPlay;
+        NowPlay = from + 1;
+        const std::string key = LevelKey();
+        const int progress = PlayerPrefs::GetInt(key, 0);
+        if (from >= progress) {
+            PlayerPrefs::SetInt(key, progress + 1);
+            PlayerPrefs::Save();
+        }
+    }
+    PlayClip(NowPlay);
+    if (NowPlay == LastPosition()) SetInteractable(Right, false);
+    SetInteractable(Left, true);
 }
 
 void VideoManger::Back() {
     PopupHandle(false);
     PlayerPrefs::SetInt("rate", PlayerPrefs::GetInt("rate", 0) + 1);
-    const Ref<VideoManger> self(this);
-    PassAdGate(
-        [self] {
-            if (!self) return;
-            self->ResetAnimArrow();
-            if (self->NowPlay > 0) --self->NowPlay;
-            self->PlayClip(self->NowPlay);
-            if (self->NowPlay == 0) {
-                self->PopupHandle(false);
-                SetInteractable(self->Left, false);
-            }
-            SetInteractable(self->Right, true);
-        },
-        "back_video");
+    ThroughAdGate(&VideoManger::ShowPrevious, "back_video");
 }
 
-void VideoManger::Replay() {
-    const Ref<VideoManger> self(this);
-    PassAdGate(
-        [self] {
-            if (!self) return;
-            self->ResetAnimArrow();
-            self->PopupHandle(false);
-            if (self->videoPlayer) {
-                self->videoPlayer->Play();
-                self->videoPlayer->isLooping = false;
-            }
-            const std::size_t at = static_cast<std::size_t>(self->indexTitle);
-            const std::string title = at < self->Lexibo.size() ? self->Lexibo[at] : "";
-            if (AnalyticsManager::instance) AnalyticsManager::instance->LogReplayChar(title);
-        },
-        "replay");
+void VideoManger::ShowPrevious() {
+    ResetAnimArrow();
+    if (NowPlay > 0) --NowPlay;
+    PlayClip(NowPlay);
+    if (NowPlay == 0) {
+        PopupHandle(false);
+        SetInteractable(Left, false);
+    }
+    SetInteractable(Right, true);
 }
 
-void VideoManger::ShowListLevelPopup() {
-    const Ref<VideoManger> self(this);
-    PassAdGate(
-        [self] {
-            if (!self) return;
-            if (self->videoPlayer) self->videoPlayer->Pause();
-            if (UIManager::m_Instance) UIManager::m_Instance->ShowPopup<PopupLevel>();
-        },
-        "view_level");
+void VideoManger::Replay() { ThroughAdGate(&VideoManger::ReplayAndTell, "replay"); }
+
+void VideoManger::ReplayAndTell() {
+    ReplayVideo();
+    const std::size_t at = static_cast<std::size_t>(indexTitle);
+    const std::string title = at < Lexibo.size() ? Lexibo[at] : "";
+    if (AnalyticsManager::instance) AnalyticsManager::instance->LogReplayChar(title);
+}
+
+void VideoManger::ShowListLevelPopup() { ThroughAdGate(&VideoManger::OpenLevelList, "view_level"); }
+
+void VideoManger::OpenLevelList() {
+    if (videoPlayer) videoPlayer->Pause();
+    if (UIManager::m_Instance) UIManager::m_Instance->ShowPopup<PopupLevel>();
 }
 
 void VideoManger::PlayVideoLevel(int levelIndex) {

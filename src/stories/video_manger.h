@@ -50,6 +50,11 @@ public:
     static std::string LevelKey();
 
 private:
+    void ThroughAdGate(void (VideoManger::*step)(), const char* placement);
+    void ShowNext();
+    void ShowPrevious();
+    void ReplayAndTell();
+    void OpenLevelList();
     int LastPosition() const { return static_cast<int>(LexaboClips.size()) - 1; }
     static void PlayState(const engine::Ref<engine::Button>& arrow, std::string_view state);
     static void SetInteractable(const engine::Ref<engine::Button>& arrow, bool value);
