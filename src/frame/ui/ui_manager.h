@@ -44,6 +44,10 @@ public:
 private:
     template <class T, class Base>
     static T* Lookup(const std::map<std::string, engine::Ref<Base>>& registry);
+    // Tells the panel registered under T's name to show or hide (`what`, e.g. &PopupBase::OnShow)
+    // and returns it as a T; null when there is none.
+    template <class T, class Base, class Action>
+    static T* Tell(const std::map<std::string, engine::Ref<Base>>& registry, Action what);
 };
 
 template <class T, class Base>
@@ -52,20 +56,22 @@ T* UIManager::Lookup(const std::map<std::string, engine::Ref<Base>>& registry) {
     return found == registry.end() ? nullptr : dynamic_cast<T*>(found->second.get());
 }
 
-template <class T>
-T* UIManager::ShowScreen() {
-    const auto found = dicScreens.find(FullTypeName(typeid(T)));
-    if (found == dicScreens.end() || !found->second) return nullptr;
-    found->second->OnShow();
+template <class T, class Base, class Action>
+T* UIManager::Tell(const std::map<std::string, engine::Ref<Base>>& registry, Action what) {
+    const auto found = registry.find(FullTypeName(typeid(T)));
+    if (found == registry.end() || !found->second) return nullptr;
+    (found->second.get()->*what)();
     return dynamic_cast<T*>(found->second.get());
 }
 
 template <class T>
+T* UIManager::ShowScreen() {
+    return Tell<T>(dicScreens, &ScreenBase::OnShow);
+}
+
+template <class T>
 T* UIManager::HideScreen() {
-    const auto found = dicScreens.find(FullTypeName(typeid(T)));
-    if (found == dicScreens.end() || !found->second) return nullptr;
-    found->second->OnHide();
-    return dynamic_cast<T*>(found->second.get());
+    return Tell<T>(dicScreens, &ScreenBase::OnHide);
 }
 
 template <class T>
@@ -75,18 +81,12 @@ T* UIManager::GetScreen() {
 
 template <class T>
 T* UIManager::ShowPopup() {
-    const auto found = dicPopups.find(FullTypeName(typeid(T)));
-    if (found == dicPopups.end() || !found->second) return nullptr;
-    found->second->OnShow();
-    return dynamic_cast<T*>(found->second.get());
+    return Tell<T>(dicPopups, &PopupBase::OnShow);
 }
 
 template <class T>
 T* UIManager::HidePopup() {
-    const auto found = dicPopups.find(FullTypeName(typeid(T)));
-    if (found == dicPopups.end() || !found->second) return nullptr;
-    found->second->OnHide();
-    return dynamic_cast<T*>(found->second.get());
+    return Tell<T>(dicPopups, &PopupBase::OnHide);
 }
 
 template <class T>
