@@ -21,17 +21,15 @@ std::shared_ptr<AudioAsset> LoadAudioAsset(const std::filesystem::path& packRoot
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string field = "audioDataSet[" + std::to_string(i) + "]";
         const auto& record = RequireObject(records[i], assetPath, field);
-        const std::string typeName = RequireString(record, "audioType", assetPath, field + ".audioType");
-        const auto type = EnumFromExactName<AudioType>(typeName);
-        if (!type)
-            throw ContentError(assetPath, field + ".audioType", "\"" + typeName + "\" is not an AudioType");
+        const auto type =
+            RequireEnum<AudioType>(record, "audioType", assetPath, field + ".audioType", "an AudioType");
         const std::string clipPath = RequireString(record, "audioClip", assetPath, field + ".audioClip");
         const auto file = RequirePackFile(packRoot, clipPath, assetPath, field + ".audioClip", "the sound");
         auto clip = media.Sound(file);
         if (!clip)
             throw ContentError(assetPath, field + ".audioClip",
                                "the sound \"" + clipPath + "\" cannot be read");
-        asset->audioDataSet.push_back({*type, std::move(clip)});
+        asset->audioDataSet.push_back({type, std::move(clip)});
     }
     return asset;
 }

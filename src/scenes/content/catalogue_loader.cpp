@@ -14,11 +14,8 @@ std::shared_ptr<VideoData> LoadEntry(const std::filesystem::path& packRoot, cons
     RequireObject(record, file, field);
     auto data = std::make_shared<VideoData>();
     data->index = RequireInt(record, "index", file, field + ".index");
-    const std::string modeName = RequireString(record, "gameMode", file, field + ".gameMode");
-    const auto mode = EnumFromExactName<GameMode>(modeName);
-    if (!mode)
-        throw ContentError(file, field + ".gameMode", "\"" + modeName + "\" is not abc_vantu or words");
-    data->gameMode = *mode;
+    data->gameMode =
+        RequireEnum<GameMode>(record, "gameMode", file, field + ".gameMode", "abc_vantu or words");
     if (record.contains("name")) data->name = RequireString(record, "name", file, field + ".name");
     data->coverImage = RequirePicture(packRoot, record, "coverImage", file, field + ".coverImage", media);
     data->imgTitle = RequirePicture(packRoot, record, "imgTitle", file, field + ".imgTitle", media);

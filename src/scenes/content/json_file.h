@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/utility/enum_names.h"
+#include "scenes/content/content_error.h"
+
 // The parsed file `relative` of the pack; throws ContentError when it is missing, not a regular
 // file, larger than PackLimits::kJsonFileBytes, nested deeper than PackLimits::kJsonDepth or
 // malformed (naming the field where a number is out of range).
@@ -28,3 +31,13 @@ std::string RequireString(const nlohmann::json& object, const std::string& name,
                           const std::string& field);
 // `value` (the item `field` of a list) as a string of at most PackLimits::kTextBytes.
 std::string RequireStringItem(const nlohmann::json& value, const std::string& file, const std::string& field);
+
+// The member `name` of `object` as one of T's names, spelt exactly; otherwise a ContentError whose
+// message ends with `expected` ("is not " + expected).
+template <class T>
+T RequireEnum(const nlohmann::json& object, const std::string& name, const std::string& file,
+              const std::string& field, const std::string& expected) {
+    const std::string text = RequireString(object, name, file, field);
+    if (const auto value = EnumFromExactName<T>(text)) return *value;
+    throw ContentError(file, field, "\"" + text + "\" is not " + expected);
+}

@@ -15,17 +15,15 @@ std::shared_ptr<PoolAsset> LoadPoolAsset(const std::filesystem::path& packRoot, 
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string field = "poolDataList[" + std::to_string(i) + "]";
         const auto& record = RequireObject(records[i], assetPath, field);
-        const std::string typeName = RequireString(record, "poolType", assetPath, field + ".poolType");
-        const auto type = EnumFromExactName<PoolType>(typeName);
-        if (!type)
-            throw ContentError(assetPath, field + ".poolType", "\"" + typeName + "\" is not a PoolType");
+        const auto type =
+            RequireEnum<PoolType>(record, "poolType", assetPath, field + ".poolType", "a PoolType");
         const std::string templateName = RequireString(record, "template", assetPath, field + ".template");
         engine::Transform* templ = findTemplate ? findTemplate(templateName) : nullptr;
         if (!templ)
             throw ContentError(assetPath, field + ".template",
                                "no template is named \"" + templateName + "\"");
         PoolAsset::PoolData data;
-        data.poolType = *type;
+        data.poolType = type;
         data.template_ = templ;
         asset->poolDataList.push_back(std::move(data));
     }
