@@ -39,19 +39,7 @@ Transform* AddCatalogueList(GameObject* canvas) {
     auto* list = GameObject::CreateUI("StoryList", canvas->transform());
     Place(list, {0.5f, 1}, {0.5f, 1}, {0, -200}, {660, 560}, {0.5f, 1});
     AddPanel(list, Color(1, 1, 1, 0.35f));
-    auto* scroll = list->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    auto* content = GameObject::CreateUI("Content", list->transform());
-    Place(content, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {620, 250};
-    grid->spacing = {0, 20};
-    grid->padding = {20, 20, 20, 20};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 1;
-    grid->fitHeightToContent = true;
-    scroll->content = content->transform()->asRect();
-    return content->transform();
+    return AddScrollGrid(list, 1, {620, 250}, {0, 20}, {20, 20, 20, 20})->transform();
 }
 
 GameObject* AddRateUs(LexiboMain& menu) {

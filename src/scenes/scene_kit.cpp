@@ -95,4 +95,21 @@ Button* AddPictureButton(GameObject* object, Color color, std::shared_ptr<Sprite
     return button;
 }
 
+GridLayoutGroup* AddScrollGrid(GameObject* list, int columns, Vector2 cellSize, Vector2 spacing,
+                               RectPadding padding) {
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    auto* content = GameObject::CreateUI("Content", list->transform());
+    Place(content, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = cellSize;
+    grid->spacing = spacing;
+    grid->padding = padding;
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->fitHeightToContent = true;
+    scroll->content = content->transform()->asRect();
+    return grid;
+}
+
 }  // namespace scene_kit

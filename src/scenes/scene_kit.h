@@ -49,4 +49,9 @@ engine::Button* AddPictureButton(engine::GameObject* object, engine::Color color
                                  std::shared_ptr<engine::Sprite> icon, const std::string& caption,
                                  std::function<void()> onClick = {});
 
+// A vertical scroll view on `list` whose content ("Content") lays its children out in a grid of
+// `columns` columns, growing with them; returns the grid (the scroll is on `list`).
+engine::GridLayoutGroup* AddScrollGrid(engine::GameObject* list, int columns, engine::Vector2 cellSize,
+                                       engine::Vector2 spacing, engine::RectPadding padding);
+
 }  // namespace scene_kit

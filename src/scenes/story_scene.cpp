@@ -148,22 +148,12 @@ PopupLevel* AddLevelList() {
     Place(list, {0.5f, 1}, {0.5f, 1}, {0, -160}, {620, 545}, {0.5f, 1});
     // Clear but there to press: a drag that starts between two letters scrolls the list too.
     AddPanel(list, Color(1, 1, 1, 0.01f));
-    auto* scroll = list->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
+    auto* grid = AddScrollGrid(list, 4, {130, 130}, {20, 20}, {15, 15, 10, 10});
+    auto* scroll = list->GetComponent<ScrollRect>();
     scroll->scrollSensitivity = 60;
-    auto* content = GameObject::CreateUI("Content", list->transform());
-    Place(content, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {130, 130};
-    grid->spacing = {20, 20};
-    grid->padding = {15, 15, 10, 10};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
-    grid->fitHeightToContent = true;
-    scroll->content = content->transform()->asRect();
     popup->scroll = scroll;
     popup->rowStep = grid->cellSize.y + grid->spacing.y;
-    popup->content = content->transform();
+    popup->content = grid->transform();
     popup->itemLevel = MakeRowTemplate();
 
     auto* close = GameObject::CreateUI("HidePopupLevel", card->transform());
