@@ -130,26 +130,13 @@ void AddDots(GameObject* canvas, ScrollSlider& slider, ShapesTable& table) {
     auto* strip = GameObject::CreateUI("PointerStrip", canvas->transform());
     At(strip, {0.5f, 0}, {0, 288}, {704, kTargetSide + kTargetGap});
     AddPanel(strip, Color(1, 1, 1, 0.01f));
-    auto* scroll = strip->AddComponent<ScrollRect>();
-    scroll->vertical = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    scroll->scrollSensitivity = 60;
-    auto* dots = GameObject::CreateUI("Pointers", strip->transform());
-    Place(dots, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
-    auto* grid = dots->AddComponent<GridLayoutGroup>();
-    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    grid->cellSize = {kTargetSide, kTargetSide};
-    grid->spacing = {kTargetGap, 0};
-    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
-    grid->childAlignment = TextAnchor::MiddleLeft;
-    grid->fitWidthToContent = true;
-    scroll->content = dots->transform()->asRect();
+    auto* grid = AddSideStrip(strip, "Pointers");
+    auto* scroll = strip->GetComponent<ScrollRect>();
     slider.pointersGridLayout = grid;
     slider.pointersStrip = scroll;
     slider.pointerEnabled = MakeDiscSprite(kDot, 120, 0, 0.42f);
     slider.pointerDisabled = MakeDiscSprite(kDot, 120, 8, 0.42f);
-    table.pointersParent = dots->transform();
+    table.pointersParent = grid->transform();
     table.pointerTemplate = MakeDotTemplate(slider.pointerDisabled);
 }
 

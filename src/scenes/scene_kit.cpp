@@ -112,4 +112,23 @@ GridLayoutGroup* AddScrollGrid(GameObject* list, int columns, Vector2 cellSize, 
     return grid;
 }
 
+GridLayoutGroup* AddSideStrip(GameObject* strip, const std::string& contentName) {
+    auto* scroll = strip->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 60;
+    auto* content = GameObject::CreateUI(contentName, strip->transform());
+    Place(content, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->cellSize = {kTargetSide, kTargetSide};
+    grid->spacing = {kTargetGap, 0};
+    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
+    grid->childAlignment = TextAnchor::MiddleLeft;
+    grid->fitWidthToContent = true;
+    scroll->content = content->transform()->asRect();
+    return grid;
+}
+
 }  // namespace scene_kit

@@ -54,4 +54,8 @@ engine::Button* AddPictureButton(engine::GameObject* object, engine::Color color
 engine::GridLayoutGroup* AddScrollGrid(engine::GameObject* list, int columns, engine::Vector2 cellSize,
                                        engine::Vector2 spacing, engine::RectPadding padding);
 
+// A strip on `strip` that scrolls sideways (clamped) over one row of finger-sized cells, laid out
+// by the grid on its content `contentName`; returns the grid (the scroll is on `strip`).
+engine::GridLayoutGroup* AddSideStrip(engine::GameObject* strip, const std::string& contentName);
+
 }  // namespace scene_kit

@@ -104,24 +104,11 @@ void AddLetterStrip(GameObject* canvas) {
           {0, kTargetSide + kTargetGap}, {0.5f, 0.5f});
     // Clear but there to press: a drag between two letters scrolls the strip too.
     AddPanel(strip, Color(1, 1, 1, 0.01f));
-    auto* scroll = strip->AddComponent<ScrollRect>();
-    scroll->vertical = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    scroll->scrollSensitivity = 60;
-    auto* list = GameObject::CreateUI("StripLetters", strip->transform());
-    Place(list, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
-    auto* grid = list->AddComponent<GridLayoutGroup>();
-    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    grid->cellSize = {kTargetSide, kTargetSide};
-    grid->spacing = {kTargetGap, 0};
-    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
-    grid->childAlignment = TextAnchor::MiddleLeft;
-    grid->fitWidthToContent = true;
-    scroll->content = list->transform()->asRect();
+    auto* grid = AddSideStrip(strip, "StripLetters");
+    auto* scroll = strip->GetComponent<ScrollRect>();
     auto* letters = strip->AddComponent<LetterStrip>();
     letters->scroll = scroll;
-    letters->content = list->transform();
+    letters->content = grid->transform();
     letters->cellTemplate = MakeStripCellTemplate();
     letters->nowColor = kArrow;
 }
