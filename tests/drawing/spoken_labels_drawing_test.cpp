@@ -2,12 +2,8 @@
 // press on a tool says it and leaves the tool as it was, and the trash dialog says its question
 // as it opens.
 
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "drawing/album_fixture.h"
 #include "drawing/drawing_fixture.h"
@@ -18,35 +14,15 @@
 #include "platform/audio.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
+#include "support/spoken_label_checks.h"
 
 namespace drawing_testing {
 namespace {
 
 using namespace engine;
+using spoken_label_checks::ExpectEveryControlListed;
+using spoken_label_checks::ListedKeys;
 using namespace Quillon::Pictura::Logic;
-
-std::set<std::string> ListedKeys() {
-    std::ifstream in(LEXIBO_LABELS_FILE);
-    const auto labels = nlohmann::json::parse(in);
-    std::set<std::string> keys;
-    for (const auto& [key, text] : labels.items()) keys.insert(key);
-    return keys;
-}
-
-// Every control of the active scene, shown or not, but the grown-ups' gate; how many there are.
-int ExpectEveryControlListed(const std::set<std::string>& keys) {
-    int controls = 0;
-    for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects()) {
-        if (root->name == "ParentalGateCanvas") continue;
-        for (Selectable* control : root->GetComponentsInChildren<Selectable>(true)) {
-            ++controls;
-            const std::string label = SpokenLabels::LabelOf(*control);
-            EXPECT_TRUE(keys.count(SpokenLabels::KeyOf(label)))
-                << control->gameObject()->name << ": \"" << label << "\" is not in the label list";
-        }
-    }
-    return controls;
-}
 
 class SpokenDrawingTest : public DrawingTest {
 protected:

@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <set>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "frame/audio/spoken_labels.h"
 #include "platform/device.h"
@@ -20,8 +16,11 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
 #include "stories/stories_fixture.h"
+#include "support/spoken_label_checks.h"
 
 using namespace engine;
+using spoken_label_checks::ExpectEveryControlListed;
+using spoken_label_checks::ListedKeys;
 
 namespace stories_testing {
 namespace {
@@ -47,30 +46,6 @@ protected:
         world.StepSeconds(seconds);
         InputFeed::ReleaseMouse(0, *centre);
         world.Step(2);
-    }
-    static std::set<std::string> ListedKeys() {
-        std::ifstream in(LEXIBO_LABELS_FILE);
-        const auto labels = nlohmann::json::parse(in);
-        std::set<std::string> keys;
-        for (const auto& [key, text] : labels.items()) keys.insert(key);
-        return keys;
-    }
-    // Every control of the active scene, shown or not, but the grown-ups' gate (its digits must
-    // not be said to the child).
-    void ExpectEveryControlListed(const std::set<std::string>& keys) {
-        int controls = 0;
-        for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects()) {
-            if (root->name == "ParentalGateCanvas") continue;
-            for (Selectable* control : root->GetComponentsInChildren<Selectable>(true)) {
-                ++controls;
-                const std::string label = SpokenLabels::LabelOf(*control);
-                const std::string key = SpokenLabels::KeyOf(label);
-                EXPECT_FALSE(key.empty()) << control->gameObject()->name << " has no label";
-                EXPECT_TRUE(keys.count(key)) << control->gameObject()->name << ": \"" << label << "\" ("
-                                             << key << ") is not in the label list";
-            }
-        }
-        EXPECT_GT(controls, 5) << "the walk found the scene's controls";
     }
 };
 
@@ -140,9 +115,9 @@ TEST_F(SpokenLabelsTest, EveryControlOfTheMenuAndTheStoryScreenIsInTheLabelList)
     const auto keys = ListedKeys();
     // Hidden dialogs (the rating popup, the no-connection prompt) are walked too.
     LaunchToMenu();
-    ExpectEveryControlListed(keys);
+    EXPECT_GT(ExpectEveryControlListed(keys), 5) << "the walk found the scene's controls";
     OpenEntry(0);
-    ExpectEveryControlListed(keys);
+    EXPECT_GT(ExpectEveryControlListed(keys), 5) << "the walk found the scene's controls";
 }
 
 struct KeyCase {
