@@ -92,6 +92,11 @@ std::vector<UiElement> ListUiElements() {
     for (auto* scroll : engine::FindObjectsOfType<engine::ScrollRect>()) {
         if (scroll->enabled()) Add(elements, scroll, "scroll", true, "");
     }
+    for (auto* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+        if (canvas->enabled() && canvas->renderMode == engine::RenderMode::WorldSpace &&
+            canvas->isRootCanvas())
+            Add(elements, canvas, "picture", false, "");
+    }
     return elements;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The interactive elements on screen at this moment (buttons, toggles, pointer triggers such as
 // drawing areas and pagers, scroll views), where they are and what they say, for the driver's
-// `dump-ui` and for layout checks.
+// `dump-ui` and for layout checks; and the pictures the scene shows through a camera (the
+// drawing screen's page), which are not pressed themselves.
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace desktop {
 
 struct UiElement {
     std::string name;
-    std::string kind;  // "button", "toggle", "trigger" or "scroll"
+    std::string kind;  // "button", "toggle", "trigger", "scroll" or "picture"
     // Window pixels from the bottom-left corner, y up, as the driver counts them: the part in
     // view when a list or strip has scrolled it partly out.
     engine::Rect bounds;

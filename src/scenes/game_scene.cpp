@@ -32,6 +32,7 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "scenes/game_scene_icons.h"
+#include "scenes/game_scene_landscape.h"
 #include "scenes/game_scene_layout.h"
 #include "scenes/game_scene_selection_look.h"
 #include "scenes/kept_canvases.h"
@@ -97,7 +98,9 @@ int DefineLayer(int slot, const char* name) {
 }
 
 struct Cameras {
+    Camera* backdrop;
     Camera* draw;
+    Camera* main;
     int cursorLayer;
 };
 
@@ -136,7 +139,7 @@ Cameras AddCameras() {
     main->clearColor = false;
     main->cullingMask = 1 << cursorLayer;
     mainObject->AddComponent<AudioListener>();
-    return {draw, cursorLayer};
+    return {backdrop, draw, main, cursorLayer};
 }
 
 // The page under the picture: it shows where the book's page ends when zoomed.
@@ -317,7 +320,7 @@ void AddPaintContents(Tool& tool, LineTool kind) {
                                 !pattern, pattern ? game_icons::PatternTile(paint.color) : nullptr));
     }
     tool.sliderContentsCellSize = {kTargetSide, kTargetSide};
-    tool.sliderContentsSpacing = {kTargetGap, 0};
+    tool.sliderContentsSpacing = {kTargetGap, kTargetGap};
     tool.cursorRotation = 135;
 }
 
@@ -346,7 +349,8 @@ GameObject* AddStripBar(GameObject* bar, const std::string& stripName, const std
     grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     grid->constraintCount = 1;
     grid->cellSize = {kTargetSide, kTargetSide};
-    grid->spacing = {kTargetGap, 0};
+    // The gap between rows counts in the landscape layout's columns.
+    grid->spacing = {kTargetGap, kTargetGap};
     grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
     grid->childAlignment = TextAnchor::MiddleLeft;
     grid->fitWidthToContent = true;
@@ -405,7 +409,7 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
                                                          game_icons::StampColor(picture), false));
     }
     stamp->sliderContentsCellSize = {kTargetSide, kTargetSide};
-    stamp->sliderContentsSpacing = {kTargetGap, 0};
+    stamp->sliderContentsSpacing = {kTargetGap, kTargetGap};
     stamp->cursorRotation = 0;
     stamp->audioClip = PopSound();
 
@@ -416,7 +420,7 @@ Tool* AddToolRow(GameObject* canvas, UIEvents* commands) {
             MakeContentTemplate(paint.name, game_icons::BucketIcon(paint.color), paint.color, true));
     }
     bucket->sliderContentsCellSize = {kTargetSide, kTargetSide};
-    bucket->sliderContentsSpacing = {kTargetGap, 0};
+    bucket->sliderContentsSpacing = {kTargetGap, kTargetGap};
     bucket->cursorRotation = 0;
     bucket->audioClip = PopSound();
 
@@ -710,6 +714,7 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     Place(strip, {0, 0}, {1, 0}, {0, 0}, {0, kBannerStrip}, {0.5f, 0});
     AddPanel(strip, kBar)->raycastTarget = false;
     AddDrawArea(canvas, commands);
+    AddCommandColumns(canvas);
     AddTopBar(canvas, commands, cameras.draw->GetComponent<CameraZoom>());
     AddShapeOrder(canvas);
     Transform* contentsParent = AddContentRow(canvas);
@@ -719,6 +724,7 @@ void BuildGameScene(const std::filesystem::path& packRoot) {
     AddTrashDialog(commands);
     print->confirmation = AddPrintConfirmation();
     AddParentalGate(packRoot, nullptr);
+    AddLandscapeLayout(canvas, {cameras.backdrop, cameras.draw, cameras.main});
 
     auto* managerObject = GameObject::Create("GameManager");
     managerObject->SetActive(false);

@@ -1,11 +1,15 @@
 // Checks the driver's `dump-ui` files of one window size against the rules a child's fingers
 // need: every control on screen at least 120 layout pixels a side (unless a strip has scrolled
-// part of it out of view) and 16 from the next, inside the window, with a picture. Usage: ui_layout_check
+// part of it out of view) and 16 from the next, inside the window, with a picture. The drawing
+// screen's dumps (files named game*.json) must show the picture being coloured whole and large:
+// at least 60 % of the window's height where the window is wider than 4:3 (the landscape
+// layout), at least 80 % of the portrait layout's width elsewhere. Usage: ui_layout_check
 // WIDTH HEIGHT FILE.json... Prints one line per fault and exits 1 when there is any.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +22,8 @@ constexpr float kMinGap = 16;
 constexpr float kReference[2] = {720, 1280};
 // Layout pixels land on fractions of window pixels once scaled.
 constexpr float kSlack = 1;
+constexpr float kLandscapeShare = 0.6f;  // of the window's height
+constexpr float kPortraitShare = 0.8f;   // of the portrait layout's width
 
 struct Element {
     std::string name, kind;
@@ -26,6 +32,30 @@ struct Element {
 };
 
 bool IsControl(const Element& e) { return e.kind == "button" || e.kind == "toggle"; }
+
+bool Inside(const Element& e, float width, float height) {
+    return e.x >= -kSlack && e.y >= -kSlack && e.x + e.w <= width + kSlack && e.y + e.h <= height + kSlack;
+}
+
+// The picture on the drawing screen: on it, whole, and as large as the window's shape allows.
+void CheckPicture(const std::string& file, const std::vector<Element>& elements, float width, float height,
+                  std::vector<std::string>& faults) {
+    const bool wide = 3 * width > 4 * height;
+    const float least = wide ? kLandscapeShare * height : kPortraitShare * std::min(width, height * 9 / 16);
+    bool shown = false;
+    for (const auto& e : elements) {
+        if (e.kind != "picture") continue;
+        shown = true;
+        if (!Inside(e, width, height))
+            faults.push_back(file + ": the picture " + e.name + " reaches outside the window");
+        if (std::min(e.w, e.h) < least - kSlack) {
+            faults.push_back(file + ": the picture " + e.name + " is " +
+                             std::to_string(std::lround(std::min(e.w, e.h))) + " pixels, under " +
+                             std::to_string(std::lround(least)));
+        }
+    }
+    if (!shown) faults.push_back(file + ": the drawing screen shows no picture");
+}
 
 bool Contains(const Element& outer, const Element& inner) {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
@@ -57,11 +87,13 @@ std::vector<Element> Read(const std::string& file, std::vector<std::string>& fau
 void Check(const std::string& file, float width, float height, std::vector<std::string>& faults) {
     const float scale = std::min(width / kReference[0], height / kReference[1]);
     std::vector<Element> controls;
-    for (const auto& e : Read(file, faults)) {
+    const std::vector<Element> elements = Read(file, faults);
+    if (std::filesystem::path(file).filename().string().rfind("game", 0) == 0)
+        CheckPicture(file, elements, width, height, faults);
+    for (const auto& e : elements) {
         if (!e.reachable || !e.interactable) continue;
         const std::string where = file + ": " + e.name;
-        if (e.x < -kSlack || e.y < -kSlack || e.x + e.w > width + kSlack || e.y + e.h > height + kSlack)
-            faults.push_back(where + " reaches outside the window");
+        if (!Inside(e, width, height)) faults.push_back(where + " reaches outside the window");
         if (!IsControl(e)) continue;
         // A strip scrolled part of the way shows part of a control: its size is what the scroll
         // brings into view.
