@@ -10,6 +10,7 @@
 #include "platform/video.h"
 #include "scenes/game_scene_icons.h"
 #include "scenes/pack_cache.h"
+#include "scenes/panel_room.h"
 #include "scenes/parental_gate_popup.h"
 #include "scenes/scene_kit.h"
 #include "stories/letter_strip.h"
@@ -25,6 +26,12 @@ const Color kBackdrop = Color::FromBytes(255, 236, 179);
 const Color kInk = Color::FromBytes(40, 40, 90);
 const Color kArrow = Color::FromBytes(255, 120, 80);
 const Color kPanel = Color::FromBytes(160, 150, 240);
+constexpr float kStripHeight = kTargetSide + kTargetGap;
+// The strip's centre below the middle of the screen: under the arrows (whose lower edge is 175
+// below the middle, 194 while Next pulses).
+constexpr float kStripCentre = -175 - 30 - kStripHeight / 2;
+constexpr float kTitleTop = 60;  // the letter's distance from the top
+constexpr float kBanner = 50;    // the ad banner along the bottom edge
 
 // A timed state that pulses the arrow's scale (a hint), or an idle one that rests it.
 AnimatorState PulseState(const std::string& name, Transform* arrow, float amount) {
@@ -94,14 +101,12 @@ Transform* MakeStripCellTemplate() {
     return cell->transform();
 }
 
-// The strip of the entry's letters (or words) just under the arrows (whose lower edge is 175
-// below the middle, 194 while Next pulses), above the end-of-clip panel; it scrolls sideways and
-// keeps the one playing in view. As wide as the screen, so a cell cut by its edge shows that more
-// follow.
+// The strip of the entry's letters (or words) just under the arrows, above the end-of-clip panel;
+// it scrolls sideways and keeps the one playing in view. As wide as the screen, so a cell cut by
+// its edge shows that more follow.
 void AddLetterStrip(GameObject* canvas) {
     auto* strip = GameObject::CreateUI("LetterStrip", canvas->transform());
-    Place(strip, {0, 0.5f}, {1, 0.5f}, {0, -175 - 30 - (kTargetSide + kTargetGap) / 2},
-          {0, kTargetSide + kTargetGap}, {0.5f, 0.5f});
+    Place(strip, {0, 0.5f}, {1, 0.5f}, {0, kStripCentre}, {0, kStripHeight}, {0.5f, 0.5f});
     // Clear but there to press: a drag between two letters scrolls the strip too.
     AddPanel(strip, Color(1, 1, 1, 0.01f));
     auto* grid = AddSideStrip(strip, "StripLetters");
@@ -179,7 +184,7 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     screen->AddComponent<MusicDucking>()->videoPlayer = video;
 
     auto* letter = GameObject::CreateUI("LetterText", canvas->transform());
-    Place(letter, {0.5f, 1}, {0.5f, 1}, {0, -60}, {680, 140}, {0.5f, 1});
+    Place(letter, {0.5f, 1}, {0.5f, 1}, {0, -kTitleTop}, {680, 140}, {0.5f, 1});
     player->LetterText = AddLabel(letter, "", 80, kInk);
 
     player->Left = AddArrow(canvas, "Back", -200, game_icons::Command::Previous, "Back", "LeftIdle",
@@ -203,6 +208,14 @@ void BuildStoryScene(const std::filesystem::path& packRoot) {
     addPanelButton("Main", 220, game_icons::Command::Home, "Home", [player] { player->Main(); });
     player->popup = panel;
     AddLetterStrip(canvas);
+    // While the clip plays the panel is away: the letter, the clip, the arrows and the strip
+    // stand centred between the banner and the top, and rise to make room when it comes.
+    auto* room = canvas->AddComponent<PanelRoom>();
+    room->panel = panel;
+    for (const char* name : {"LetterText", "VideoScreen", "Back", "Next", "LetterStrip"})
+        room->group.emplace_back(canvas->transform()->Find(name)->asRect());
+    const float stripBottom = kReference.y / 2 + kStripCentre - kStripHeight / 2;
+    room->drop = (stripBottom - kBanner - kTitleTop) / 2;
     playerObject->SetActive(true);
 
     auto* popup = AddLevelList();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager.h"
+#include "engine/ui/canvas_space.h"
 #include "platform/canvas_group.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
@@ -247,6 +248,26 @@ TEST(TimeAdsTest, MarksAnIntervalAtOnceAndThenEveryThreeToEightMinutes) {
         EXPECT_GE(marks[i] - marks[i - 1], 180.0f);
         EXPECT_LE(marks[i] - marks[i - 1], 500.0f);
     }
+}
+
+// While the clip plays the panel is away: the letter, the clip, the arrows and the strip stand
+// as far from the top as from the banner; at the end they rise clear of the panel.
+TEST_F(PlayerTest, ThePlayingScreenIsCentredAndRisesClearOfThePanelAtTheEnd) {
+    ASSERT_NO_FATAL_FAILURE(Open(0));
+    world.Step();
+    const auto bounds = [this](const char* name) {
+        GameObject* object = world.Find(name);
+        return *ScreenBounds(*RootCanvasOf(object), *object->transform()->asRect());
+    };
+    constexpr float kBanner = 50;
+    const float above = 1280 - bounds("LetterText").yMax();
+    const float below = bounds("LetterStrip").yMin() - kBanner;
+    EXPECT_NEAR(above, below, 2);
+
+    WaitForClipEnd();
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_GE(bounds("LetterStrip").yMin(), bounds("VideoPopup").yMax());
 }
 
 }  // namespace
