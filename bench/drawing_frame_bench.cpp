@@ -89,6 +89,18 @@ public:
         zoom->zoomInPress = zoom->zoomOutPress = false;
         for (int i = 0; i < 10; ++i) world_.RunFrame();
     }
+    // One frame of a pinch that goes on: the zoom button held in for `frames` frames, then out,
+    // and so on, so the view changes in every frame.
+    void PinchFrame(int frames) {
+        auto* zoom = engine::FindObjectOfType<Quillon::Pictura::Logic::CameraZoom>();
+        if (!zoom) return;
+        const bool in = (pinched_++ / frames) % 2 == 0;
+        zoom->zoomInPress = in;
+        zoom->zoomOutPress = !in;
+        world_.RunFrame();
+    }
+    std::uint64_t strokesRasterised() const { return target_->strokesRasterised(); }
+    std::uint64_t openingsScaled() const { return target_->openingsScaled(); }
     // The bytes the target keeps for each stroke of 24 points.
     void Report(benchmark::State& state) const {
         state.counters["coverage_bytes_per_stroke"] = coveragePerStroke_;
@@ -115,6 +127,7 @@ private:
     GameManager* manager_ = nullptr;
     std::mt19937 random_{17};
     engine::Vector2 at_{150, 640};
+    int pinched_ = 0;
     double coveragePerStroke_ = 0;
     bool ok_ = false;
 };
@@ -132,6 +145,30 @@ BENCHMARK(BM_DrawingFrame)
     ->Arg(2000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// A frame of a zoom gesture on the drawing screen, its picture's regions, paper and outline under
+// and over 500 strokes: the view changes every frame, so the whole frame is drawn again.
+void BM_DrawingZoomFrame_500Strokes(benchmark::State& state) {
+    DrawnPicture picture(500);
+    if (!picture.Usable(state)) return;
+    for (int i = 0; i < 5; ++i) picture.PinchFrame(40);
+    const std::uint64_t rasterisedBefore = picture.strokesRasterised();
+    const std::uint64_t scaledBefore = picture.openingsScaled();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        picture.PinchFrame(40);
+        ++frames;
+    }
+    state.counters["strokes_rasterised_per_frame"] =
+        static_cast<double>(picture.strokesRasterised() - rasterisedBefore) / static_cast<double>(frames);
+    // Frames whose page, paper and regions came from the layer the target kept, scaled.
+    state.counters["pictures_scaled_per_frame"] =
+        static_cast<double>(picture.openingsScaled() - scaledBefore) / static_cast<double>(frames);
+}
+BENCHMARK(BM_DrawingZoomFrame_500Strokes)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // A child's session: 2,000 strokes, each followed by a frame, then (second case) zooming in and out

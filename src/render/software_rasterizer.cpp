@@ -766,7 +766,14 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
             const std::uint8_t* cover = coverRow(y);
             const auto blendRow = [&](auto sample) {
                 if (tinted) {
-                    for (int i = 0; i < n; ++i) Blend(out[i], Cover(Modulate(sample(i), color), cover[i]));
+                    // Neighbouring samples are mostly alike (a page's or an icon's flat inside): the
+                    // tint is worked out again only where the sample changes.
+                    std::uint64_t before = 0, tintedBefore = 0;
+                    for (int i = 0; i < n; ++i) {
+                        const std::uint64_t s = sample(i);
+                        if (s != before) before = s, tintedBefore = Modulate(s, color);
+                        Blend(out[i], Cover(tintedBefore, cover[i]));
+                    }
                 } else {
                     for (int i = 0; i < n; ++i) Blend(out[i], Cover(sample(i), cover[i]));
                 }

@@ -9,39 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "desktop/render/sdl_draw_target.h"
-#include "engine/render/render_pipeline.h"
+#include "moving_view_fixture.h"
 #include "platform/render.h"
-#include "support/test_world.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 96, kHeight = 128;
-constexpr float kSize = 4;  // the camera's orthographic size at the start
+constexpr float kSize = render_testing::MovingViewFixture::kSize;
 
-class MovingViewTest : public ::testing::Test {
+class MovingViewTest : public render_testing::MovingViewFixture {
 protected:
     void SetUp() override {
-        world_.LoadEmpty();
-        target_ = desktop::SdlDrawTarget::CreateOffscreen(kWidth, kHeight);
-        pipeline().SetTarget(target_.get());
-        reference_ = std::make_unique<RenderPipeline>(world_.world());
-        reference_->SetDamageTracking(false);
-        auto* cameraObject = GameObject::Create("Camera");
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        camera_ = cameraObject->AddComponent<Camera>();
-        camera_->orthographicSize = kSize;
-        camera_->backgroundColor = Color::white();
+        MovingViewFixture::SetUp();
         // One colour with round ends, a colour running along it, square ends and mitred joins.
         AddLine({{-2, -3, 0}, {-1, -1, 0}, {-2, 1, 0}, {-1, 3, 0}}, Color::red(), Color::red(), 4);
         AddLine({{0, -3, 0}, {1.5f, -2, 0}, {0.5f, 0, 0}, {1.5f, 2.5f, 0}}, Color::blue(), Color::green(), 4);
         AddLine({{-2.5f, 2, 0}, {0, 1.5f, 0}, {2.5f, 2.5f, 0}}, Color(0.2f, 0.6f, 0.2f, 0.7f),
                 Color(0.2f, 0.6f, 0.2f, 0.7f), 0);
     }
-
-    RenderPipeline& pipeline() { return world_.world().Extension<RenderPipeline>(); }
 
     LineRenderer* AddLine(std::vector<Vector3> points, Color start, Color end, int rounding) {
         auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
@@ -53,41 +39,6 @@ protected:
         return line;
     }
 
-    // The same frame drawn from scratch, into a target that kept nothing.
-    std::shared_ptr<Texture> Fresh() {
-        auto fresh = desktop::SdlDrawTarget::CreateOffscreen(kWidth, kHeight);
-        reference_->Render(*fresh);
-        return fresh->Capture();
-    }
-
-    // The first pixel where the frames differ, or success.
-    static ::testing::AssertionResult Same(const Texture& a, const Texture& b) {
-        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-            if (a.pixels()[i] != b.pixels()[i]) {
-                return ::testing::AssertionFailure()
-                       << "pixel " << i % kWidth << ", " << i / kWidth << " is " << std::hex << a.pixels()[i]
-                       << ", from scratch " << b.pixels()[i];
-            }
-        }
-        return ::testing::AssertionSuccess();
-    }
-
-    // Mean difference per channel, in 1/255 steps.
-    static double MeanDifference(const Texture& a, const Texture& b) {
-        double total = 0;
-        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-            for (int c = 0; c < 4; ++c) {
-                total += std::abs(static_cast<int>((a.pixels()[i] >> (8 * c)) & 0xFF) -
-                                  static_cast<int>((b.pixels()[i] >> (8 * c)) & 0xFF));
-            }
-        }
-        return total / (4.0 * static_cast<double>(a.pixels().size()));
-    }
-
-    testing_world::TestWorld world_;
-    std::unique_ptr<desktop::SdlDrawTarget> target_;
-    std::unique_ptr<RenderPipeline> reference_;
-    Camera* camera_ = nullptr;
     std::vector<LineRenderer*> lines_;
 };
 

@@ -21,8 +21,11 @@
 #include <unordered_map>
 
 #include "desktop/render/band_pool.h"
+#include "desktop/render/opening_layer.h"
 #include "platform/console.h"
+#include "platform/engine/time.h"
 #include "render/pixel_buffer.h"
+#include "render/scaled_copy.h"
 #include "render/software_rasterizer.h"
 #include "render/stroke_coverage.h"
 #include "render/texture_image.h"
@@ -122,7 +125,7 @@ bool OffBuffer(const std::vector<engine::Vertex2D>& vertices, int width, int hei
 
 // A drawing call kept until the frame ends, when the bands of rows are drawn on several threads.
 struct Op {
-    enum class Kind { Clear, Triangles, Mask, Stroke, ScaledStroke } kind;
+    enum class Kind { Clear, Triangles, Mask, Stroke, ScaledStroke, ScaledLayer } kind;
     std::optional<engine::Rect> clip = std::nullopt;
     Color color = Color::white();
     const TextureImage* image = nullptr;
@@ -132,6 +135,7 @@ struct Op {
     int left = 0, bottom = 0;
     std::shared_ptr<StrokeCoverage> stroke = nullptr;
     float scale = 1, dx = 0, dy = 0;
+    const PixelBuffer* layer = nullptr;
 };
 
 // The clip of one band of rows: the op's own cut to the band.
@@ -179,7 +183,141 @@ struct SdlDrawTarget::Impl {
     std::vector<int> opIndices;
     bool Deferring() const { return inFrame && pool && pool->bands() > 1; }
 
-    void Execute(SoftwareRasterizer& r, const Op& op) {
+    // The frame's opening while it is taken down, and the pixels the last one drawn exactly left.
+    std::optional<Opening> opening;
+    std::optional<OpeningLayer> layer;
+    bool shownScaled = false;  // this frame drew a layer scaled for its opening
+    std::uint64_t openingsScaled = 0;
+
+    void SetClipNow(std::optional<engine::Rect> area) {
+        clip = area;
+        rasterizer.SetClip(area);
+    }
+    void ClearNow(const Color& color) {
+        Touch();
+        if (Deferring()) {
+            ops.push_back({.kind = Op::Kind::Clear, .clip = clip, .color = color});
+            return;
+        }
+        rasterizer.Clear(color);
+    }
+    void DrawImageNow(const TextureImage* image, Sampling sampling,
+                      const std::vector<engine::Vertex2D>& vertices, const std::vector<int>& indices) {
+        if (Deferring()) {
+            ops.push_back({.kind = Op::Kind::Triangles,
+                           .clip = clip,
+                           .image = image,
+                           .sampling = sampling,
+                           .firstVertex = opVertices.size(),
+                           .vertexCount = vertices.size(),
+                           .firstIndex = opIndices.size(),
+                           .indexCount = indices.size()});
+            opVertices.insert(opVertices.end(), vertices.begin(), vertices.end());
+            opIndices.insert(opIndices.end(), indices.begin(), indices.end());
+            return;
+        }
+        rasterizer.DrawTriangles(image, sampling, vertices, indices);
+    }
+    void DrawGeometryNow(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
+                         const std::vector<int>& indices) {
+        Touch();
+        const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
+            return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
+        });
+        if (outside != indices.end()) {
+            LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
+                     std::to_string(vertices.size()) + " vertices");
+            return;
+        }
+        // Geometry wholly off the buffer covers no pixel: its picture need not be converted (nor
+        // decoded), as for the album's pages beside the one on screen.
+        if (OffBuffer(vertices, buffer.width(), buffer.height())) return;
+        const TextureImage* image = texture ? &Convert(*texture) : nullptr;
+        const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
+        DrawImageNow(image, sampling, vertices, indices);
+    }
+
+    // The opening's calls, all inside `area` when given.
+    void Replay(const Opening& calls, const std::optional<engine::Rect>& area) {
+        for (const OpeningCall& call : calls.calls) {
+            SetClipNow(area ? area : call.clip);
+            if (call.clear)
+                ClearNow(call.color);
+            else
+                DrawGeometryNow(call.texture, call.vertices, call.indices);
+        }
+    }
+
+    // The layer scaled where it lands whole on the target, the opening itself around it; false,
+    // drawing nothing, when the layer would cover less than half the target.
+    bool DrawScaled(const Opening& now, const OpeningPlacement& placed) {
+        const int w = buffer.width(), h = buffer.height();
+        const float k = placed.scale;
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        const float x0 = std::ceil(std::max(placed.dx, 0.0f)),
+                    x1 = std::floor(std::min(placed.dx + k * fw, fw));
+        const float y0 = std::ceil(std::max(placed.dy, 0.0f)),
+                    y1 = std::floor(std::min(placed.dy + k * fh, fh));
+        if (x1 <= x0 || y1 <= y0 || 2 * (x1 - x0) * (y1 - y0) < fw * fh) return false;
+        for (const engine::Rect strip :
+             {engine::Rect::MinMaxRect(0, 0, fw, y0), engine::Rect::MinMaxRect(0, y1, fw, fh),
+              engine::Rect::MinMaxRect(0, y0, x0, y1), engine::Rect::MinMaxRect(x1, y0, fw, y1)}) {
+            if (strip.width > 0 && strip.height > 0) Replay(now, strip);
+        }
+        // Raster space for the copy, rows down from the top; the layer has half the pixels a side.
+        const Op op{.kind = Op::Kind::ScaledLayer,
+                    .clip = engine::Rect::MinMaxRect(x0, y0, x1, y1),
+                    .scale = 2 * k,
+                    .dx = placed.dx,
+                    .dy = fh - k * fh - placed.dy,
+                    .layer = &layer->pixels};
+        Touch();
+        if (Deferring())
+            ops.push_back(op);
+        else
+            render::DrawScaledCopy(buffer, layer->pixels, op.scale, op.dx, op.dy, *op.clip);
+        return true;
+    }
+
+    // The opening taken down so far goes to the pixels. While the view moves (`viewMoving`, as the
+    // stroke that ends the opening tells it), the layer stands in for it, scaled, when the
+    // target's frame before took or used it in an earlier frame of the world and the opening only
+    // scaled and moved the layer's; the first frame of a gesture draws it call by call and takes
+    // the layer. So a target that draws every frame whole stands in exactly when one that draws in
+    // part does, and views that change between frames drawn in one frame of the world are never
+    // stood in for.
+    void EndOpening(bool viewMoving = false) {
+        if (!opening) return;
+        Opening now = std::move(*opening);
+        opening.reset();
+        const std::optional<engine::Rect> kept = clip;
+        const bool pictures = std::any_of(now.calls.begin(), now.calls.end(),
+                                          [](const OpeningCall& call) { return !call.clear; });
+        // Only a stroke of a world's line says the view moves, so there is a world to ask.
+        const int worldFrame = viewMoving ? engine::Time::frameCount() : 0;
+        std::optional<OpeningPlacement> placed;
+        if (pictures && viewMoving && layer && layer->frame + 1 == frame && layer->worldFrame != worldFrame)
+            placed = now.PlacementFrom(layer->opening);
+        if (placed && DrawScaled(now, *placed)) {
+            shownScaled = true;
+            ++openingsScaled;
+            layer->frame = frame;
+            layer->worldFrame = worldFrame;
+        } else {
+            Replay(now, std::nullopt);
+            if (pictures && viewMoving) {
+                Flush();
+                if (!layer) layer.emplace();
+                layer->opening = std::move(now);
+                render::HalveInto(layer->pixels, buffer);
+                layer->frame = frame;
+                layer->worldFrame = worldFrame;
+            }
+        }
+        SetClipNow(kept);
+    }
+
+    void Execute(SoftwareRasterizer& r, const Op& op, const engine::Rect& within) {
         switch (op.kind) {
             case Op::Kind::Clear:
                 r.Clear(op.color);
@@ -199,6 +337,9 @@ struct SdlDrawTarget::Impl {
                 break;
             case Op::Kind::ScaledStroke:
                 r.DrawStrokeScaled(*op.stroke, op.scale, op.dx, op.dy);
+                break;
+            case Op::Kind::ScaledLayer:
+                render::DrawScaledCopy(buffer, *op.layer, op.scale, op.dx, op.dy, within);
                 break;
         }
     }
@@ -243,7 +384,7 @@ struct SdlDrawTarget::Impl {
                 const auto within = BandClip(op.clip, area);
                 if (!within) continue;
                 r.SetClip(within);
-                Execute(r, op);
+                Execute(r, op, *within);
             }
         });
         ops.clear();
@@ -443,51 +584,32 @@ int SdlDrawTarget::height() const {
 }
 
 void SdlDrawTarget::Clear(const Color& color) {
-    impl_->Touch();
-    if (impl_->Deferring()) {
-        impl_->ops.push_back({.kind = Op::Kind::Clear, .clip = impl_->clip, .color = color});
+    Impl& impl = *impl_;
+    if (!impl.opening && impl.inFrame &&
+        Opening::Starts(impl.clip, color, impl.buffer.width(), impl.buffer.height()))
+        impl.opening.emplace();
+    if (impl.opening) {
+        impl.opening->AddClear(impl.clip, color);
         return;
     }
-    impl_->rasterizer.Clear(color);
+    impl.ClearNow(color);
 }
 
 void SdlDrawTarget::DrawGeometry(const engine::Texture* texture,
                                  const std::vector<engine::Vertex2D>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    impl_->Touch();
-    const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
-        return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
-    });
-    // Geometry wholly off the buffer covers no pixel: its picture need not be converted (nor
-    // decoded), as for the album's pages beside the one on screen.
-    if (outside == indices.end() && OffBuffer(vertices, impl_->buffer.width(), impl_->buffer.height()))
-        return;
-    const TextureImage* image = texture ? &impl_->Convert(*texture) : nullptr;
-    const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
-    if (impl_->Deferring() && outside == indices.end()) {
-        Impl& impl = *impl_;
-        impl.ops.push_back({.kind = Op::Kind::Triangles,
-                            .clip = impl.clip,
-                            .image = image,
-                            .sampling = sampling,
-                            .firstVertex = impl.opVertices.size(),
-                            .vertexCount = vertices.size(),
-                            .firstIndex = impl.opIndices.size(),
-                            .indexCount = indices.size()});
-        impl.opVertices.insert(impl.opVertices.end(), vertices.begin(), vertices.end());
-        impl.opIndices.insert(impl.opIndices.end(), indices.begin(), indices.end());
+    if (impl_->opening) {
+        impl_->opening->AddGeometry(impl_->clip, texture, vertices, indices);
         return;
     }
-    if (outside == indices.end() && impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices))
-        return;
-    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
-             std::to_string(vertices.size()) + " vertices");
+    impl_->DrawGeometryNow(texture, vertices, indices);
 }
 
 void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text,
                              const engine::Rect& area, engine::TextAnchor alignment, const Color& color) {
     if (text.empty() || color.a <= 0) return;
+    impl_->EndOpening();
     impl_->Touch();
     const Impl::PlacedText placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
     if (!placed.text) return;
@@ -516,6 +638,7 @@ engine::Rect SdlDrawTarget::TextBounds(const engine::Font* font, int pixelSize, 
 
 void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
     if (stroke.points.empty()) return;
+    impl_->EndOpening(stroke.moving);
     impl_->Touch();
     if (stroke.id == 0) {
         impl_->Fill(std::make_shared<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height()));
@@ -563,20 +686,26 @@ engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSi
 }
 
 void SdlDrawTarget::SetClip(std::optional<engine::Rect> area) {
-    impl_->clip = area;
-    impl_->rasterizer.SetClip(area);
+    const bool sameClip = impl_->clip ? area && *area == *impl_->clip : !area;
+    if (!sameClip) impl_->EndOpening();
+    impl_->SetClipNow(area);
 }
 
 void SdlDrawTarget::SetDrawingThreads(int threads) {
+    impl_->EndOpening();
     impl_->Flush();
     impl_->bandRasterizers.clear();
     impl_->pool = threads > 1 ? std::make_unique<BandPool>(threads) : nullptr;
 }
 
 void SdlDrawTarget::BeginFrame() {
+    impl_->EndOpening();
     impl_->Flush();  // a frame that never ended
+    impl_->shownScaled = false;
     ++impl_->frame;
     const std::uint64_t frame = impl_->frame;
+    // Only the frame after it can draw from a layer: one a frame left unused goes.
+    if (impl_->layer && impl_->layer->frame + 1 < frame) impl_->layer.reset();
     if (impl_->window) {
         const auto [w, h] = impl_->OutputSize();
         if (w > 0 && h > 0 && (w != impl_->buffer.width() || h != impl_->buffer.height())) {
@@ -599,15 +728,18 @@ void SdlDrawTarget::BeginFrame() {
 }
 
 void SdlDrawTarget::EndFrame() {
+    impl_->EndOpening();
     impl_->Flush();
     impl_->inFrame = false;
-    impl_->pixelsKept = true;
+    // A layer drawn scaled stood in for what the frame draws: the next frame draws every pixel.
+    impl_->pixelsKept = !impl_->shownScaled;
 }
 
 bool SdlDrawTarget::PixelsKept() const { return impl_->pixelsKept; }
 
 void SdlDrawTarget::Present() {
     Impl& impl = *impl_;
+    impl.EndOpening();
     impl.Flush();
     if (!impl.window) return;
     const int w = impl.buffer.width(), h = impl.buffer.height();
@@ -632,6 +764,7 @@ void SdlDrawTarget::Present() {
 // ---- Reading back -----------------------------------------------------------------------------
 
 bool SdlDrawTarget::SaveScreenshot(const std::string& path) {
+    impl_->EndOpening();
     impl_->Flush();
     const std::filesystem::path file(path);
     std::error_code error;
@@ -653,6 +786,7 @@ bool SdlDrawTarget::SaveScreenshot(const std::string& path) {
 }
 
 std::shared_ptr<engine::Texture> SdlDrawTarget::Capture() {
+    impl_->EndOpening();
     impl_->Flush();
     const PixelBuffer& buffer = impl_->buffer;
     const int w = buffer.width(), h = buffer.height();
@@ -669,6 +803,7 @@ std::size_t SdlDrawTarget::cachedTextureCount() const { return impl_->textures.s
 std::size_t SdlDrawTarget::cachedTextCount() const { return impl_->texts.size(); }
 std::size_t SdlDrawTarget::cachedStrokeCount() const { return impl_->strokes.size(); }
 std::uint64_t SdlDrawTarget::strokesRasterised() const { return impl_->strokesRasterised; }
+std::uint64_t SdlDrawTarget::openingsScaled() const { return impl_->openingsScaled; }
 std::size_t SdlDrawTarget::cachedStrokeBytes() const {
     std::size_t total = 0;
     for (const auto& [key, entry] : impl_->strokes) total += entry.coverage ? entry.coverage->bytes() : 0;

@@ -1,0 +1,169 @@
+// A picture's page and regions under its strokes are composited once into a layer the target
+// keeps while the view moves, and drawn from it scaled; the first frame with the view held still
+// is pixel for pixel the frame drawn from scratch, and a region filled or a picture changed is
+// never shown from the old layer.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "moving_view_fixture.h"
+#include "platform/render.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kSize = render_testing::MovingViewFixture::kSize;
+
+// White where a soft disc covers, its alpha alone varying: a region's mask.
+std::shared_ptr<Texture> Disc(int side, float softness) {
+    auto texture = std::make_shared<Texture>(side, side, "region");
+    const float r = static_cast<float>(side) / 2;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
+            texture->SetPixel(x, y, Color(1, 1, 1, Mathf::Clamp01((r - d) / softness)));
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+class MovingPictureTest : public render_testing::MovingViewFixture {
+protected:
+    void SetUp() override {
+        MovingViewFixture::SetUp();
+        camera_->backgroundColor = Color(0.8f, 0.85f, 0.9f, 1);
+        // Overlapping regions with soft edges, one filled, under a line.
+        regions_.push_back(AddRegion(Disc(40, 6), {-0.6f, 0.4f}, Color::white(), -3));
+        regions_.push_back(AddRegion(Disc(32, 2), {0.5f, -0.3f}, Color(0.9f, 0.4f, 0.1f, 1), -2));
+        regions_.push_back(AddRegion(Disc(24, 9), {0.1f, 1.2f}, Color(0.2f, 0.5f, 0.9f, 0.8f), -1));
+        auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+        line->SetPositions({{-2, -2, 0}, {0, 1, 0}, {2, -1, 0}});
+        line->startWidth = line->endWidth = 0.3f;
+        line->numCapVertices = line->numCornerVertices = 4;
+        line->SetColors(Color::red(), Color::red());
+    }
+
+    SpriteRenderer* AddRegion(std::shared_ptr<Texture> mask, Vector2 at, Color colour, int order) {
+        auto* object = GameObject::Create("Region");
+        object->transform()->SetPosition({at.x, at.y, 0});
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = Sprite::Create(std::move(mask), 16);
+        renderer->color = colour;
+        renderer->sortingOrder = order;
+        return renderer;
+    }
+
+    // Whether the frames agree within a few steps a channel at the pixel under `world`.
+    ::testing::AssertionResult Near(const Texture& a, const Texture& b, Vector2 world) const {
+        const Vector3 at = camera_->WorldToScreenPoint({world.x, world.y, 0});
+        const std::size_t i = static_cast<std::size_t>(at.y) * kWidth + static_cast<std::size_t>(at.x);
+        for (int c = 0; c < 4; ++c) {
+            const int pa = static_cast<int>((a.pixels()[i] >> (8 * c)) & 0xFF);
+            const int pb = static_cast<int>((b.pixels()[i] >> (8 * c)) & 0xFF);
+            if (std::abs(pa - pb) > 6)
+                return ::testing::AssertionFailure()
+                       << std::hex << a.pixels()[i] << ", from scratch " << b.pixels()[i];
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // A frame with every pixel drawn again.
+    void WholeFrame() {
+        pipeline().InvalidateAll();
+        world_.Step();
+    }
+
+    std::vector<SpriteRenderer*> regions_;
+};
+
+struct Gesture {
+    const char* name;
+    float endSize;        // the orthographic size it ends at
+    Vector2 endPosition;  // where the camera ends
+};
+
+class PictureGestureTest : public MovingPictureTest, public ::testing::WithParamInterface<Gesture> {};
+
+TEST_P(PictureGestureTest, DrawsTheLayerScaledThenExactlyOnceStill) {
+    const Gesture& gesture = GetParam();
+    world_.Step();
+    ASSERT_TRUE(Same(*target_->Capture(), *Fresh()));
+
+    constexpr int kFrames = 6;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        const std::uint64_t scaled = target_->openingsScaled();
+        const float t = static_cast<float>(frame) / kFrames;
+        camera_->orthographicSize = kSize + (gesture.endSize - kSize) * t;
+        camera_->transform()->SetPosition({gesture.endPosition.x * t, gesture.endPosition.y * t, -10});
+        world_.Step();
+        // The first frame of the gesture is drawn exactly, and kept for the rest.
+        EXPECT_EQ(target_->openingsScaled(), scaled + (frame > 1 ? 1 : 0))
+            << "frame " << frame << " of the gesture";
+        EXPECT_LT(MeanDifference(*target_->Capture(), *Fresh()), 3.0) << "frame " << frame;
+    }
+
+    const std::uint64_t scaled = target_->openingsScaled();
+    world_.Step();
+    EXPECT_EQ(target_->openingsScaled(), scaled) << "once the view holds still";
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh())) << "once the view holds still";
+    WholeFrame();
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh())) << "drawn whole again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, PictureGestureTest,
+                         ::testing::Values(Gesture{"ZoomIn", kSize * 0.7f, {0, 0}},
+                                           Gesture{"ZoomOut", kSize * 1.2f, {0, 0}},
+                                           Gesture{"Pan", kSize, {0.3f, -0.2f}},
+                                           Gesture{"ZoomInWhilePanning", kSize * 0.8f, {-0.4f, 0.5f}}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// What changes a region's pixels: its fill, its mask's pixels, another picture.
+struct Change {
+    const char* name;
+    void (*apply)(SpriteRenderer& region);
+};
+
+class PictureChangeTest : public MovingPictureTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(PictureChangeTest, IsNeverShownFromTheOldLayer) {
+    world_.Step();
+    const std::uint64_t scaled = target_->openingsScaled();
+    const auto zoom = [this] {
+        camera_->orthographicSize *= 0.95f;
+        world_.Step();
+    };
+    // A gesture under way: its first frame took the layer, the second drew from it.
+    zoom();
+    zoom();
+    ASSERT_EQ(target_->openingsScaled(), scaled + 1);
+
+    GetParam().apply(*regions_[1]);
+    zoom();
+    EXPECT_EQ(target_->openingsScaled(), scaled + 1) << "the changed opening drawn exactly";
+    zoom();
+    EXPECT_EQ(target_->openingsScaled(), scaled + 2) << "and kept as the layer the gesture goes on with";
+    EXPECT_TRUE(Near(*target_->Capture(), *Fresh(), {0.5f, -0.3f})) << "the changed region as it is now";
+
+    world_.Step();
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh())) << "once the view holds still";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PictureChangeTest,
+    ::testing::Values(Change{"Fill", [](SpriteRenderer& r) { r.color = Color(0.3f, 0.7f, 0.2f, 1); }},
+                      Change{"MaskEdited",
+                             [](SpriteRenderer& r) {
+                                 r.sprite->texture()->SetPixel(10, 10, Color(1, 1, 1, 0));
+                                 r.sprite->texture()->Apply();
+                             }},
+                      Change{"OtherPicture",
+                             [](SpriteRenderer& r) { r.sprite = Sprite::Create(Disc(28, 1), 16); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
