@@ -1,13 +1,15 @@
 // StrokeCoverage. Contents: the per-processor vector helpers; the nearest piece per pixel and box
 // coverage; the nearest round piece per row, two rows at a time; the position along the stroke;
-// classifying pixels inside, outside and on an edge; convex hulls; building the pieces from a
-// stroke, binning them into tiles, and evaluating a tile on demand.
+// the tiles of strokes of one colour and width made only of round pieces; classifying pixels
+// inside, outside and on an edge; convex hulls; how far a round piece reaches; building the pieces
+// from a stroke, binning them into the tiles they can reach, and evaluating a tile on demand.
 
 #include "render/stroke_coverage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "render/multiversion.h"
 #include "render/pixel_math.h"
@@ -37,6 +39,12 @@ static_assert(sizeof(Lanes) == StrokeCoverage::kTileSize * sizeof(float));
 [[gnu::always_inline]] inline void Store(float* p, Lanes v) { __builtin_memcpy(p, &v, sizeof v); }
 [[gnu::always_inline]] inline Lanes Min(Lanes a, Lanes b) { return a < b ? a : b; }
 [[gnu::always_inline]] inline Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
+// One bit per lane, set where the mask is.
+[[gnu::always_inline]] inline unsigned LaneBits(LaneMask m) {
+    unsigned bits = 0;
+    for (int i = 0; i < StrokeCoverage::kTileSize; ++i) bits |= (m[i] ? 1u : 0u) << i;
+    return bits;
+}
 
 // The nearest boundary per pixel so far: how deep (negative inside, in pixels; for round pieces
 // scaled so it compares with the square ones near their edges), and what the coverage needs.
@@ -51,7 +59,7 @@ struct Nearest {
 
 // The area of a unit pixel box inside a straight edge `inside` pixels from its centre (negative
 // outside), the edge's unit normal being (nx, ny).
-float BoxCoverage(float inside, float nx, float ny) {
+[[gnu::always_inline]] inline float BoxCoverage(float inside, float nx, float ny) {
     const float a = std::max(std::fabs(nx), std::fabs(ny)), b = std::min(std::fabs(nx), std::fabs(ny));
     const float reach = 0.5f * (a + b);
     if (inside >= reach) return 1;
@@ -61,6 +69,32 @@ float BoxCoverage(float inside, float nx, float ny) {
     const float corner = inside < 0 ? inside + reach : reach - inside;
     const float area = corner * corner / (2 * a * b);
     return inside < 0 ? area : 1 - area;
+}
+
+// The coverage of a pixel near the edge of its nearest piece: `inside` the depth of the pixel's
+// centre and (nx, ny) the edge's unit normal, or for a round piece its radius and the centre's
+// offset from the axis.
+[[gnu::always_inline]] inline std::uint8_t EdgeArea(float inside, float nx, float ny, bool round) {
+    if (round) {
+        const float distance = std::sqrt(nx * nx + ny * ny);
+        inside -= distance;
+        if (distance > 1e-6f) {
+            nx /= distance, ny /= distance;
+        } else {
+            nx = 1, ny = 0;
+        }
+    }
+    return static_cast<std::uint8_t>(BoxCoverage(inside, nx, ny) * 255.0f + 0.5f);
+}
+
+// From pixel centres (px, py from the start of a round piece's axis, pxAlong = px times the axis's
+// x) to the nearest point of the axis, (dx, dy); returns where along the axis that point is.
+[[gnu::always_inline]] inline Lanes Offset(const StrokeCoverage::Capsule& c, Lanes px, Lanes pxAlong,
+                                           float py, Lanes& dx, Lanes& dy) {
+    const Lanes t = Min(Max((pxAlong + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
+    dx = px - t * c.abx;
+    dy = py - t * c.aby;
+    return t;
 }
 
 // The nearest round piece so far along one row of a tile.
@@ -74,8 +108,8 @@ struct RowNearest {
 template <bool Along, bool OneWidth>
 [[gnu::always_inline]] inline void Consider(const StrokeCoverage::Capsule& c, Lanes px, Lanes pxAlong,
                                             float py, RowNearest& n) {
-    const Lanes t = Min(Max((pxAlong + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
-    const Lanes dx = px - t * c.abx, dy = py - t * c.aby;
+    Lanes dx, dy;
+    const Lanes t = Offset(c, px, pxAlong, py, dx, dy);
     Lanes key = dx * dx + dy * dy, r;
     if constexpr (!OneWidth) {
         r = c.ra + t * c.dr;
@@ -163,6 +197,96 @@ LEXIBO_MULTIVERSION void NearestCapsules(const StrokeCoverage::Capsule* capsules
         NearestCapsuleRows<false, false>(capsules, list, count, x0, y0, radius, n);
 }
 
+// The nearest round piece so far along one row, for strokes of one width: how far squared, and
+// the offset from its axis.
+struct RoundNearest {
+    Lanes distance2, x, y;
+};
+
+[[gnu::always_inline]] inline void ConsiderRound(const StrokeCoverage::Capsule& c, Lanes px, Lanes pxAlong,
+                                                 float py, RoundNearest& n) {
+    Lanes dx, dy;
+    Offset(c, px, pxAlong, py, dx, dy);
+    const Lanes distance2 = dx * dx + dy * dy;
+    const LaneMask closer = distance2 < n.distance2;
+    n.distance2 = closer ? distance2 : n.distance2;
+    n.x = closer ? dx : n.x;
+    n.y = closer ? dy : n.y;
+}
+
+// BoxCoverage lane by lane, each lane worked out as BoxCoverage would.
+[[gnu::always_inline]] inline Lanes BoxCoverages(Lanes inside, Lanes nx, Lanes ny) {
+    const Lanes ax = nx < 0 ? -nx : nx, ay = ny < 0 ? -ny : ny;
+    const Lanes a = Max(ax, ay), b = Min(ax, ay);
+    const Lanes reach = 0.5f * (a + b), flat = 0.5f * (a - b);
+    const Lanes straight = Min(Max(0.5f + inside / a, Splat(0)), Splat(1));
+    const Lanes corner = inside < 0 ? inside + reach : reach - inside;
+    const Lanes area = corner * corner / (Splat(2) * a * b);
+    const LaneMask straightOn = ((inside < 0 ? -inside : inside) <= flat) | (b < 1e-6f);
+    Lanes result = straightOn ? straight : inside < 0 ? area : 1 - area;
+    result = inside <= -reach ? Splat(0) : result;
+    return inside >= reach ? Splat(1) : result;
+}
+
+// Marks an edge pixel's coverage until it is worked out; no pixel is covered this much otherwise
+// before the end, as coverage is 0 or 255 there.
+constexpr std::uint8_t kEdgePixel = 1;
+
+// A tile of a stroke of one colour and one width `radius` whose pieces are all round: a pixel is
+// covered by how far it is from its nearest piece alone, so a piece only needs looking at where it
+// can reach. Each pair of rows takes the pieces whose box reaches it (`pieces` has room for four
+// lists of `count`). The same coverage as Classify and EdgeArea give. False when none is covered.
+LEXIBO_MULTIVERSION bool RoundTile(const StrokeCoverage::Capsule* capsules, const int* list, int count,
+                                   float x0, float y0, float radius, int* pieces, std::uint8_t* coverage) {
+    constexpr int kRows = StrokeCoverage::kTileSize, kPairs = kRows / 2;
+    int counts[kPairs] = {};
+    for (int k = 0; k < count; ++k) {
+        const StrokeCoverage::Capsule& c = capsules[list[k]];
+        for (int pair = 0; pair < kPairs; ++pair) {
+            const float ya = y0 + static_cast<float>(2 * pair) + 0.5f, yb = ya + 1;
+            pieces[pair * count + counts[pair]] = list[k];
+            counts[pair] += (yb >= c.y0) & (ya <= c.y1);
+        }
+    }
+    Lanes qx;
+    for (int i = 0; i < kRows; ++i) qx[i] = x0 + static_cast<float>(i) + 0.5f;
+    const float inner = radius > 1 ? (radius - 1) * (radius - 1) : -1, outer = (radius + 1) * (radius + 1);
+    LaneMask any{};
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const float ya = y0 + static_cast<float>(2 * pair) + 0.5f, yb = ya + 1;
+        RoundNearest a{Splat(kFar), Splat(0), Splat(0)}, b = a;
+        const int* mine = pieces + pair * count;
+        for (int k = 0; k < counts[pair]; ++k) {
+            const StrokeCoverage::Capsule& c = capsules[mine[k]];
+            const Lanes px = qx - c.ax, pxAlong = px * c.abx;
+            ConsiderRound(c, px, pxAlong, ya - c.ay, a);
+            ConsiderRound(c, px, pxAlong, yb - c.ay, b);
+            // A pixel a pixel or more inside a piece is covered whatever the rest: once every
+            // pixel of both rows is, the rest need not be looked at.
+            if (k % 4 == 3 && !LaneBits((a.distance2 > inner) | (b.distance2 > inner))) break;
+        }
+        for (int r = 0; r < 2; ++r) {
+            const RoundNearest& row = r == 0 ? a : b;
+            const LaneMask in = row.distance2 <= inner,
+                           out = (row.distance2 >= outer) | (row.distance2 >= kFar);
+            Lanes value = in ? Splat(255) : Splat(0);
+            if (LaneBits(~(in | out))) {
+                Lanes distance = row.distance2;
+                for (int i = 0; i < kRows; ++i) distance[i] = std::sqrt(distance[i]);
+                const LaneMask apart = distance > 1e-6f;
+                const Lanes nx = apart ? row.x / distance : Splat(1),
+                            ny = apart ? row.y / distance : Splat(0);
+                value = (in | out) ? value : BoxCoverages(radius - distance, nx, ny) * 255.0f + 0.5f;
+            }
+            const LaneMask bytes = __builtin_convertvector(value, LaneMask);
+            any |= bytes;
+            for (int i = 0; i < kRows; ++i)
+                coverage[(2 * pair + r) * kRows + i] = static_cast<std::uint8_t>(bytes[i]);
+        }
+    }
+    return LaneBits(any != 0) != 0;
+}
+
 LEXIBO_MULTIVERSION void NearestWedges(const StrokeCoverage::Wedge* wedges, const int* list, int count,
                                        float x0, float y0, Nearest& n) {
     Lanes qx;
@@ -200,10 +324,6 @@ LEXIBO_MULTIVERSION void NearestWedges(const StrokeCoverage::Wedge* wedges, cons
         Store(n.along + at, bestAlong);
     }
 }
-
-// Marks an edge pixel's coverage until it is worked out; no pixel is covered this much otherwise
-// before the end, as coverage is 0 or 255 there.
-constexpr std::uint8_t kEdgePixel = 1;
 
 // The pixels a pixel or more inside their nearest piece are covered, those a pixel or more
 // outside (or near none) are not: only the rest, marked kEdgePixel, need the area worked out.
@@ -254,6 +374,32 @@ void ConvexHull(float (*points)[2], int& count) {
     }
 }
 
+// How far a round piece reaches, squared, from the middle of a tile whose pixels it can cover
+// (their centres lie within 3.5 * sqrt(2) of it, and no pixel further than one from a piece is
+// covered by it), with a little to spare for rounding; unbounded for pieces too far out for that.
+float ReachSquared(const StrokeCoverage::Capsule& c) {
+    constexpr float kHalf = StrokeCoverage::kTileSize / 2.0f, kPrecise = 16384;
+    constexpr float kSpare = 1 + (kHalf - 0.5f) * 1.4143f + 0.05f;
+    if (std::max({std::fabs(c.ax), std::fabs(c.ay), std::fabs(c.ax + c.abx), std::fabs(c.ay + c.aby)}) >
+        kPrecise)
+        return std::numeric_limits<float>::infinity();
+    const float r = std::max(c.ra, c.ra + c.dr) + kSpare;
+    return r * r;
+}
+
+// The squared distances from the middles of the eight tiles from column tx on in row ty to a
+// round piece's axis.
+LEXIBO_MULTIVERSION void TileDistancesSquared(const StrokeCoverage::Capsule& c, int tx, int ty,
+                                              float* distances) {
+    constexpr float kTile = StrokeCoverage::kTileSize, kHalf = kTile / 2;
+    constexpr Lanes kColumns = {0, kTile, 2 * kTile, 3 * kTile, 4 * kTile, 5 * kTile, 6 * kTile, 7 * kTile};
+    const Lanes px = (static_cast<float>(tx) * kTile + kHalf - c.ax) + kColumns;
+    const float py = static_cast<float>(ty) * kTile + kHalf - c.ay;
+    const Lanes t = Min(Max((px * c.abx + py * c.aby) * c.inverseLength2, Splat(0)), Splat(1));
+    const Lanes dx = px - t * c.abx, dy = py - t * c.aby;
+    Store(distances, dx * dx + dy * dy);
+}
+
 }  // namespace
 
 StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferWidth, int bufferHeight) {
@@ -286,7 +432,6 @@ StrokeCoverage::StrokeCoverage(const engine::StrokeGeometry& stroke, int bufferW
     const bool allRound = stroke.roundCaps && stroke.roundJoins;
     const std::size_t pieces = allRound ? n : 2 * n + 2;
     capsules_.reserve(pieces);
-    capsuleBoxes_.reserve(pieces);
     if (!allRound) {
         wedges_.reserve(2 * n);
         wedgeBoxes_.reserve(2 * n);
@@ -382,7 +527,6 @@ void StrokeCoverage::AddCapsule(float ax, float ay, float bx, float by, float ra
                   std::max(ay + ra, by + rb)};
     capsules_.push_back({ax, ay, abx, aby, length2 > 0 ? 1 / length2 : 0.0f, ra, rb - ra, 1 / width, along,
                          box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1});
-    capsuleBoxes_.push_back(box);
 }
 
 void StrokeCoverage::AddPolygon(const float (*corners)[2], int count, float along, const float* from,
@@ -433,90 +577,108 @@ void StrokeCoverage::Bin(int bufferWidth, int bufferHeight) {
     for (const Capsule& c : capsules_) {
         if (c.dr != 0 || c.ra != oneRadius_) oneRadius_ = 0;
     }
-    Box all{kFar, kFar, -kFar, -kFar};
-    for (const auto* boxes : {&capsuleBoxes_, &wedgeBoxes_}) {
-        for (const Box& b : *boxes) {
-            all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
-                   std::max(all.y1, b.y1)};
+    roundOnly_ = uniform_ && oneRadius_ > 0 && wedges_.empty();
+    // The pixels each piece can touch: a pixel further than one from a piece is not covered by it.
+    const auto reach = [this](std::size_t i, bool wedge) {
+        if (!wedge) {
+            const Capsule& c = capsules_[i];
+            return Box{c.x0, c.y0, c.x1, c.y1};
         }
+        const Box& b = wedgeBoxes_[i];
+        return Box{b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
+    };
+    Box all{kFar, kFar, -kFar, -kFar};
+    for (std::size_t i = 0; i < capsules_.size() + wedges_.size(); ++i) {
+        const bool wedge = i >= capsules_.size();
+        const Box b = reach(wedge ? i - capsules_.size() : i, wedge);
+        all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
+               std::max(all.y1, b.y1)};
     }
     if (all.x0 > all.x1) return;
-    // Tiles only where the buffer is: a piece can touch pixels a pixel away from it, and none
-    // outside the buffer are drawn.
+    // Tiles only where the buffer is: none of the pixels outside it are drawn.
     const auto tile = [](float v, int limit) {
         return static_cast<int>(std::floor(std::clamp(v, -1.0f, static_cast<float>(limit)) / kTileSize));
     };
-    whole_ = all.x0 - 1 >= 0 && all.y0 - 1 >= 0 && all.x1 + 1 < static_cast<float>(bufferWidth) &&
-             all.y1 + 1 < static_cast<float>(bufferHeight);
-    tileX0_ = tile(all.x0 - 1, bufferWidth);
-    tileY0_ = tile(all.y0 - 1, bufferHeight);
-    tilesWide_ = tile(all.x1 + 1, bufferWidth) - tileX0_ + 1;
-    tilesHigh_ = tile(all.y1 + 1, bufferHeight) - tileY0_ + 1;
+    whole_ = all.x0 >= 0 && all.y0 >= 0 && all.x1 < static_cast<float>(bufferWidth) &&
+             all.y1 < static_cast<float>(bufferHeight);
+    tileX0_ = tile(all.x0, bufferWidth);
+    tileY0_ = tile(all.y0, bufferHeight);
+    tilesWide_ = tile(all.x1, bufferWidth) - tileX0_ + 1;
+    tilesHigh_ = tile(all.y1, bufferHeight) - tileY0_ + 1;
     const std::size_t tiles = static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_);
-    const auto anyReach = [](std::size_t, int, int) { return true; };
     // Scratch kept per thread, so binning a stroke allocates only what the stroke keeps.
     thread_local std::vector<std::pair<int, int>> pairs;  // tile, piece
     thread_local std::vector<int> fill;
-    const auto bin = [&](const std::vector<Box>& boxes, std::vector<int>& start, std::vector<int>& list,
-                         const auto& reaches) {
-        pairs.clear();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const Box& b = boxes[i];
-            const int tx0 = tile(b.x0 - 1, bufferWidth) - tileX0_,
-                      tx1 = tile(b.x1 + 1, bufferWidth) - tileX0_;
-            const int ty0 = tile(b.y0 - 1, bufferHeight) - tileY0_,
-                      ty1 = tile(b.y1 + 1, bufferHeight) - tileY0_;
+    thread_local std::vector<std::uint8_t> reached;  // per tile: whether any piece can cover a pixel
+    reached.assign(tiles, 0);
+    // Each piece goes to the tiles its box touches, in the pieces' order; a round one only to
+    // those whose pixels it can cover when every tile has only round ones, as then a piece out of
+    // reach of a pixel never decides its coverage.
+    const int keepAll = roundOnly_ ? 0 : 1;
+    const auto bin = [&]<bool wedge>(std::size_t count, std::vector<int>& start, std::vector<int>& list) {
+        start.assign(tiles + 1, 0);
+        int* const starts = start.data();
+        std::uint8_t* const reachedTiles = reached.data();
+        std::size_t used = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Box b = reach(i, wedge);
+            const int tx0 = tile(b.x0, bufferWidth) - tileX0_, tx1 = tile(b.x1, bufferWidth) - tileX0_;
+            const int ty0 = tile(b.y0, bufferHeight) - tileY0_, ty1 = tile(b.y1, bufferHeight) - tileY0_;
+            const auto span = static_cast<std::size_t>((tx1 - tx0 + 1) * (ty1 - ty0 + 1));
+            if (pairs.size() < used + span) pairs.resize(std::max(2 * pairs.size(), used + span));
+            std::pair<int, int>* const out = pairs.data();
+            const Capsule* const c = wedge ? nullptr : capsules_.data() + i;
+            const float limit = wedge ? 0.0f : ReachSquared(*c);
             for (int ty = ty0; ty <= ty1; ++ty) {
-                for (int tx = tx0; tx <= tx1; ++tx) {
-                    if (reaches(i, tx, ty)) pairs.emplace_back(ty * tilesWide_ + tx, static_cast<int>(i));
+                for (int from = tx0; from <= tx1; from += kTileSize) {
+                    float distances[kTileSize] = {};
+                    if (!wedge) TileDistancesSquared(*c, tileX0_ + from, tileY0_ + ty, distances);
+                    for (int k = 0; k < kTileSize && from + k <= tx1; ++k) {
+                        const int t = ty * tilesWide_ + from + k;
+                        const int reaches = distances[k] <= limit;
+                        reachedTiles[t] |= static_cast<std::uint8_t>(reaches);
+                        out[used] = {t, static_cast<int>(i)};
+                        const int kept = reaches | keepAll;
+                        starts[t + 1] += kept;
+                        used += static_cast<std::size_t>(kept);
+                    }
                 }
             }
         }
-        start.assign(tiles + 1, 0);
-        for (const auto& [t, i] : pairs) ++start[static_cast<std::size_t>(t) + 1];
         for (std::size_t t = 0; t < tiles; ++t) start[t + 1] += start[t];
-        list.resize(pairs.size());
+        list.resize(used);
         fill.assign(start.begin(), start.end() - 1);
-        for (const auto& [t, i] : pairs)
+        for (std::size_t k = 0; k < used; ++k) {
+            const auto [t, i] = pairs[k];
             list[static_cast<std::size_t>(fill[static_cast<std::size_t>(t)]++)] = i;
+        }
     };
-    bin(capsuleBoxes_, capsuleStart_, capsuleList_, anyReach);
-    bin(wedgeBoxes_, wedgeStart_, wedgeList_, anyReach);
-    slot_.assign(tiles, -1);
-    rows_.resize(static_cast<std::size_t>(tilesHigh_));
+    bin.operator()<false>(capsules_.size(), capsuleStart_, capsuleList_);
+    if (!roundOnly_) bin.operator()<true>(wedges_.size(), wedgeStart_, wedgeList_);
+    slot_.resize(tiles);
+    std::size_t held = 0;
+    for (std::size_t t = 0; t < tiles; ++t) slot_[t] = reached[t] ? 2 * static_cast<int>(held++) : kEmpty;
+    coverage_.resize(held);
+    if (!uniform_) along_.resize(held);
 }
 
 StrokeCoverage::Tile StrokeCoverage::TileAt(int tx, int ty) {
     if (tx < tileX0_ || ty < tileY0_ || tx >= endTileX() || ty >= endTileY()) return {nullptr, nullptr};
     const int index = (ty - tileY0_) * tilesWide_ + (tx - tileX0_);
     int& slot = slot_[static_cast<std::size_t>(index)];
-    Row& row = rows_[static_cast<std::size_t>(ty - tileY0_)];
-    if (slot == -1) {
-        Coverage coverage;
-        Along along;
-        Evaluate(index, coverage, along);
-        const bool empty =
-            std::all_of(coverage.begin(), coverage.end(), [](std::uint8_t c) { return c == 0; });
-        if (empty) {
-            slot = -2;
-        } else {
-            slot = static_cast<int>(row.coverage.size());
-            row.coverage.push_back(coverage);
-            if (!uniform_) row.along.push_back(along);
-        }
+    if (slot >= 0 && slot % 2 == 0) {
+        const auto at = static_cast<std::size_t>(slot / 2);
+        slot = Evaluate(index, coverage_[at], uniform_ ? nullptr : &along_[at]) ? slot + 1 : kEmpty;
     }
-    if (slot < 0) return {nullptr, nullptr};
-    const auto at = static_cast<std::size_t>(slot);
-    return {row.coverage[at].data(), uniform_ ? nullptr : row.along[at].data()};
+    return EvaluatedTileAt(tx, ty);
 }
 
 StrokeCoverage::Tile StrokeCoverage::EvaluatedTileAt(int tx, int ty) const {
     if (tx < tileX0_ || ty < tileY0_ || tx >= endTileX() || ty >= endTileY()) return {nullptr, nullptr};
     const int slot = slot_[static_cast<std::size_t>((ty - tileY0_) * tilesWide_ + (tx - tileX0_))];
-    if (slot < 0) return {nullptr, nullptr};
-    const Row& row = rows_[static_cast<std::size_t>(ty - tileY0_)];
-    const auto at = static_cast<std::size_t>(slot);
-    return {row.coverage[at].data(), uniform_ ? nullptr : row.along[at].data()};
+    if (slot < 0 || slot % 2 == 0) return {nullptr, nullptr};
+    const auto at = static_cast<std::size_t>(slot / 2);
+    return {coverage_[at].data(), uniform_ ? nullptr : along_[at].data()};
 }
 
 void StrokeCoverage::EvaluateAll() {
@@ -526,44 +688,40 @@ void StrokeCoverage::EvaluateAll() {
 }
 
 std::size_t StrokeCoverage::bytes() const {
-    std::size_t total = capsules_.capacity() * sizeof(Capsule) + wedges_.capacity() * sizeof(Wedge) +
-                        (capsuleBoxes_.capacity() + wedgeBoxes_.capacity()) * sizeof(Box) +
-                        colors_.capacity() * sizeof(std::uint32_t) +
-                        (capsuleStart_.capacity() + capsuleList_.capacity() + wedgeStart_.capacity() +
-                         wedgeList_.capacity() + slot_.capacity()) *
-                            sizeof(int) +
-                        rows_.capacity() * sizeof(Row);
-    for (const Row& row : rows_)
-        total += row.coverage.capacity() * sizeof(Coverage) + row.along.capacity() * sizeof(Along);
-    return total;
+    return capsules_.capacity() * sizeof(Capsule) + wedges_.capacity() * sizeof(Wedge) +
+           wedgeBoxes_.capacity() * sizeof(Box) + colors_.capacity() * sizeof(std::uint32_t) +
+           (capsuleStart_.capacity() + capsuleList_.capacity() + wedgeStart_.capacity() +
+            wedgeList_.capacity() + slot_.capacity()) *
+               sizeof(int) +
+           coverage_.capacity() * sizeof(Coverage) + along_.capacity() * sizeof(Along);
 }
 
-void StrokeCoverage::Evaluate(int index, Coverage& coverage, Along& along) const {
-    Nearest nearest;  // filled in by NearestCapsules
+bool StrokeCoverage::Evaluate(int index, Coverage& coverage, Along* along) const {
     const auto i = static_cast<std::size_t>(index);
     const float x0 = static_cast<float>((tileX0_ + index % tilesWide_) * kTileSize);
     const float y0 = static_cast<float>((tileY0_ + index / tilesWide_) * kTileSize);
-    NearestCapsules(capsules_.data(), capsuleList_.data() + capsuleStart_[i],
-                    capsuleStart_[i + 1] - capsuleStart_[i], x0, y0, !uniform_, oneRadius_, nearest);
+    const int* capsules = capsuleList_.data() + capsuleStart_[i];
+    const int count = capsuleStart_[i + 1] - capsuleStart_[i];
+    if (roundOnly_) {
+        thread_local std::vector<int> pieces;
+        pieces.resize(std::max(pieces.size(), static_cast<std::size_t>(4 * count)));
+        return RoundTile(capsules_.data(), capsules, count, x0, y0, oneRadius_, pieces.data(),
+                         coverage.data());
+    }
+    Nearest nearest;  // filled in by the nearest pieces
+    NearestCapsules(capsules_.data(), capsules, count, x0, y0, !uniform_, oneRadius_, nearest);
     NearestWedges(wedges_.data(), wedgeList_.data() + wedgeStart_[i], wedgeStart_[i + 1] - wedgeStart_[i], x0,
                   y0, nearest);
-    if (!uniform_) std::memcpy(along.data(), nearest.along, sizeof nearest.along);
+    if (along) std::memcpy(along->data(), nearest.along, sizeof nearest.along);
     Classify(nearest, coverage.data());
+    bool covered = false;
     for (int p = 0; p < kPixels; ++p) {
-        if (coverage[static_cast<std::size_t>(p)] != kEdgePixel) continue;
-        float inside = nearest.third[p], nx = nearest.first[p], ny = nearest.second[p];
-        if (nearest.round[p] != 0) {
-            const float distance = std::sqrt(nx * nx + ny * ny);
-            inside -= distance;
-            if (distance > 1e-6f) {
-                nx /= distance, ny /= distance;
-            } else {
-                nx = 1, ny = 0;
-            }
-        }
-        coverage[static_cast<std::size_t>(p)] =
-            static_cast<std::uint8_t>(BoxCoverage(inside, nx, ny) * 255.0f + 0.5f);
+        std::uint8_t& pixel = coverage[static_cast<std::size_t>(p)];
+        if (pixel == kEdgePixel)
+            pixel = EdgeArea(nearest.third[p], nearest.first[p], nearest.second[p], nearest.round[p] != 0);
+        covered = covered || pixel != 0;
     }
+    return covered;
 }
 
 }  // namespace render

@@ -72,27 +72,30 @@ private:
     void Bin(int bufferWidth, int bufferHeight);
     using Coverage = std::array<std::uint8_t, kTileSize * kTileSize>;
     using Along = std::array<float, kTileSize * kTileSize>;
-    void Evaluate(int tile, Coverage& coverage, Along& along) const;
+    // Fills in the tile's coverage (and along); false when it covers nothing.
+    bool Evaluate(int tile, Coverage& coverage, Along* along) const;
 
     std::vector<Capsule> capsules_;
     std::vector<Wedge> wedges_;
     struct Box {
         float x0, y0, x1, y1;
     };
-    std::vector<Box> capsuleBoxes_, wedgeBoxes_;
+    std::vector<Box> wedgeBoxes_;
     bool uniform_ = true;
     float oneRadius_ = 0;  // the radius of every round piece, when they share one; else 0
+    // One colour, one width and only round pieces: a tile's pieces are those that can reach it,
+    // and a pixel's coverage needs only how far it is from the nearest.
+    bool roundOnly_ = false;
     std::vector<std::uint32_t> colors_;
     int tileX0_ = 0, tileY0_ = 0, tilesWide_ = 0, tilesHigh_ = 0;
     // The pieces touching each tile: tile i's are list[start[i]] .. list[start[i + 1] - 1].
     std::vector<int> capsuleStart_, capsuleList_, wedgeStart_, wedgeList_;
-    // Per tile: -1 not yet evaluated, -2 empty, else an index into its row's coverage (and along).
+    // Per tile: kEmpty when it covers nothing, else twice its place in coverage_ (and along_),
+    // plus one once evaluated. Tiles no piece can reach are empty from the start.
+    static constexpr int kEmpty = -1;
     std::vector<int> slot_;
-    struct Row {
-        std::vector<Coverage> coverage;
-        std::vector<Along> along;
-    };
-    std::vector<Row> rows_;
+    std::vector<Coverage> coverage_;
+    std::vector<Along> along_;
     bool whole_ = true;
 };
 
