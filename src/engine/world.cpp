@@ -13,6 +13,7 @@
 
 #include "engine/game_object_internals.h"
 #include "engine/prefs/memory_preference_store.h"
+#include "engine/static_resets.h"
 
 namespace engine {
 
@@ -49,6 +50,8 @@ World::World(WorldOptions options)
       guiCalls_(kGuiSlot) {
     clock_.fixedDelta = options.fixedDeltaTime;
     previous_ = current.exchange(this);
+    // The app's statics start over with each world, as they would in a fresh process.
+    RunStaticResets();
     Random::InitState(options.seed);
     // A new world lays its scenes out on the whole screen until its app says otherwise.
     Screen::SetStageAspect(0);
