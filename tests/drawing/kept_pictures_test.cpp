@@ -135,7 +135,9 @@ std::vector<std::string> Look(int index) {
 
 class KeptPicturesTest : public DrawingTest {
 protected:
-    KeptPicturesTest() { platform::Services::Install<platform::PictureStorage>(storage); }
+    KeptPicturesTest() { InstallStorage(); }
+    // Into the current world: each launch installs its services afresh.
+    void InstallStorage() { platform::Services::Install<platform::PictureStorage>(storage); }
 
     std::shared_ptr<MemoryPictures> storage = std::make_shared<MemoryPictures>();
 
@@ -181,6 +183,7 @@ TEST_F(KeptPicturesTest, TheNextLaunchShowsThePictureAsItWasAndItsHistoryGoesOn)
 
     EndRun();
     testing_world::TestWorld next(BuildList(PackRoot()));
+    InstallStorage();
     next.Load("Game");
     next.Step(2);
     EXPECT_EQ(Look(1), before);
@@ -207,6 +210,7 @@ TEST_F(KeptPicturesTest, TheAlbumOfTheNextLaunchShowsThePictureBeforeTheDrawingS
 
     EndRun();
     testing_world::TestWorld next(BuildList(PackRoot()));
+    InstallStorage();
     next.Load("Album");
     next.Step(2);
     EXPECT_EQ(Look(1), before);
@@ -312,6 +316,7 @@ TEST_F(KeptPicturesTest, AFileThatDoesNotLoadIsSetAsideAndItsPictureStartsBlank)
         storage->files = {{"Apple", c.bytes}, {"Ball", good}};
         storage->setAside.clear();
         testing_world::TestWorld run(BuildList(PackRoot()));
+        InstallStorage();
         run.Load("Game");
         run.Step(2);
         EXPECT_EQ(storage->setAside, std::vector<std::string>{"Apple"});
