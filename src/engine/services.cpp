@@ -18,8 +18,4 @@ void* Find(std::type_index type) {
 }
 }  // namespace detail
 
-void Clear() {
-    if (engine::World* world = engine::World::CurrentOrNull()) world->services().clear();
-}
-
 }  // namespace platform::Services

@@ -29,7 +29,4 @@ Interface* Get() {
     return static_cast<Interface*>(detail::Find(std::type_index(typeid(Interface))));
 }
 
-// Removes every service of the current world.
-void Clear();
-
 }  // namespace platform::Services
