@@ -59,7 +59,6 @@ struct AdWorld {
     }
     ~AdWorld() {
         network.reset();
-        platform::Services::Clear();
         engine::Console::Instance().SetEnabled(true);
     }
 

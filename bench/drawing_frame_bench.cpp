@@ -40,9 +40,6 @@ public:
         engine::Console::Instance().SetEcho(false);
         desktop::InstallImageLoader();
         desktop::InstallDefaultFont();
-        engine::Screen::SetSize(720, 1280);
-        engine::Input::SetMobilePlatform(false);
-        Quillon::Pictura::Logic::Area::shapesDrawingContents.clear();
         world_.SetBuildList(BuildList(PackRoot()));
         if (!world_.LoadSceneNow(world_.BuildIndexOf("Game"))) return;
         target_ = desktop::SdlDrawTarget::CreateOffscreen(720, 1280);
@@ -63,7 +60,6 @@ public:
         manager_->LineFeatureOnClickBegan();
         ok_ = manager_->currentLine != nullptr;
     }
-    ~DrawnPicture() { Quillon::Pictura::Logic::Area::shapesDrawingContents.clear(); }
 
     bool Usable(benchmark::State& state) const {
         if (ok_) return true;

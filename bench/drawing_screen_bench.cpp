@@ -35,15 +35,11 @@ class OpenDrawingScreen {
 public:
     OpenDrawingScreen() {
         desktop::InstallImageLoader();
-        engine::Screen::SetSize(720, 1280);
-        engine::Input::SetMobilePlatform(false);
-        Quillon::Pictura::Logic::Area::shapesDrawingContents.clear();
         world_.SetBuildList(BuildList(PackRoot()));
         ok_ = world_.LoadSceneNow(world_.BuildIndexOf("Game"));
         engine::InputFeed::MoveMouse({360, 680});
         for (int i = 0; i < 10; ++i) world_.RunFrame();
     }
-    ~OpenDrawingScreen() { Quillon::Pictura::Logic::Area::shapesDrawingContents.clear(); }
 
     // False, with the run marked skipped, when the pack has no colouring book.
     bool Usable(benchmark::State& state) const {

@@ -87,13 +87,11 @@ void BuildDrawingScreen() {
 struct DrawingScreen {
     DrawingScreen() {
         Console::Instance().SetEcho(false);
-        Area::shapesDrawingContents.clear();
         world.SetBuildList({{"Game", &BuildDrawingScreen}});
         world.LoadSceneNow(0);
         world.RunFrame(kFrame);
         manager = FindObjectOfType<GameManager>();
     }
-    ~DrawingScreen() { Area::shapesDrawingContents.clear(); }
 
     DrawingContents* contents() const { return Area::shapesDrawingContents.front(); }
     History* history() const { return contents()->GetComponent<History>(); }

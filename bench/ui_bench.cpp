@@ -57,7 +57,6 @@ void BuildPicker(int count) {
 }
 
 void BM_UiFrame(benchmark::State& state) {
-    engine::Screen::SetSize(720, 1280);
     engine::World world;
     world.SetBuildList({{"Picker", [&state] { BuildPicker(static_cast<int>(state.range(0))); }}});
     world.LoadSceneNow(0);
@@ -71,7 +70,6 @@ void BM_UiFrame(benchmark::State& state) {
 BENCHMARK(BM_UiFrame)->Arg(30)->Arg(300);
 
 void BM_RaycastTop(benchmark::State& state) {
-    engine::Screen::SetSize(720, 1280);
     engine::World world;
     world.SetBuildList({{"Picker", [&state] { BuildPicker(static_cast<int>(state.range(0))); }}});
     world.LoadSceneNow(0);

@@ -19,7 +19,6 @@ namespace {
 // launch fetched and activated, then fetches the server's file again.
 void Launch(const std::filesystem::path& dataFolder, const std::filesystem::path& serverFile) {
     engine::Settings::Reset();
-    platform::Services::Clear();
     engine::WorldOptions options;
     options.dataPath = dataFolder.string();
     engine::World world(std::move(options));
@@ -35,7 +34,6 @@ void Launch(const std::filesystem::path& dataFolder, const std::filesystem::path
     engine::Settings::SetOverride("remote_config.file", serverFile.string());
     world.LoadSceneNow(0);
     for (int frame = 0; frame < 10; ++frame) world.RunFrame(0.05f);
-    platform::Services::Clear();
 }
 }  // namespace
 

@@ -379,3 +379,9 @@ void AdsManager::OnInterstitialRevenuePaidEvent(std::string, platform::AdInfo ad
     AnalyticsManager::LogAdRevenue(adInfo.networkName, adInfo.adUnitIdentifier, adInfo.adFormat,
                                    adInfo.revenue);
 }
+
+namespace {
+const engine::StaticReset adsManagerStatics =
+    engine::ResetToInitial(AdsManager::instance, AdsManager::actionFullAds, AdsManager::actionRewarded,
+                           AdsManager::forceAdsPosition, AdsManager::rewardAdsPosition);
+}  // namespace

@@ -193,3 +193,9 @@ void AppOpenAdManager::OnPaidEvent(int shown, platform::AdValue value) {
     engine::Debug::Log("Received paid event. (currency: " + value.currencyCode +
                        ", value: " + std::to_string(value.value));
 }
+
+namespace {
+const engine::StaticReset appOpenStatics = engine::ResetToInitial(
+    AppOpenAdManager::instance, AppOpenAdManager::actionFullAds, AppOpenAdManager::ConfigResumeApp,
+    AppOpenAdManager::ResumeFromAds, AppOpenAdManager::isStart);
+}  // namespace

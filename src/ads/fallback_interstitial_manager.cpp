@@ -134,3 +134,8 @@ void FallbackInterstitialManager::OnAdFailedToShow(int generation, platform::AdE
     FinishPending();
     Invoke("RequestAndLoadInterstitialAd", 0.5f);
 }
+
+namespace {
+const engine::StaticReset fallbackStatics =
+    engine::ResetToInitial(FallbackInterstitialManager::instance, FallbackInterstitialManager::actionFullAds);
+}  // namespace

@@ -77,3 +77,7 @@ void AnalyticsManager::SendAttributionEvent(const std::string& eventName) {
         engine::Debug::LogError("Attribution: event " + eventName + " failed: " + e.what());
     }
 }
+
+namespace {
+const engine::StaticReset analyticsManagerStatics = engine::ResetToInitial(AnalyticsManager::instance);
+}  // namespace

@@ -49,3 +49,7 @@ void AnalyticsSetupManager::OnDependencyChecked(platform::DependencyStatus statu
         engine::Debug::LogError("Analytics SDK is ready, but there is no RemoteConfigControl to start");
     }
 }
+
+namespace {
+const engine::StaticReset analyticsSetupStatics = engine::ResetToInitial(AnalyticsSetupManager::instance);
+}  // namespace

@@ -171,3 +171,9 @@ void RemoteConfigControl::RefrectProperties() {
         onHideBanner();
     }
 }
+
+namespace {
+const engine::StaticReset remoteConfigStatics =
+    engine::ResetToInitial(RemoteConfigControl::instance, RemoteConfigControl::onCheckBanner,
+                           RemoteConfigControl::onHideBanner, RemoteConfigControl::onAppOpenTiming);
+}  // namespace

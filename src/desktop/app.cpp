@@ -68,7 +68,6 @@ App::~App() {
     target_.reset();
     world_.reset();
     prefs_ = nullptr;
-    platform::Services::Clear();
     if (window_) SDL_DestroyWindow(window_);
     if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

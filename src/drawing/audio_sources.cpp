@@ -21,4 +21,8 @@ engine::AudioSource* AudioSources::SFXAudioSource() const {
     return audioSources.size() < 2 ? nullptr : audioSources[1].get();
 }
 
+namespace {
+const engine::StaticReset audioSourcesStatics = engine::ResetToInitial(AudioSources::instance);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

@@ -141,4 +141,9 @@ bool CameraDrag::CurrentToolIsHand() const {
            gameManager->currentTool->feature == Tool::ToolFeature::Hand;
 }
 
+namespace {
+const engine::StaticReset cameraDragStatics =
+    engine::ResetToInitial(CameraDrag::touchBegan, CameraDrag::isRunning, CameraDrag::isCameraDraging);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

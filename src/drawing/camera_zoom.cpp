@@ -117,4 +117,11 @@ void CameraZoom::OnZoomOutPressRelease() {
     if (CurrentToolIsHand(gameManager)) CameraDrag::isRunning = true;
 }
 
+namespace {
+const engine::StaticReset cameraZoomStatics =
+    engine::ResetToInitial(CameraZoom::currentOrthographicSize, CameraZoom::initialOrthographicSize,
+                           CameraZoom::factor, CameraZoom::isRunning, CameraZoom::zoomStartedBefore,
+                           CameraZoom::isCameraZooming, CameraZoom::zoomInPress, CameraZoom::zoomOutPress);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

@@ -16,4 +16,8 @@ void DrawCanvas::Awake() {
     engine::Object::Destroy(gameObject());
 }
 
+namespace {
+const engine::StaticReset drawCanvasStatics = engine::ResetToInitial(DrawCanvas::instance);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

@@ -292,4 +292,10 @@ void GameManager::CleanShape(int index) {
     contents->lastPartSortingOrder = 0;
 }
 
+namespace {
+const engine::StaticReset gameManagerStatics = engine::ResetToInitial(
+    GameManager::Instance, GameManager::uiEvents, GameManager::interactable, GameManager::pointerInDrawArea,
+    GameManager::clickDownOnDrawArea, Area::shapesDrawingContents, DrawingPictures::byKey);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

@@ -134,4 +134,8 @@ void Line::RecordPendingStep() {
     pendingHistory = nullptr;
 }
 
+namespace {
+const engine::StaticReset lineStatics = engine::ResetToInitial(Line::gameManager);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

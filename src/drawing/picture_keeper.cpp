@@ -195,4 +195,8 @@ bool PictureKeeper::WritePicture(int index) {
     return true;
 }
 
+namespace {
+const engine::StaticReset pictureKeeperStatics = engine::ResetToInitial(PictureKeeper::instance);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

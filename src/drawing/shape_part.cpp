@@ -58,4 +58,8 @@ void ShapePart::LerpToColor() {
     spriteRenderer->color = current + (targetColor - current) * k;
 }
 
+namespace {
+const engine::StaticReset shapePartStatics = engine::ResetToInitial(ShapePart::colorLerpSpeed);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

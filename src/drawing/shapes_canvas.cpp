@@ -63,4 +63,9 @@ void ShapesCanvas::InstantiateShapes() {
     }
 }
 
+namespace {
+const engine::StaticReset shapesCanvasStatics =
+    engine::ResetToInitial(ShapesCanvas::instance, ShapesCanvas::shapeOrder);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

@@ -63,4 +63,8 @@ int ShapesManager::DecodedPictures() const {
     return decoded;
 }
 
+namespace {
+const engine::StaticReset shapesManagerStatics = engine::ResetToInitial(ShapesManager::instance);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

@@ -203,4 +203,8 @@ void ShapesTable::OnChangeGroup(int currentGroup) {
     }
 }
 
+namespace {
+const engine::StaticReset shapesTableStatics = engine::ResetToInitial(ShapesTable::shapes);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

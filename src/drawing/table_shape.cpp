@@ -23,4 +23,8 @@ void TableShape::Start() {
     ID = parsed;
 }
 
+namespace {
+const engine::StaticReset tableShapeStatics = engine::ResetToInitial(TableShape::selectedShape);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

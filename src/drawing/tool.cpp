@@ -12,4 +12,8 @@ void Tool::DisableSelection() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("RunScale", false);
 }
 
+namespace {
+const engine::StaticReset toolStatics = engine::ResetToInitial(Tool::selectedContentIndex);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

@@ -161,4 +161,8 @@ void WebPrint::ShowObjects() {
     }
 }
 
+namespace {
+const engine::StaticReset webPrintStatics = engine::ResetToInitial(WebPrint::isRunning);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

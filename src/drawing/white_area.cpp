@@ -14,4 +14,8 @@ void WhiteArea::Hide() {
     if (WhiteAreaAnimator) WhiteAreaAnimator->SetBool("Running", false);
 }
 
+namespace {
+const engine::StaticReset whiteAreaStatics = engine::ResetToInitial(WhiteArea::WhiteAreaAnimator);
+}  // namespace
+
 }  // namespace Quillon::Pictura::Logic

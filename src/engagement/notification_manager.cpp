@@ -231,3 +231,7 @@ void NotificationManager::SendNotification(const std::string& title, const std::
 void NotificationManager::CancelPendingNotificationItem(int itemToCancel) {
     if (auto* manager = Manager()) manager->CancelPendingNotification(itemToCancel);
 }
+
+namespace {
+const engine::StaticReset notificationManagerStatics = engine::ResetToInitial(NotificationManager::instance);
+}  // namespace

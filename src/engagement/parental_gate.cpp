@@ -188,3 +188,7 @@ bool ParentalGate::OnBack() {
     Close("the back key");
     return true;
 }
+
+namespace {
+const engine::StaticReset parentalGateStatics{[] { ParentalGate::ForgetMisses(); }};
+}  // namespace

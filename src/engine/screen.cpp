@@ -4,41 +4,44 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/world.h"
+
 namespace engine::Screen {
 
 namespace {
-// Portrait phone proportions until the binding reports the real size.
-int screenWidth = 720;
-int screenHeight = 1280;
-ScreenOrientation screenOrientation = ScreenOrientation::Portrait;
-float stage = 0;
+ScreenState& State() { return World::Current().screen(); }
 }  // namespace
 
-int width() { return screenWidth; }
-int height() { return screenHeight; }
-ScreenOrientation orientation() { return screenOrientation; }
+int width() { return State().width; }
+int height() { return State().height; }
+ScreenOrientation orientation() { return State().orientation; }
 
 void SetOrientation(ScreenOrientation value) {
-    screenOrientation = value;
+    ScreenState& screen = State();
+    screen.orientation = value;
     const bool wantsPortrait =
         value == ScreenOrientation::Portrait || value == ScreenOrientation::PortraitUpsideDown;
-    const bool isPortrait = screenHeight >= screenWidth;
+    const bool isPortrait = screen.height >= screen.width;
     if (value != ScreenOrientation::AutoRotation && wantsPortrait != isPortrait)
-        std::swap(screenWidth, screenHeight);
+        std::swap(screen.width, screen.height);
 }
 
 void SetSize(int newWidth, int newHeight) {
     if (newWidth <= 0 || newHeight <= 0) return;
-    screenWidth = newWidth;
-    screenHeight = newHeight;
+    State().width = newWidth;
+    State().height = newHeight;
 }
 
-void SetStageAspect(float widthOverHeight) { stage = widthOverHeight > 0 ? widthOverHeight : 0; }
-float stageAspect() { return stage; }
+void SetStageAspect(float widthOverHeight) {
+    State().stageAspect = widthOverHeight > 0 ? widthOverHeight : 0;
+}
+float stageAspect() { return State().stageAspect; }
 
 Rect stageRect() {
-    const auto w = static_cast<float>(screenWidth);
-    const auto h = static_cast<float>(screenHeight);
+    const ScreenState& screen = State();
+    const auto w = static_cast<float>(screen.width);
+    const auto h = static_cast<float>(screen.height);
+    const float stage = screen.stageAspect;
     if (stage <= 0) return {0, 0, w, h};
     // Whole pixels, so the stage's edges and what is drawn along them stay sharp.
     const float width = std::min(w, std::round(h * stage));

@@ -1,25 +1,21 @@
 #include "platform/services.h"
 
-#include <unordered_map>
+#include "engine/world.h"
 
 namespace platform::Services {
 
-namespace {
-std::unordered_map<std::type_index, std::shared_ptr<void>>& Registry() {
-    static std::unordered_map<std::type_index, std::shared_ptr<void>> registry;
-    return registry;
-}
-}  // namespace
-
 namespace detail {
-void Put(std::type_index type, std::shared_ptr<void> service) { Registry()[type] = std::move(service); }
+void Put(std::type_index type, std::shared_ptr<void> service) {
+    engine::World::Current().services()[type] = std::move(service);
+}
 
 void* Find(std::type_index type) {
-    auto it = Registry().find(type);
-    return it == Registry().end() ? nullptr : it->second.get();
+    // Outside a world there is no service (a worker thread asking after the world has gone).
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return nullptr;
+    auto it = world->services().find(type);
+    return it == world->services().end() ? nullptr : it->second.get();
 }
 }  // namespace detail
-
-void Clear() { Registry().clear(); }
 
 }  // namespace platform::Services

@@ -4,8 +4,6 @@
 
 #include "engine/world.h"
 
-#include "platform/screen.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -13,6 +11,7 @@
 
 #include "engine/game_object_internals.h"
 #include "engine/prefs/memory_preference_store.h"
+#include "engine/static_resets.h"
 
 namespace engine {
 
@@ -49,9 +48,9 @@ World::World(WorldOptions options)
       guiCalls_(kGuiSlot) {
     clock_.fixedDelta = options.fixedDeltaTime;
     previous_ = current.exchange(this);
+    // The app's statics start over with each world, as they would in a fresh process.
+    RunStaticResets();
     Random::InitState(options.seed);
-    // A new world lays its scenes out on the whole screen until its app says otherwise.
-    Screen::SetStageAspect(0);
 }
 
 World::~World() {
@@ -65,6 +64,8 @@ World::~World() {
     routines_.Clear();
     invokes_.Clear();
     extensions_.clear();
+    // After the scenes that use them, while this world is still current for their own teardown.
+    services_.clear();
     templates_->roots().clear();
     current.store(previous_);
 }

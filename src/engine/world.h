@@ -18,6 +18,7 @@
 #include "engine/invoke_queue.h"
 #include "engine/routine_scheduler.h"
 #include "platform/engine.h"
+#include "platform/screen.h"
 
 namespace engine {
 
@@ -31,6 +32,15 @@ struct WorldOptions {
     std::string contentPath;
     std::uint32_t seed = 0;
     float fixedDeltaTime = 0.02f;
+};
+
+// The screen a world draws on; platform/screen.h reads and changes the current world's.
+struct ScreenState {
+    // Portrait phone proportions until the binding reports the real size.
+    int width = 720;
+    int height = 1280;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+    float stageAspect = 0;  // zero: the stage is the whole screen
 };
 
 class World {
@@ -102,6 +112,11 @@ public:
     DispatcherQueue& dispatcher() { return dispatcher_; }
     const std::string& dataPath() const { return dataPath_; }
     const std::string& contentPath() const { return contentPath_; }
+    // What platform/screen.h, platform/input.h's mobile switch and platform/services.h forward to.
+    ScreenState& screen() { return screen_; }
+    bool& mobilePlatform() { return mobilePlatform_; }
+    using ServiceMap = std::unordered_map<std::type_index, std::shared_ptr<void>>;
+    ServiceMap& services() { return services_; }
 
     // Lifecycle plumbing used by objects and components.
     bool IsLive(const GameObject* object) const;
@@ -192,6 +207,9 @@ private:
     };
     std::vector<System> systems_[4];
     std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+    ScreenState screen_;
+    bool mobilePlatform_ = false;
+    ServiceMap services_;
 
     std::uint64_t sequence_ = 0;
     std::uint64_t hierarchyRevision_ = 1;

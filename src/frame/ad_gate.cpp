@@ -23,3 +23,7 @@ void ShowMediumRectangle() {
 void HideMediumRectangle() {
     if (auto* service = AdService::Current()) service->HideMRECs();
 }
+
+namespace {
+const engine::StaticReset adGateStatics{[] { AdService::Install(nullptr, nullptr); }};
+}  // namespace

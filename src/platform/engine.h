@@ -12,6 +12,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/static_reset.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/math.h"

@@ -106,7 +106,8 @@ bool GetKeyUp(KeyCode key);
 // movement this frame in pixels). Other names log an error once and read 0.
 float GetAxis(std::string_view axisName);
 
-// Whether the app runs on a phone (reads touches) or on the desktop (reads the mouse).
+// Whether the app runs on a phone (reads touches) or on the desktop (reads the mouse); each
+// World's own, the desktop until set.
 bool isMobilePlatform();
 void SetMobilePlatform(bool mobile);
 }  // namespace Input

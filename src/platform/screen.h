@@ -1,6 +1,7 @@
 #pragma once
 // The screen the app draws on: its size in pixels, its orientation, and the stage: the part of
-// the screen the scenes are laid out in.
+// the screen the scenes are laid out in. Each World has its own, portrait 720 by 1280 with the
+// stage on the whole screen until told otherwise.
 
 #include "platform/math.h"
 

@@ -2,6 +2,8 @@
 // The one registry through which the app reaches the phone's services (ad SDKs, analytics,
 // attribution, remote configuration, device services, ...). The binary fills it at start-up from
 // the settings; tests fill it with scriptable stand-ins. App code never makes a service itself.
+// The registry belongs to the current World: each world starts with none and drops its own when
+// it ends; outside a world Get finds none.
 //
 //   if (auto* analytics = platform::Services::Get<platform::AnalyticsSdk>()) analytics->LogEvent(...);
 
@@ -26,8 +28,5 @@ template <class Interface>
 Interface* Get() {
     return static_cast<Interface*>(detail::Find(std::type_index(typeid(Interface))));
 }
-
-// Removes every service (between tests, and at shutdown).
-void Clear();
 
 }  // namespace platform::Services

@@ -189,3 +189,7 @@ void VideoManger::PopupHandle(bool value) {
 void VideoManger::SetVideoData(std::vector<std::shared_ptr<VideoClip>> video) {
     LexaboClips = std::move(video);
 }
+
+namespace {
+const engine::StaticReset videoMangerStatics = engine::ResetToInitial(VideoManger::instance);
+}  // namespace

@@ -34,7 +34,6 @@ WebApp::~WebApp() {
     if (world_) world_->Extension<engine::RenderPipeline>().SetTarget(nullptr);
     target_.reset();
     world_.reset();
-    platform::Services::Clear();
 }
 
 std::string WebApp::Start() {

@@ -107,7 +107,6 @@ class AdsFixture : public ::testing::Test {
 protected:
     AdsFixture() {
         engine::Settings::Reset();
-        platform::Services::Clear();
         SetFile("ads.sdk_key", kSdkKey);
         SetFile("ads.interstitial_unit", kInterstitial);
         SetFile("ads.rewarded_unit", kRewarded);
@@ -119,9 +118,7 @@ protected:
         world.LoadEmpty();
     }
     ~AdsFixture() override {
-        // The network's worker stops before the world goes, so nothing raises into it.
         network.reset();
-        platform::Services::Clear();
         engine::Settings::Reset();
     }
 

@@ -23,9 +23,7 @@
 class AnalyticsFixture : public ::testing::Test {
 protected:
     ~AnalyticsFixture() override {
-        platform::Services::Clear();
         engine::Settings::Reset();
-        ClearHooks();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -56,23 +54,13 @@ protected:
 
     // Runs before the stand-ins below declare their settings.
     struct FreshGlobals {
-        FreshGlobals() {
-            engine::Settings::Reset();
-            platform::Services::Clear();
-            ClearHooks();
-        }
+        FreshGlobals() { engine::Settings::Reset(); }
     } fresh_;
     testing_world::TestWorld world;
     std::shared_ptr<sdk::AnalyticsStandIn> analytics = std::make_shared<sdk::AnalyticsStandIn>();
     std::shared_ptr<sdk::AttributionStandIn> attribution = std::make_shared<sdk::AttributionStandIn>();
     std::shared_ptr<sdk::RemoteConfigStandIn> remote = std::make_shared<sdk::RemoteConfigStandIn>();
     std::shared_ptr<sdk::DeviceStandIn> device = std::make_shared<sdk::DeviceStandIn>();
-
-    static void ClearHooks() {
-        RemoteConfigControl::onCheckBanner = nullptr;
-        RemoteConfigControl::onHideBanner = nullptr;
-        RemoteConfigControl::onAppOpenTiming = nullptr;
-    }
 
 private:
     std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /

@@ -173,7 +173,6 @@ TEST_F(AnalyticsManagerTest, ASecondManagerRemovesItself) {
 // A world with a data folder, as the binary has.
 TEST(AnalyticsFileTest, EachEventIsOneJsonLineWithServiceNameAndOrderedParameters) {
     engine::Settings::Reset();
-    platform::Services::Clear();
     const auto dir =
         std::filesystem::path(::testing::TempDir()) / ("lexibo-events-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -189,7 +188,6 @@ TEST(AnalyticsFileTest, EachEventIsOneJsonLineWithServiceNameAndOrderedParameter
         manager->LogAdsEvent("banner_ad", "banner_load_fail", "timeout \"5s\"");
         AnalyticsManager::LogAdRevenue("net", "unit", "MREC", 0.5);
         AnalyticsManager::SendAttributionEvent(AttributionEvent::REWARDED_LOGICGAME);
-        platform::Services::Clear();
     }
     auto lines = [](const std::filesystem::path& path) {
         std::vector<nlohmann::ordered_json> parsed;

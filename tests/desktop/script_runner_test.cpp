@@ -5,6 +5,7 @@
 #include "desktop/script/script_parser.h"
 #include "desktop/script/script_runner.h"
 #include "platform/screen.h"
+#include "support/test_world.h"
 
 using namespace desktop;
 
@@ -90,14 +91,13 @@ TEST(ScriptRunnerTest, TapPressesAndReleasesAtTheObjectsCentreOverTwoFrames) {
 
 TEST(ScriptRunnerTest, LayoutPositionsLandOnTheStageWhateverTheWindow) {
     // A 1920x1080 window shows the 720x1280 layout 1080 high, from x 656: 1.5 window pixels a unit.
+    testing_world::TestWorld world;
     engine::Screen::SetSize(1920, 1080);
     engine::Screen::SetStageAspect(9.0f / 16.0f);
     FakeHost host;
     EXPECT_FALSE(RunScript(host,
                            "press 100 200\npositions layout\npress 100 200\ntouch-begin 1 720 0\n"
                            "positions window\nrelease 100 200\n"));
-    engine::Screen::SetStageAspect(0);
-    engine::Screen::SetSize(720, 1280);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"press 100,200", "press 740,168", "touch-begin 1264,0",
                                                     "release 100,200"}));
     FakeHost other;

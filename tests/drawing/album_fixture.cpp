@@ -68,10 +68,7 @@ AlbumTest::AlbumTest()
                   MarkerScene("Game");
               }}}) {
     // Each test is a fresh launch: nothing of an earlier test's drawing side is left over.
-    drawing_testing::ResetDrawingState();
-    TableShape::selectedShape = nullptr;
     Settings::Reset();
-    platform::Services::Clear();
     Settings::SetFromFile(
         "ads.sdk_key",
         "Zq3-x_9LmN0pQr7sTuVwXyZaBcDeFgHiJkLmNoPqRsTuVwXyZ012345678-9_abcdefghijklmnopqrstuvwxy");
@@ -85,8 +82,6 @@ AlbumTest::AlbumTest()
     platform::Services::Install<platform::RemoteConfigSdk>(std::make_shared<sdk::RemoteConfigStandIn>());
     platform::Services::Install<platform::AttributionSdk>(std::make_shared<sdk::AttributionStandIn>());
     platform::Services::Install<platform::AnalyticsSdk>(std::make_shared<sdk::AnalyticsStandIn>());
-    // The app's portrait screen.
-    Screen::SetSize(720, 1280);
     world.Load("Startup");
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     // A sound service without clips: its sounds play silently.
@@ -96,7 +91,6 @@ AlbumTest::AlbumTest()
 
 AlbumTest::~AlbumTest() {
     network.reset();
-    platform::Services::Clear();
     Settings::Reset();
 }
 

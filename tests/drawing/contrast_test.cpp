@@ -261,12 +261,7 @@ public:
     }
 
     ContrastTest() : world(BuildList(PackRoot())) {
-        drawing_testing::ResetDrawingState();
-        AppOpenAdManager::isStart = true;
         Settings::Reset();
-        platform::Services::Clear();
-        Screen::SetSize(720, 1280);
-        Input::SetMobilePlatform(false);
         Settings::SetFromFile(
             "ads.sdk_key",
             "Zq3-x_9LmN0pQr7sTuVwXyZaBcDeFgHiJkLmNoPqRsTuVwXyZ012345678-9_abcdefghijklmnopqrstuvwxy");
@@ -289,9 +284,7 @@ public:
     }
     ~ContrastTest() override {
         network.reset();
-        platform::Services::Clear();
         Settings::Reset();
-        drawing_testing::ResetDrawingState();
     }
 
     void Launch() {

@@ -5,13 +5,10 @@
 #include "desktop/media/story_clip_writer.h"
 #include "desktop/render/sdl_draw_target.h"
 #include "drawing/area.h"
-#include "drawing/camera_drag.h"
-#include "drawing/camera_zoom.h"
 #include "drawing/drawing_contents.h"
 #include "drawing/game_manager.h"
 #include "drawing/shapes_manager.h"
 #include "drawing/tool.h"
-#include "drawing/web_print.h"
 #include "drawing_fixture.h"
 #include "frame/audio/audio_asset.h"
 #include "frame/audio/audio_manager.h"
@@ -109,22 +106,6 @@ void WriteColouringPack(const fs::path& root, const std::vector<FixturePicture>&
                   "numbers": ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]})");
 }
 
-void ResetDrawingState() {
-    Area::shapesDrawingContents.clear();
-    Tool::selectedContentIndex = 0;
-    GameManager::interactable = false;
-    GameManager::pointerInDrawArea = false;
-    GameManager::clickDownOnDrawArea = false;
-    CameraDrag::touchBegan = false;
-    CameraDrag::isRunning = false;
-    CameraDrag::isCameraDraging = false;
-    CameraZoom::zoomInPress = false;
-    CameraZoom::zoomOutPress = false;
-    CameraZoom::isCameraZooming = false;
-    CameraZoom::zoomStartedBefore = false;
-    WebPrint::isRunning = false;
-}
-
 const fs::path& DrawingTest::PackRoot() {
     // One pack per process: CTest runs the tests of this program in parallel processes.
     static const fs::path root =
@@ -142,18 +123,7 @@ void DrawingTest::TearDownTestSuite() {
     fs::remove_all(PackRoot(), ignored);
 }
 
-DrawingTest::DrawingTest() : world(BuildList(PackRoot())) {
-    ResetDrawingState();
-    platform::Services::Clear();
-    Screen::SetSize(720, 1280);
-    Input::SetMobilePlatform(false);
-}
-
-DrawingTest::~DrawingTest() {
-    Input::SetMobilePlatform(false);
-    ResetDrawingState();
-    platform::Services::Clear();
-}
+DrawingTest::DrawingTest() : world(BuildList(PackRoot())) {}
 
 void DrawingTest::InstallSilentAudio() {
     if (FindObjectOfType<AudioManager>()) return;

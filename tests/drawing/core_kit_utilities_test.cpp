@@ -197,14 +197,12 @@ TEST_F(KitTest, ColoursKeepTheKitsValues) {
 }
 
 TEST_F(KitTest, TheWhiteAreaDrivesItsAnimator) {
-    WhiteArea::WhiteAreaAnimator = nullptr;
     auto* object = GameObject::Create("WhiteArea");
     auto* animator = object->AddComponent<Animator>();
     object->AddComponent<WhiteArea>();
     EXPECT_EQ(WhiteArea::WhiteAreaAnimator.get(), animator);
     WhiteArea::Hide();
     EXPECT_FALSE(animator->GetBool("Running"));
-    WhiteArea::WhiteAreaAnimator = nullptr;
 }
 
 }  // namespace

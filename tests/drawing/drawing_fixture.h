@@ -40,14 +40,10 @@ struct FixturePicture {
 std::vector<FixturePicture> DefaultPictures();
 // Writes colouring.json, the outlines (a frame around every part) and the white part masks.
 void WriteColouringPack(const std::filesystem::path& root, const std::vector<FixturePicture>& pictures);
-// Forgets what a previous run left in statics: drawing contents, the shared content index,
-// the controller's and the cameras' flags.
-void ResetDrawingState();
 
 class DrawingTest : public ::testing::Test {
 protected:
     DrawingTest();
-    ~DrawingTest() override;
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();

@@ -71,17 +71,6 @@ public:
     }
 };
 
-// Forgets the run-long objects of a run, as the end of the process does.
-void EndRun() {
-    ResetDrawingState();
-    ShapesManager::instance = nullptr;
-    ShapesCanvas::instance = nullptr;
-    ShapesCanvas::shapeOrder = nullptr;
-    DrawCanvas::instance = nullptr;
-    PictureKeeper::instance = nullptr;
-    GameManager::Instance = nullptr;
-}
-
 std::string Text(const Color& c) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.4f %.4f %.4f %.4f)", c.r, c.g, c.b, c.a);
@@ -135,7 +124,9 @@ std::vector<std::string> Look(int index) {
 
 class KeptPicturesTest : public DrawingTest {
 protected:
-    KeptPicturesTest() { platform::Services::Install<platform::PictureStorage>(storage); }
+    KeptPicturesTest() { InstallStorage(); }
+    // Into the current world: each launch installs its services afresh.
+    void InstallStorage() { platform::Services::Install<platform::PictureStorage>(storage); }
 
     std::shared_ptr<MemoryPictures> storage = std::make_shared<MemoryPictures>();
 
@@ -179,8 +170,8 @@ TEST_F(KeptPicturesTest, TheNextLaunchShowsThePictureAsItWasAndItsHistoryGoesOn)
     world.Step();
     ASSERT_TRUE(storage->files.contains("Apple"));
 
-    EndRun();
     testing_world::TestWorld next(BuildList(PackRoot()));
+    InstallStorage();
     next.Load("Game");
     next.Step(2);
     EXPECT_EQ(Look(1), before);
@@ -196,7 +187,6 @@ TEST_F(KeptPicturesTest, TheNextLaunchShowsThePictureAsItWasAndItsHistoryGoesOn)
             EXPECT_FALSE(child->gameObject()->activeSelf());
         }
     }
-    EndRun();
 }
 
 TEST_F(KeptPicturesTest, TheAlbumOfTheNextLaunchShowsThePictureBeforeTheDrawingScreenOpens) {
@@ -205,8 +195,8 @@ TEST_F(KeptPicturesTest, TheAlbumOfTheNextLaunchShowsThePictureBeforeTheDrawingS
     world.Load("Album");
     world.Step(2);
 
-    EndRun();
     testing_world::TestWorld next(BuildList(PackRoot()));
+    InstallStorage();
     next.Load("Album");
     next.Step(2);
     EXPECT_EQ(Look(1), before);
@@ -215,7 +205,6 @@ TEST_F(KeptPicturesTest, TheAlbumOfTheNextLaunchShowsThePictureBeforeTheDrawingS
     for (auto* preview : previews)
         shown = shown || (preview->drawing && preview->drawing.get() == Contents(1)->gameObject());
     EXPECT_TRUE(shown) << "the album's thumbnail of Apple draws the kept drawing";
-    EndRun();
 }
 
 TEST_F(KeptPicturesTest, WritesComeAtMostOnceASecondWhileDrawingAndAtOnceOnAChangeOfPicturePauseOrQuit) {
@@ -308,10 +297,10 @@ TEST_F(KeptPicturesTest, AFileThatDoesNotLoadIsSetAsideAndItsPictureStartsBlank)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EndRun();
         storage->files = {{"Apple", c.bytes}, {"Ball", good}};
         storage->setAside.clear();
         testing_world::TestWorld run(BuildList(PackRoot()));
+        InstallStorage();
         run.Load("Game");
         run.Step(2);
         EXPECT_EQ(storage->setAside, std::vector<std::string>{"Apple"});
@@ -322,7 +311,6 @@ TEST_F(KeptPicturesTest, AFileThatDoesNotLoadIsSetAsideAndItsPictureStartsBlank)
         EXPECT_EQ(HistoryOf(1).GetPoolSize(), 0);
         EXPECT_EQ(Contents(2)->transform()->childCount(), 1) << "the other pictures load";
         EXPECT_EQ(storage->files.at("Apple.aside"), c.bytes);
-        EndRun();
     }
 }
 

@@ -279,7 +279,6 @@ TEST_P(SecondFingerTest, ASecondFingerTakesTheStrokeAwayAndLeavesTheHistoryAsItW
     engine::InputFeed::TouchEnd(0, first);
     if (!pinch.phone) engine::InputFeed::ReleaseMouse(0, first);
     world_.Step(2);
-    engine::Input::SetMobilePlatform(false);
 
     EXPECT_EQ(Drawn().size(), before) << "nothing of the first finger's stroke stays";
     EXPECT_EQ(ShapeHistory()->GetPoolSize(), 1);
@@ -301,7 +300,6 @@ TEST_F(LineTest, AFingerDrawsAndLiftsAStrokeOnAPhone) {
     }
     engine::InputFeed::TouchEnd(0, ScreenOf({0, -1}));
     world_.Step(2);
-    engine::Input::SetMobilePlatform(false);
     const auto drawn = Drawn();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0]->GetComponent<Line>(), nullptr);

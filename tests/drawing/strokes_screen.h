@@ -122,18 +122,13 @@ inline void BuildGameScene() {
 class StrokesScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        Area::shapesDrawingContents.clear();
-        Tool::selectedContentIndex = 0;
-        GameManager::interactable = false;
         engine::Screen::SetSize(600, 600);
-        engine::Input::SetMobilePlatform(false);
         world_.Load("Game");
         world_.Step();
         gm = engine::FindObjectOfType<GameManager>();
         ASSERT_NE(gm, nullptr);
         Select("Pencil", "Red");
     }
-    void TearDown() override { Area::shapesDrawingContents.clear(); }
 
     GameManager* gm = nullptr;
 

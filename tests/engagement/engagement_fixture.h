@@ -43,9 +43,7 @@ protected:
         tzset();
     }
     ~EngagementFixture() override {
-        platform::Services::Clear();
         engine::Settings::Reset();
-        NotificationManager::instance = nullptr;
         if (hadTz_) {
             setenv("TZ", savedTz_.c_str(), 1);
         } else {
@@ -78,11 +76,7 @@ protected:
     }
 
     struct FreshGlobals {
-        FreshGlobals() {
-            engine::Settings::Reset();
-            platform::Services::Clear();
-            NotificationManager::instance = nullptr;
-        }
+        FreshGlobals() { engine::Settings::Reset(); }
     } fresh_;
     testing_world::TestWorld world;
     std::shared_ptr<sdk::NotificationCenterStandIn> notifications =

@@ -28,11 +28,9 @@ class ParentalGateTest : public EngagementFixture {
 protected:
     void SetUp() override {
         EngagementFixture::SetUp();
-        ParentalGate::ForgetMisses();
         engine::Settings::SetFromFile("app.parental_gate", "true");
         Set("device.network", "none");
     }
-    void TearDown() override { ParentalGate::ForgetMisses(); }
 
     // The gate as a scene authors it, a popup of the scene's UIManager.
     void AddGate() {

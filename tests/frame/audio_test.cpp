@@ -144,8 +144,6 @@ TEST_F(AudioManagerTest, OneShotMakesItsOwnSourceWhenThereIsNone) {
 
 class BackgroundMusicTest : public ::testing::Test {
 protected:
-    void SetUp() override { BackgroundMusic::lastRandomNumber = 0; }
-
     BackgroundMusic* MakePlayer(std::vector<std::shared_ptr<AudioClip>> songs) {
         return MakeWith<BackgroundMusic>("Music", [&](BackgroundMusic& player) {
             auto* source = player.gameObject()->AddComponent<AudioSource>();
@@ -219,7 +217,6 @@ namespace {
 // service plays: a press is heard while it is on, not while it is off, and again once it is back.
 TEST(PressFeedbackTest, APressIsHeardOnlyWhileTheSoundsSwitchIsOn) {
     TestWorld world;
-    Screen::SetSize(720, 1280);
     world.LoadEmpty();
     auto* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Canvas>();

@@ -36,7 +36,6 @@ protected:
     }
 
     MusicDuckingTest() {
-        BackgroundMusic::instance = nullptr;
         world.LoadEmpty();
         music = MakeWith<BackgroundMusic>("Music", [&](BackgroundMusic& player) {
             auto* source = player.gameObject()->AddComponent<AudioSource>();

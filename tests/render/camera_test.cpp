@@ -42,7 +42,6 @@ struct RoundTripCase {
 class CameraRoundTrip : public RenderTest, public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(CameraRoundTrip, ScreenAndWorldPointsMapBackToThemselves) {
-    engine::Screen::SetSize(720, 1280);
     camera_->orthographicSize = 6.4f;
     camera_->transform()->SetPosition(GetParam().cameraPosition);
     camera_->transform()->SetEulerAngles({0, 0, GetParam().cameraRoll});

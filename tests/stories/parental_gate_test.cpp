@@ -25,7 +25,6 @@ const char* const kWords[] = {"zero", "one", "two", "three", "four", "five", "si
 class StoriesGateTest : public StoriesTest {
 protected:
     StoriesGateTest() {
-        ParentalGate::ForgetMisses();
         Settings::SetFromFile("app.parental_gate", "true");
         Settings::SetFromFile("store.more_apps_link", "https://store.example/maker");
     }

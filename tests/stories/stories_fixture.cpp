@@ -137,10 +137,7 @@ void StoriesTest::TearDownTestSuite() {
 }
 
 StoriesTest::StoriesTest() : world(BuildList(PackRoot())) {
-    // Each test is a fresh launch of the app.
-    AppOpenAdManager::isStart = true;
     engine::Settings::Reset();
-    platform::Services::Clear();
     engine::Settings::SetFromFile(
         "ads.sdk_key",
         "Zq3-x_9LmN0pQr7sTuVwXyZaBcDeFgHiJkLmNoPqRsTuVwXyZ012345678-9_abcdefghijklmnopqrstuvwxy");
@@ -164,7 +161,6 @@ StoriesTest::StoriesTest() : world(BuildList(PackRoot())) {
 
 StoriesTest::~StoriesTest() {
     network.reset();
-    platform::Services::Clear();
     engine::Settings::Reset();
 }
 

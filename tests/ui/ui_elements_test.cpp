@@ -127,8 +127,6 @@ TEST_P(StageTest, APortraitLayoutFitsTheWindowCentredOnTheBackdrop) {
     EXPECT_NEAR(listed->bounds.x, c.stage.x, 0.01f);
     EXPECT_NEAR(listed->bounds.y, c.stage.y, 0.01f);
     EXPECT_NEAR(listed->bounds.width, 100 * c.stage.width / 720, 0.01f);
-    engine::Screen::SetStageAspect(0);
-    engine::Screen::SetSize(720, 1280);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StageTest,

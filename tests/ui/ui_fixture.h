@@ -16,12 +16,7 @@ namespace ui_testing {
 
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Screen::SetSize(720, 1280);
-        engine::Input::SetMobilePlatform(false);
-        world.LoadEmpty();
-    }
-    void TearDown() override { engine::Input::SetMobilePlatform(false); }
+    void SetUp() override { world.LoadEmpty(); }
 
     engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         auto* object = engine::GameObject::CreateUI(name);

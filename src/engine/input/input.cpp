@@ -7,9 +7,6 @@
 namespace engine {
 
 namespace {
-// The binding decides this once at start-up, before any world exists.
-bool mobilePlatform = false;
-
 bool ValidButton(int button) { return button >= 0 && button <= 2; }
 
 bool ValidKey(KeyCode key) {
@@ -145,8 +142,8 @@ float GetAxis(std::string_view axisName) {
     return 0;
 }
 
-bool isMobilePlatform() { return mobilePlatform; }
-void SetMobilePlatform(bool mobile) { mobilePlatform = mobile; }
+bool isMobilePlatform() { return World::Current().mobilePlatform(); }
+void SetMobilePlatform(bool mobile) { World::Current().mobilePlatform() = mobile; }
 
 }  // namespace Input
 

@@ -42,3 +42,8 @@ engine::Routine BackgroundMusic::I_PlaySongs() {
         PlayRandomSong();
     }
 }
+
+namespace {
+const engine::StaticReset backgroundMusicStatics =
+    engine::ResetToInitial(BackgroundMusic::instance, BackgroundMusic::lastRandomNumber);
+}  // namespace

@@ -73,3 +73,7 @@ void SpokenQuestion::Update() {
         SpokenLabels::SayAloud(text->text);
     }
 }
+
+namespace {
+const engine::StaticReset spokenLabelsStatics = engine::ResetToInitial(SpokenLabels::instance);
+}  // namespace

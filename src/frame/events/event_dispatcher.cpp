@@ -51,3 +51,7 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
 }
 
 void EventDispatcher::ClearAllListener() { _listeners.clear(); }
+
+namespace {
+const engine::StaticReset eventDispatcherStatics = engine::ResetToInitial(EventDispatcher::s_instance);
+}  // namespace

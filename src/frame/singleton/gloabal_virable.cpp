@@ -14,3 +14,7 @@ void GloabalVirable::SetVideoAsset(int index) {
     }
     videoData = videoDatasList->GetData(index);
 }
+
+namespace {
+const engine::StaticReset globalStatics = engine::ResetToInitial(GloabalVirable::instance);
+}  // namespace

@@ -18,3 +18,7 @@ engine::Routine Master::I_Initiate() {
     isMasterReady = true;
     engine::Console::Instance().SetEnabled(true);
 }
+
+namespace {
+const engine::StaticReset masterStatics = engine::ResetToInitial(Master::Instance);
+}  // namespace

@@ -14,6 +14,7 @@ public:
     static inline engine::Ref<T> m_Instance;
 
     static T* Instance() {
+        static_cast<void>(instanceReset_);
         if (m_Instance) return m_Instance.get();
         m_Instance = engine::FindObjectOfType<T>();
         if (!m_Instance) {
@@ -37,6 +38,7 @@ public:
     virtual void Initiate() {}
 
     void Awake() override {
+        static_cast<void>(instanceReset_);
         if (m_Instance) {
             if (m_Instance.get() != this) {
                 engine::Debug::LogError("Another instance of " + BareTypeName(typeid(*this)) +
@@ -50,4 +52,9 @@ public:
     }
 
     void OnApplicationQuit() override { m_Instance = nullptr; }
+
+private:
+    // Each World starts without an instance. A template's static is made only where it is named,
+    // hence the mentions above, which make one registration per singleton type.
+    static inline const engine::StaticReset instanceReset_{[] { m_Instance = nullptr; }};
 };
