@@ -120,32 +120,16 @@ void AdsManager::OnSdkInitialized() {
 }
 
 void AdsManager::InitializeInterstitialAds() {
-    auto* sdk = Sdk();
-    if (!sdk) return;
-    using S = platform::MediationSdk;
-    Unsubscribe(interstitialSubscriptions_);
-    auto& into = interstitialSubscriptions_;
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.interstitialEvents.loaded; },
-        relay_.Bind(&AdsManager::OnInterstitialLoadedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.interstitialEvents.loadFailed; },
-        relay_.Bind(&AdsManager::OnInterstitialLoadFailedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.interstitialEvents.displayed; },
-        relay_.Bind(&AdsManager::OnInterstitialDisplayedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.interstitialEvents.displayFailed; },
-        relay_.Bind(&AdsManager::OnInterstitialDisplayFailedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.interstitialEvents.clicked; },
-        relay_.Bind(&AdsManager::OnInterstitialClickedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.interstitialEvents.hidden; },
-        relay_.Bind(&AdsManager::OnInterstitialHiddenEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.interstitialEvents.revenuePaid; },
-        relay_.Bind(&AdsManager::OnInterstitialRevenuePaidEvent)));
+    using E = platform::FullscreenAdEvents;
+    if (!SubscribeAdKind(interstitialSubscriptions_, &platform::MediationSdk::interstitialEvents,
+                         AdHandler{&E::loaded, &AdsManager::OnInterstitialLoadedEvent},
+                         AdHandler{&E::loadFailed, &AdsManager::OnInterstitialLoadFailedEvent},
+                         AdHandler{&E::displayed, &AdsManager::OnInterstitialDisplayedEvent},
+                         AdHandler{&E::displayFailed, &AdsManager::OnInterstitialDisplayFailedEvent},
+                         AdHandler{&E::clicked, &AdsManager::OnInterstitialClickedEvent},
+                         AdHandler{&E::hidden, &AdsManager::OnInterstitialHiddenEvent},
+                         AdHandler{&E::revenuePaid, &AdsManager::OnInterstitialRevenuePaidEvent}))
+        return;
     LoadInterstitial();
 }
 

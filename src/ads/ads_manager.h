@@ -147,6 +147,30 @@ private:
         return [select, token](platform::MediationSdk& from) { select(from).Remove(token); };
     }
     void Unsubscribe(std::vector<Unsubscriber>& subscriptions);
+    // One event of an ad kind's event block and the member that answers it on the main thread.
+    template <class Events, class... Args>
+    struct AdHandler {
+        AdHandler(platform::SdkEvent<Args...> Events::*e, void (AdsManager::*h)(Args...))
+            : event(e), handler(h) {}
+        platform::SdkEvent<Args...> Events::*event;
+        void (AdsManager::*handler)(Args...);
+    };
+    // Replaces the subscriptions in `into` with the handlers of the ad kind `kind`. False, and
+    // nothing changed, when no SDK is installed.
+    template <class Kind, class... Handlers>
+    bool SubscribeAdKind(std::vector<Unsubscriber>& into, Kind platform::MediationSdk::*kind,
+                         Handlers... handlers) {
+        auto* sdk = Sdk();
+        if (!sdk) return false;
+        Unsubscribe(into);
+        (into.push_back(Subscribe(
+             *sdk, [ kind, event = handlers.event ](platform::MediationSdk & s) -> auto& {
+                 return (s.*kind).*event;
+             },
+             relay_.Bind(handlers.handler))),
+         ...);
+        return true;
+    }
 
     MainThreadRelay<AdsManager> relay_;
     AdWatchdog watchdog_;

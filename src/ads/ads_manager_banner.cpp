@@ -14,20 +14,12 @@ bool BannerSwitchedOn() {
 
 void AdsManager::InitializeBannerAds() {
     if (isDebug) return;
-    auto* sdk = Sdk();
-    if (!sdk) return;
-    using S = platform::MediationSdk;
-    Unsubscribe(bannerSubscriptions_);
-    auto& into = bannerSubscriptions_;
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.bannerEvents.loaded; },
-        relay_.Bind(&AdsManager::OnBannerAdLoadedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.bannerEvents.loadFailed; },
-        relay_.Bind(&AdsManager::OnBannerAdLoadFailedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.bannerEvents.revenuePaid; },
-        relay_.Bind(&AdsManager::OnBannerAdRevenuePaidEvent)));
+    using E = platform::AdViewEvents;
+    if (!SubscribeAdKind(bannerSubscriptions_, &platform::MediationSdk::bannerEvents,
+                         AdHandler{&E::loaded, &AdsManager::OnBannerAdLoadedEvent},
+                         AdHandler{&E::loadFailed, &AdsManager::OnBannerAdLoadFailedEvent},
+                         AdHandler{&E::revenuePaid, &AdsManager::OnBannerAdRevenuePaidEvent}))
+        return;
     Invoke("DelayInitBanner", 0.5f);
 }
 
@@ -85,23 +77,13 @@ void AdsManager::OnBannerAdRevenuePaidEvent(std::string, platform::AdInfo adInfo
 }
 
 void AdsManager::InitializeMRecAds() {
-    auto* sdk = Sdk();
-    if (!sdk) return;
-    using S = platform::MediationSdk;
-    Unsubscribe(mrecSubscriptions_);
-    auto& into = mrecSubscriptions_;
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.mrecEvents.loaded; },
-        relay_.Bind(&AdsManager::OnMRecAdLoadedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.mrecEvents.loadFailed; },
-        relay_.Bind(&AdsManager::OnMRecAdLoadFailedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.mrecEvents.clicked; },
-        relay_.Bind(&AdsManager::OnMRecAdClickedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.mrecEvents.revenuePaid; },
-        relay_.Bind(&AdsManager::OnMRecAdRevenuePaidEvent)));
+    using E = platform::AdViewEvents;
+    if (!SubscribeAdKind(mrecSubscriptions_, &platform::MediationSdk::mrecEvents,
+                         AdHandler{&E::loaded, &AdsManager::OnMRecAdLoadedEvent},
+                         AdHandler{&E::loadFailed, &AdsManager::OnMRecAdLoadFailedEvent},
+                         AdHandler{&E::clicked, &AdsManager::OnMRecAdClickedEvent},
+                         AdHandler{&E::revenuePaid, &AdsManager::OnMRecAdRevenuePaidEvent}))
+        return;
     Invoke("DelayInitMrecs", 2.0f);
 }
 

@@ -6,35 +6,17 @@
 #include "platform/services.h"
 
 void AdsManager::InitializeRewardedAds() {
-    auto* sdk = Sdk();
-    if (!sdk) return;
-    using S = platform::MediationSdk;
-    Unsubscribe(rewardedSubscriptions_);
-    auto& into = rewardedSubscriptions_;
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.loaded; },
-        relay_.Bind(&AdsManager::OnRewardedAdLoadedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.loadFailed; },
-        relay_.Bind(&AdsManager::OnRewardedAdLoadFailedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.displayed; },
-        relay_.Bind(&AdsManager::OnRewardedAdDisplayedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.displayFailed; },
-        relay_.Bind(&AdsManager::OnRewardedAdDisplayFailedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.clicked; },
-        relay_.Bind(&AdsManager::OnRewardedAdClickedEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.hidden; },
-        relay_.Bind(&AdsManager::OnRewardedAdHiddenEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.revenuePaid; },
-        relay_.Bind(&AdsManager::OnRewardedAdRevenuePaidEvent)));
-    into.push_back(Subscribe(
-        *sdk, [](S & s) -> auto& { return s.rewardedEvents.receivedReward; },
-        relay_.Bind(&AdsManager::OnRewardedAdReceivedRewardEvent)));
+    using E = platform::RewardedAdEvents;
+    if (!SubscribeAdKind(rewardedSubscriptions_, &platform::MediationSdk::rewardedEvents,
+                         AdHandler{&E::loaded, &AdsManager::OnRewardedAdLoadedEvent},
+                         AdHandler{&E::loadFailed, &AdsManager::OnRewardedAdLoadFailedEvent},
+                         AdHandler{&E::displayed, &AdsManager::OnRewardedAdDisplayedEvent},
+                         AdHandler{&E::displayFailed, &AdsManager::OnRewardedAdDisplayFailedEvent},
+                         AdHandler{&E::clicked, &AdsManager::OnRewardedAdClickedEvent},
+                         AdHandler{&E::hidden, &AdsManager::OnRewardedAdHiddenEvent},
+                         AdHandler{&E::revenuePaid, &AdsManager::OnRewardedAdRevenuePaidEvent},
+                         AdHandler{&E::receivedReward, &AdsManager::OnRewardedAdReceivedRewardEvent}))
+        return;
     Invoke("LoadRewardedAd", 0.3f);
 }
 

@@ -1,6 +1,7 @@
 #include "ads/app_open_ad_manager.h"
 
 #include "ads/ad_build_values.h"
+#include "ads/generation_guard.h"
 #include "analytics/remote_config_control.h"
 #include "frame/singleton/service_instance.h"
 #include "platform/services.h"
@@ -76,20 +77,13 @@ void AppOpenAdManager::LoadAd() {
     auto* sdk = platform::Services::Get<platform::AdNetworkSdk>();
     if (!sdk) return;
     loading_ = true;
-    const int request = ++loadRequest_;
-    auto relay = relay_;
+    const GenerationGuard guard(relay_, &AppOpenAdManager::loadRequest_, ++loadRequest_);
     sdk->LoadAppOpenAd(AppOpenAdUnitId, platform::ScreenOrientation::Portrait, AdRequestOfThisApp(),
-                       [relay, request](std::shared_ptr<platform::AppOpenAd> loaded,
-                                        std::optional<platform::AdError> error) {
-                           relay.Post([request, loaded, error](AppOpenAdManager& self) {
-                               self.OnAdLoaded(request, loaded, error);
-                           });
-                       });
+                       guard.Bind(&AppOpenAdManager::OnAdLoaded));
 }
 
-void AppOpenAdManager::OnAdLoaded(int request, std::shared_ptr<platform::AppOpenAd> loaded,
+void AppOpenAdManager::OnAdLoaded(std::shared_ptr<platform::AppOpenAd> loaded,
                                   std::optional<platform::AdError> error) {
-    if (request != loadRequest_) return;
     loading_ = false;
     if (error || !loaded) {
         engine::Debug::Log(
@@ -117,25 +111,13 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
         return;
     }
     if (ad && !isShowingAd && !givenUp_ && !actionFullAds) {
-        const int shown = ++shownAd_;
-        auto relay = relay_;
-        ad->onAdDidDismissFullScreenContent.Add([relay, shown] {
-            relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidDismissFullScreenContent(shown); });
-        });
-        ad->onAdFailedToPresentFullScreenContent.Add([relay, shown](platform::AdError error) {
-            relay.Post([shown, error](AppOpenAdManager& self) {
-                self.OnAdFailedToPresentFullScreenContent(shown, error);
-            });
-        });
-        ad->onAdDidPresentFullScreenContent.Add([relay, shown] {
-            relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidPresentFullScreenContent(shown); });
-        });
-        ad->onAdDidRecordImpression.Add([relay, shown] {
-            relay.Post([shown](AppOpenAdManager& self) { self.OnAdDidRecordImpression(shown); });
-        });
-        ad->onPaidEvent.Add([relay, shown](platform::AdValue value) {
-            relay.Post([shown, value](AppOpenAdManager& self) { self.OnPaidEvent(shown, value); });
-        });
+        using Self = AppOpenAdManager;
+        const GenerationGuard guard(relay_, &Self::shownAd_, ++shownAd_);
+        ad->onAdDidDismissFullScreenContent.Add(guard.Bind(&Self::OnAdDidDismissFullScreenContent));
+        ad->onAdFailedToPresentFullScreenContent.Add(guard.Bind(&Self::OnAdFailedToPresentFullScreenContent));
+        ad->onAdDidPresentFullScreenContent.Add(guard.Bind(&Self::OnAdDidPresentFullScreenContent));
+        ad->onAdDidRecordImpression.Add(guard.Bind(&Self::OnAdDidRecordImpression));
+        ad->onPaidEvent.Add(guard.Bind(&Self::OnPaidEvent));
         actionFullAds = std::move(actionDone);
         watchdog_.Arm(Now());
         waitShield_.Raise();
@@ -152,8 +134,7 @@ void AppOpenAdManager::RunPending() {
     RunCallback(continuation);
 }
 
-void AppOpenAdManager::OnAdDidDismissFullScreenContent(int shown) {
-    if (shown != shownAd_) return;
+void AppOpenAdManager::OnAdDidDismissFullScreenContent() {
     watchdog_.Disarm();
     watchdog_.TakeLateClose();
     givenUp_ = false;
@@ -163,8 +144,7 @@ void AppOpenAdManager::OnAdDidDismissFullScreenContent(int shown) {
     LoadAd();
 }
 
-void AppOpenAdManager::OnAdFailedToPresentFullScreenContent(int shown, platform::AdError) {
-    if (shown != shownAd_) return;
+void AppOpenAdManager::OnAdFailedToPresentFullScreenContent(platform::AdError) {
     watchdog_.Disarm();
     watchdog_.TakeLateClose();
     givenUp_ = false;
@@ -173,21 +153,18 @@ void AppOpenAdManager::OnAdFailedToPresentFullScreenContent(int shown, platform:
     LoadAd();
 }
 
-void AppOpenAdManager::OnAdDidPresentFullScreenContent(int shown) {
-    if (shown != shownAd_) return;
+void AppOpenAdManager::OnAdDidPresentFullScreenContent() {
     watchdog_.Touch(Now());
     engine::Debug::Log("Displayed app open ad");
     isShowingAd = true;
 }
 
-void AppOpenAdManager::OnAdDidRecordImpression(int shown) {
-    if (shown != shownAd_) return;
+void AppOpenAdManager::OnAdDidRecordImpression() {
     watchdog_.Touch(Now());
     engine::Debug::Log("Recorded ad impression");
 }
 
-void AppOpenAdManager::OnPaidEvent(int shown, platform::AdValue value) {
-    if (shown != shownAd_) return;
+void AppOpenAdManager::OnPaidEvent(platform::AdValue value) {
     watchdog_.Touch(Now());
     RunPending();
     engine::Debug::Log("Received paid event. (currency: " + value.currencyCode +

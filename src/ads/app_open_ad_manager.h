@@ -47,15 +47,15 @@ public:
                              double aoaTimeNeedToChangeFlag);
 
 private:
-    void OnAdLoaded(int request, std::shared_ptr<platform::AppOpenAd> loaded,
-                    std::optional<platform::AdError> error);
-    // Each ad handler is told which shown ad it belongs to, so late events of an ad already
-    // given up on change nothing.
-    void OnAdDidDismissFullScreenContent(int shown);
-    void OnAdFailedToPresentFullScreenContent(int shown, platform::AdError error);
-    void OnAdDidPresentFullScreenContent(int shown);
-    void OnAdDidRecordImpression(int shown);
-    void OnPaidEvent(int shown, platform::AdValue value);
+    // Bound to the load it answers (loadRequest_ counts the loads).
+    void OnAdLoaded(std::shared_ptr<platform::AppOpenAd> loaded, std::optional<platform::AdError> error);
+    // Bound to the shown ad they belong to (shownAd_ counts the shows), so late events of an ad
+    // already given up on change nothing.
+    void OnAdDidDismissFullScreenContent();
+    void OnAdFailedToPresentFullScreenContent(platform::AdError error);
+    void OnAdDidPresentFullScreenContent();
+    void OnAdDidRecordImpression();
+    void OnPaidEvent(platform::AdValue value);
     void RunPending();
     // Stops waiting for the shown ad: it is dropped and a new one is loaded.
     void ForgetShownAd();

@@ -3,6 +3,7 @@
 #include "ads/ad_build_values.h"
 #include "ads/ads_manager.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/generation_guard.h"
 #include "frame/singleton/service_instance.h"
 #include "platform/services.h"
 
@@ -59,26 +60,14 @@ void FallbackInterstitialManager::RequestAndLoadInterstitialAd() {
     DestroyInterstitialAd();
     interstitialAd = sdk->CreateInterstitial(InterstitialAdUnitId);
     if (!interstitialAd) return;
-    const int generation = ++generation_;
+    using Self = FallbackInterstitialManager;
+    const GenerationGuard guard(relay_, &Self::generation_, ++generation_);
     // Loaded only resets a counter; it is carried to the main thread too, so the counter is
     // never written from two threads.
-    auto relay = relay_;
-    interstitialAd->onAdLoaded.Add([relay, generation] {
-        relay.Post([generation](FallbackInterstitialManager& self) { self.OnAdLoaded(generation); });
-    });
-    interstitialAd->onAdFailedToLoad.Add([relay, generation](platform::AdError error) {
-        relay.PostLater([generation, error](FallbackInterstitialManager& self) {
-            self.OnAdFailedToLoad(generation, error);
-        });
-    });
-    interstitialAd->onAdClosed.Add([relay, generation] {
-        relay.PostLater([generation](FallbackInterstitialManager& self) { self.OnAdClosed(generation); });
-    });
-    interstitialAd->onAdFailedToShow.Add([relay, generation](platform::AdError error) {
-        relay.PostLater([generation, error](FallbackInterstitialManager& self) {
-            self.OnAdFailedToShow(generation, error);
-        });
-    });
+    interstitialAd->onAdLoaded.Add(guard.Bind(&Self::OnAdLoaded));
+    interstitialAd->onAdFailedToLoad.Add(guard.BindLater(&Self::OnAdFailedToLoad));
+    interstitialAd->onAdClosed.Add(guard.BindLater(&Self::OnAdClosed));
+    interstitialAd->onAdFailedToShow.Add(guard.BindLater(&Self::OnAdFailedToShow));
     interstitialAd->LoadAd(AdRequestOfThisApp());
 }
 
@@ -112,25 +101,20 @@ void FallbackInterstitialManager::FinishPending() {
     if (auto* ads = AdsManager::instance.get()) ads->SetAdsInterval();
 }
 
-void FallbackInterstitialManager::OnAdLoaded(int generation) {
-    if (generation == generation_) interstitialRetryAttempt = 0;
-}
+void FallbackInterstitialManager::OnAdLoaded() { interstitialRetryAttempt = 0; }
 
-void FallbackInterstitialManager::OnAdFailedToLoad(int generation, platform::AdError) {
-    if (generation != generation_) return;
+void FallbackInterstitialManager::OnAdFailedToLoad(platform::AdError) {
     ++interstitialRetryAttempt;
     Invoke("RequestAndLoadInterstitialAd", BackoffDelay(interstitialRetryAttempt));
 }
 
-void FallbackInterstitialManager::OnAdClosed(int generation) {
-    if (generation != generation_) return;
+void FallbackInterstitialManager::OnAdClosed() {
     FinishPending();
     AppOpenAdManager::ResumeFromAds = false;
     Invoke("RequestAndLoadInterstitialAd", 0.5f);
 }
 
-void FallbackInterstitialManager::OnAdFailedToShow(int generation, platform::AdError) {
-    if (generation != generation_) return;
+void FallbackInterstitialManager::OnAdFailedToShow(platform::AdError) {
     FinishPending();
     Invoke("RequestAndLoadInterstitialAd", 0.5f);
 }

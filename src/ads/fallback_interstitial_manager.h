@@ -33,12 +33,12 @@ public:
     void DestroyInterstitialAd();
 
 private:
-    // Each handler is told which interstitial object it belongs to, so events of a replaced
-    // object change nothing.
-    void OnAdLoaded(int generation);
-    void OnAdFailedToLoad(int generation, platform::AdError error);
-    void OnAdClosed(int generation);
-    void OnAdFailedToShow(int generation, platform::AdError error);
+    // Bound to the interstitial object they belong to (generation_ counts the objects), so
+    // events of a replaced object change nothing.
+    void OnAdLoaded();
+    void OnAdFailedToLoad(platform::AdError error);
+    void OnAdClosed();
+    void OnAdFailedToShow(platform::AdError error);
     void FinishPending();
 
     MainThreadRelay<FallbackInterstitialManager> relay_;

@@ -62,4 +62,21 @@ Vector2 PictureMapping::Place(Vector2 screenPoint) const {
 
 float PictureMapping::scale() const { return (Place(Vector2(1, 0)) - Place(Vector2::zero())).magnitude(); }
 
+std::vector<Vertex2D> MappedTarget::Placed(const std::vector<Vertex2D>& vertices) const {
+    std::vector<Vertex2D> placed;
+    placed.reserve(vertices.size());
+    for (const Vertex2D& v : vertices) placed.push_back({mapping_.Place(v.position), v.color, v.uv});
+    return placed;
+}
+
+StrokeGeometry MappedTarget::Placed(const StrokeGeometry& stroke) const {
+    StrokeGeometry placed = stroke;
+    const float scale = mapping_.scale();
+    for (StrokePoint& point : placed.points) {
+        point.position = mapping_.Place(point.position);
+        point.halfWidth *= scale;
+    }
+    return placed;
+}
+
 }  // namespace Quillon::Pictura::Logic

@@ -3,11 +3,14 @@
 // parts and drawing in one sorting, and the map from the screen of a stand-in camera onto a
 // rect that frames the picture's outline. The album's thumbnails and the printed page use it.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/math.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_target.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 
@@ -40,6 +43,27 @@ private:
     const engine::Transform& shape_;
     engine::Rect source_;
     engine::Rect frame_;
+};
+
+// A target that takes what the renderers draw for the stand-in camera and hands it on, placed
+// by a mapping: the album's thumbnails and the printed page. Text, clips and clears are none of
+// its business.
+class MappedTarget : public engine::DrawTarget {
+public:
+    explicit MappedTarget(const PictureMapping& mapping) : mapping_(mapping) {}
+
+    void Clear(const engine::Color&) override {}
+    void DrawText(const engine::Font*, int, std::string_view, const engine::Rect&, engine::TextAnchor,
+                  const engine::Color&) override {}
+    engine::Vector2 MeasureText(const engine::Font*, int, std::string_view) override { return {}; }
+    void SetClip(std::optional<engine::Rect>) override {}
+
+protected:
+    std::vector<engine::Vertex2D> Placed(const std::vector<engine::Vertex2D>& vertices) const;
+    // The stroke's points placed, their widths scaled with them.
+    engine::StrokeGeometry Placed(const engine::StrokeGeometry& stroke) const;
+
+    const PictureMapping& mapping_;
 };
 
 }  // namespace Quillon::Pictura::Logic

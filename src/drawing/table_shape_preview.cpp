@@ -48,23 +48,17 @@ std::vector<Vertex2D> CutAt(const std::vector<Vertex2D>& polygon, int axis, floa
 // Hands the renderers' triangles to the thumbnail's painter: from the screen space of a stand-in
 // camera back to world space, into the shape's own rect space, then fitted into the thumbnail
 // and cut to the picture's frame, so strokes past the picture's edge stay inside the thumbnail.
-class PreviewTarget : public DrawTarget {
+class PreviewTarget : public MappedTarget {
 public:
     PreviewTarget(UiPainter& painter, const PictureMapping& mapping)
-        : painter_(painter), mapping_(mapping), frame_(mapping.frame()) {}
+        : MappedTarget(mapping), painter_(painter), frame_(mapping.frame()) {}
 
     int width() const override { return Screen::width(); }
     int height() const override { return Screen::height(); }
-    void Clear(const Color&) override {}
-    void DrawText(const Font*, int, std::string_view, const Rect&, TextAnchor, const Color&) override {}
-    Vector2 MeasureText(const Font*, int, std::string_view) override { return {}; }
-    void SetClip(std::optional<Rect>) override {}
 
     void DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices,
                       const std::vector<int>& indices) override {
-        std::vector<Vertex2D> placed;
-        placed.reserve(vertices.size());
-        for (const Vertex2D& v : vertices) placed.push_back({mapping_.Place(v.position), v.color, v.uv});
+        const std::vector<Vertex2D> placed = Placed(vertices);
         std::vector<Vertex2D> out;
         std::vector<int> outIndices;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -76,15 +70,7 @@ public:
 
     // Strokes keep to one shape in the thumbnail too: their pieces must not add up where they
     // overlap.
-    void DrawStroke(const StrokeGeometry& stroke) override {
-        StrokeGeometry placed = stroke;
-        const float scale = mapping_.scale();
-        for (StrokePoint& point : placed.points) {
-            point.position = mapping_.Place(point.position);
-            point.halfWidth *= scale;
-        }
-        painter_.DrawStroke(placed, frame_);
-    }
+    void DrawStroke(const StrokeGeometry& stroke) override { painter_.DrawStroke(Placed(stroke), frame_); }
 
 private:
     void AddClipped(std::vector<Vertex2D> polygon, std::vector<Vertex2D>& out,
@@ -109,7 +95,6 @@ private:
     }
 
     UiPainter& painter_;
-    const PictureMapping& mapping_;
     Rect frame_;
 };
 

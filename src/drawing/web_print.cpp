@@ -21,34 +21,22 @@ namespace {
 
 // Hands the renderers' drawing to the page: from the screen space of a stand-in camera onto the
 // page, which the outline fills.
-class PageTarget : public DrawTarget {
+class PageTarget : public MappedTarget {
 public:
-    PageTarget(DrawTarget& page, const PictureMapping& mapping) : page_(page), mapping_(mapping) {}
+    PageTarget(DrawTarget& page, const PictureMapping& mapping) : MappedTarget(mapping), page_(page) {}
 
     int width() const override { return page_.width(); }
     int height() const override { return page_.height(); }
-    void Clear(const Color&) override {}
-    void DrawText(const Font*, int, std::string_view, const Rect&, TextAnchor, const Color&) override {}
-    Vector2 MeasureText(const Font*, int, std::string_view) override { return {}; }
-    void SetClip(std::optional<Rect>) override {}
 
     void DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices,
                       const std::vector<int>& indices) override {
-        std::vector<Vertex2D> placed;
-        placed.reserve(vertices.size());
-        for (const Vertex2D& v : vertices) placed.push_back({mapping_.Place(v.position), v.color, v.uv});
-        page_.DrawGeometry(texture, placed, indices);
+        page_.DrawGeometry(texture, Placed(vertices), indices);
     }
 
     void DrawStroke(const StrokeGeometry& stroke) override {
-        StrokeGeometry placed = stroke;
+        StrokeGeometry placed = Placed(stroke);
         placed.id = 0;
         placed.previousId = 0;
-        const float scale = mapping_.scale();
-        for (StrokePoint& point : placed.points) {
-            point.position = mapping_.Place(point.position);
-            point.halfWidth *= scale;
-        }
         placed.bounds = {0, 0, static_cast<float>(page_.width()), static_cast<float>(page_.height())};
         placed.changedBounds = placed.bounds;
         page_.DrawStroke(placed);
@@ -56,7 +44,6 @@ public:
 
 private:
     DrawTarget& page_;
-    const PictureMapping& mapping_;
 };
 
 // The outline over everything, as the drawing screen shows it.

@@ -339,23 +339,10 @@ GameObject* AddStripBar(GameObject* bar, const std::string& stripName, const std
     constexpr float kEnd = kTargetSide + 1.5f * kTargetGap;  // the fixed command and the gaps around it
     Place(strip, {0, 0}, {1, 1}, {-kEnd / 2, 0}, {-kEnd, 0});
     AddPanel(strip, Color(1, 1, 1, 0.01f));
-    auto* scroll = strip->AddComponent<ScrollRect>();
-    scroll->vertical = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    scroll->scrollSensitivity = 60;
-    auto* list = GameObject::CreateUI(listName, strip->transform());
-    Place(list, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
-    auto* grid = list->AddComponent<GridLayoutGroup>();
-    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    grid->cellSize = {kTargetSide, kTargetSide};
+    auto* grid = AddSideStrip(strip, listName);
     // The gap between rows counts in the landscape layout's columns.
     grid->spacing = {kTargetGap, kTargetGap};
-    grid->padding = {kTargetGap / 2, kTargetGap / 2, kTargetGap / 2, kTargetGap / 2};
-    grid->childAlignment = TextAnchor::MiddleLeft;
-    grid->fitWidthToContent = true;
-    scroll->content = list->transform()->asRect();
-    return list;
+    return grid->gameObject();
 }
 
 // Where a bar's fixed command sits: its right end.

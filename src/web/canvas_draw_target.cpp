@@ -6,13 +6,14 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
+#include "engine/render/font_failures.h"
 #include "platform/console.h"
 #include "platform/render/font.h"
 #include "platform/render/texture.h"
 #include "render/pixel_buffer.h"
+#include "render/raster_target.h"
 #include "render/software_rasterizer.h"
 #include "render/stroke_coverage.h"
 #include "render/texture_image.h"
@@ -40,27 +41,6 @@ using render::StrokeCoverage;
 using render::TextureImage;
 
 namespace {
-// Converted textures nobody drew for this many frames go; so do texts and strokes (as on the desktop).
-constexpr std::uint64_t kTextureIdleFrames = 600;
-constexpr std::uint64_t kTextIdleFrames = 120;
-constexpr std::size_t kMaxTexts = 1024;
-constexpr std::uint64_t kStrokeIdleFrames = 30;
-
-struct CachedTexture {
-    std::weak_ptr<const engine::Texture> owner;
-    bool owned = false;
-    std::uint64_t serial = 0;
-    std::uint64_t revision = 0;
-    TextureImage image;
-    std::uint64_t lastFrame = 0;
-};
-
-struct CachedText {
-    TextMask mask;
-    std::uint64_t lastFrame = 0;
-    std::uint64_t lastUse = 0;
-};
-
 struct CachedStroke {
     std::unique_ptr<StrokeCoverage> coverage;
     int bufferWidth = 0, bufferHeight = 0;
@@ -68,67 +48,25 @@ struct CachedStroke {
 };
 }  // namespace
 
-struct CanvasDrawTarget::Impl {
+struct CanvasDrawTarget::Impl : render::FrameCaches<TextMask, CachedStroke> {
     PixelBuffer buffer;
     SoftwareRasterizer rasterizer{buffer};
-    std::uint64_t frame = 0;
-    std::uint64_t uses = 0;
-    bool inFrame = false;
-    bool pixelsKept = false;
-    std::unordered_map<const engine::Texture*, CachedTexture> textures;
     std::map<std::string, std::unique_ptr<GlyphFont>> fonts;
-    std::set<std::string> failedFonts;
-    std::unordered_map<std::string, CachedText> texts;
-    std::unordered_map<std::uint64_t, CachedStroke> strokes;
-
-    void Touch() {
-        if (!inFrame) pixelsKept = false;
-    }
-
-    const TextureImage& Convert(const engine::Texture& source) {
-        auto& entry = textures[&source];
-        entry.lastFrame = frame;
-        const bool sameObject = entry.serial == source.serial() && entry.revision != 0;
-        if (sameObject && entry.revision == source.revision()) return entry.image;
-        if (!sameObject) {
-            entry.serial = source.serial();
-            entry.owner = source.weak_from_this();
-            entry.owned = !entry.owner.expired();
-        }
-        entry.revision = source.revision();
-        entry.image.Assign(source.width(), source.height(), source.pixels());
-        return entry.image;
-    }
+    engine::FontFailures fontFailures;
 
     const GlyphFont* FontFor(const engine::Font* font) {
         std::shared_ptr<engine::Font> fallback;
-        if (!font) {
-            fallback = engine::Font::Default();
-            font = fallback.get();
-        }
-        if (!font) {
-            if (failedFonts.insert("").second)
-                LogError("Cannot draw text: no font given and no default font installed");
-            return nullptr;
-        }
+        font = fontFailures.Choose(font, fallback);
+        if (!font) return nullptr;
         if (const auto found = fonts.find(font->path()); found != fonts.end()) return found->second.get();
-        if (failedFonts.count(font->path())) return nullptr;
+        if (fontFailures.Failed(font->path())) return nullptr;
         std::string error;
         auto opened = GlyphFont::Open(font->path(), error);
         if (!opened) {
-            failedFonts.insert(font->path());
-            LogError("Cannot open the font " + font->path() + ": " + error);
+            fontFailures.Fail(font->path(), error);
             return nullptr;
         }
         return fonts.emplace(font->path(), std::move(opened)).first->second.get();
-    }
-
-    void EvictOldestTexts() {
-        std::vector<std::pair<std::uint64_t, std::string>> byAge;
-        byAge.reserve(texts.size());
-        for (const auto& [key, entry] : texts) byAge.emplace_back(entry.lastUse, key);
-        std::sort(byAge.begin(), byAge.end());
-        for (std::size_t i = 0; i < byAge.size() / 2; ++i) texts.erase(byAge[i].second);
     }
 
     struct PlacedText {
@@ -139,31 +77,14 @@ struct CanvasDrawTarget::Impl {
                          const engine::Rect& area, engine::TextAnchor alignment) {
         const GlyphFont* glyphs = FontFor(font);
         if (!glyphs) return {};
-        const int index = static_cast<int>(alignment);
-        const int column = index % 3, row = index / 3;
-        const int wrap = std::max(0, static_cast<int>(std::floor(area.width)));
+        const render::TextLayout layout = render::LayoutText(area, alignment);
         const int size = std::max(pixelSize, 1);
-        std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' + std::to_string(size) +
-                          '\x1f' + std::to_string(wrap) + '\x1f' + std::to_string(column) + '\x1f';
-        key.append(text);
-        auto found = texts.find(key);
-        if (found == texts.end()) {
-            if (texts.size() >= kMaxTexts) EvictOldestTexts();
-            found = texts.emplace(std::move(key), CachedText{glyphs->Render(size, text, wrap, column)}).first;
-        }
-        CachedText& entry = found->second;
-        entry.lastFrame = frame;
-        entry.lastUse = ++uses;
-        // Laid out with y running down from the area's top, then turned into the target's y-up pixels.
-        const float w = static_cast<float>(entry.mask.width), h = static_cast<float>(entry.mask.height);
-        const float top = static_cast<float>(buffer.height()) - (area.y + area.height);
-        const float x = column == 0   ? area.x
-                        : column == 1 ? area.x + (area.width - w) / 2
-                                      : area.x + area.width - w;
-        const float y = row == 0 ? top : row == 1 ? top + (area.height - h) / 2 : top + area.height - h;
-        const int left = static_cast<int>(std::round(x));
-        const int bottom = buffer.height() - (static_cast<int>(std::round(y)) + entry.mask.height);
-        return {&entry.mask, left, bottom};
+        const TextMask* mask = texts.Find(
+            render::TextKey(font, size, layout, text), frame,
+            [&] { return std::optional(glyphs->Render(size, text, layout.wrap, layout.column)); }, [] {});
+        const auto [left, bottom] =
+            render::PlaceText(area, layout, mask->width, mask->height, buffer.height());
+        return {mask, left, bottom};
     }
 };
 
@@ -194,14 +115,10 @@ void CanvasDrawTarget::DrawGeometry(const engine::Texture* texture,
                                     const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     impl_->Touch();
-    const TextureImage* image = texture ? &impl_->Convert(*texture) : nullptr;
+    const TextureImage* image = texture ? &impl_->textures.Convert(*texture, impl_->frame) : nullptr;
     const Sampling sampling = texture ? Sampling{texture->filterMode, texture->wrapMode} : Sampling{};
     if (impl_->rasterizer.DrawTriangles(image, sampling, vertices, indices)) return;
-    const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
-        return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
-    });
-    LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
-             std::to_string(vertices.size()) + " vertices");
+    if (const auto error = render::IndexOutsideError(indices, vertices.size())) LogError(*error);
 }
 
 void CanvasDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::string_view text,
@@ -254,25 +171,9 @@ void CanvasDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
 
 void CanvasDrawTarget::SetClip(std::optional<engine::Rect> area) { impl_->rasterizer.SetClip(area); }
 
-void CanvasDrawTarget::BeginFrame() {
-    const std::uint64_t frame = ++impl_->frame;
-    impl_->inFrame = true;
-    std::erase_if(impl_->textures, [frame](const auto& item) {
-        const CachedTexture& entry = item.second;
-        const bool dead = entry.owned && entry.owner.expired();
-        const bool untracked = !entry.owned && entry.lastFrame + 1 < frame;
-        return dead || untracked || entry.lastFrame + kTextureIdleFrames < frame;
-    });
-    std::erase_if(impl_->texts,
-                  [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
-    std::erase_if(impl_->strokes,
-                  [frame](const auto& item) { return item.second.lastFrame + kStrokeIdleFrames < frame; });
-}
+void CanvasDrawTarget::BeginFrame() { impl_->StartFrame(); }
 
-void CanvasDrawTarget::EndFrame() {
-    impl_->inFrame = false;
-    impl_->pixelsKept = true;
-}
+void CanvasDrawTarget::EndFrame() { impl_->FinishFrame(); }
 
 bool CanvasDrawTarget::PixelsKept() const { return impl_->pixelsKept; }
 

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "web/stand_ins.h"
+#include "sdk/install_all.h"
 #include "web/web_app.h"
 
 // clang-format off
@@ -27,7 +27,7 @@ std::vector<engine::LogEntry> PageScriptHost::LogLines() { return app_.logLines(
 bool PageScriptHost::SawEvent(const std::string& name,
                               const std::vector<std::pair<std::string, std::string>>& params,
                               std::string& seen) {
-    return SawServiceEvent(name, params, seen);
+    return sdk::SawServiceEvent(name, params, seen);
 }
 
 }  // namespace web

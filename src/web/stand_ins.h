@@ -3,17 +3,10 @@
 // thread (the page has no other), ads show as panels over the frame, notifications go to the
 // page's storage and to the browser's notifications when the user allowed them.
 
-#include <string>
-#include <utility>
-#include <vector>
-
 namespace web {
 
 // `scripted`: shown ads close themselves, as in the desktop's headless runs.
 void InstallStandIns(bool scripted);
-// Whether the analytics or attribution stand-in saw that event; `seen` lists those of that name.
-bool SawServiceEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params,
-                     std::string& seen);
 // Sound and video for AudioClip::Load and VideoClip::Load.
 void InstallMediaLoaders();
 

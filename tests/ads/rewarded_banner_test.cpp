@@ -177,5 +177,17 @@ TEST_F(BannerTest, DebugModeCreatesNoBanner) {
     EXPECT_EQ(network->LoadRequests(kBanner), 0);
 }
 
+// A set-up that runs again (a retried start-up) replaces its handlers rather than adding a second
+// set: one failed load counts once.
+TEST_F(BannerTest, SettingUpAgainLeavesOneHandlerPerEvent) {
+    StartServices();
+    InitMediation();
+    ads->TryInitAndRequestAd();
+    world.StepSeconds(0.6f);
+    ASSERT_TRUE(network->CompleteLoad(kBanner, /*filled=*/false));
+    world.Step();
+    EXPECT_EQ(ads->bannerRetryAttempt, 1);
+}
+
 }  // namespace
 }  // namespace ads_testing

@@ -1,4 +1,7 @@
 // The album's pages, dots and pager: how the catalogue is cut, how pages turn, glide and fill.
+// Contents: cutting the catalogue into pages and thumbnails; looping and gliding back; flicks and
+// releases; which thumbnails are active; aspect changes; page buttons, arrow keys and dots; page
+// numbers past 99 and refused page sizes; the stored page; the highlight; thumbnail ids.
 
 #include <cmath>
 

@@ -12,6 +12,9 @@
 //
 // The words the pack's own tool bakes into pictures (the menu's covers, the list's titles, the
 // splash, the letter and word pictures) follow the same rule, sampled from the pictures it draws.
+//
+// Contents: the measure; the app in a test world (the pack's pictures, the story pack, how each
+// screen is reached); every screen's texts; the page tag in every colour; the pack's baked words.
 
 #include <gtest/gtest.h>
 

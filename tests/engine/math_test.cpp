@@ -1,4 +1,6 @@
-// Tests of platform/math.h: scalar helpers, vectors, quaternions, colours, gradients and rects.
+// Tests of platform/math.h. Contents: helpers (equality with readable failures, the same rotation,
+// Euler angles modulo 360); Mathf's scalar helpers; vectors; quaternions; colours; gradients;
+// rects.
 
 #include <gtest/gtest.h>
 

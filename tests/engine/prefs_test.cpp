@@ -1,5 +1,8 @@
 // The preference stores: the contract both implementations share, then what the SQLite file adds
 // (surviving reopen and crashes, corrupt files, failed saves, saves that must not write).
+// Contents: helpers (temp folders, a second connection, awkward keys and values); the contract,
+// for both stores; the SQLite file (reopen, crashes, deletions); corrupt files; saves that fail
+// and a file that cannot be opened; a save with nothing dirty; tables sharing the file.
 
 #include <gtest/gtest.h>
 #include <signal.h>

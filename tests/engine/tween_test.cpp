@@ -1,3 +1,7 @@
+// Tests of the tweens (platform/tween.h). Contents: landing on the end; world and local moves;
+// delays; the ease curves; rotations; punches; real-time tweens and delayed calls; killing and
+// destroyed targets; tweens made, killed or throwing inside a frame; empty handles.
+
 #include "platform/tween.h"
 
 #include <gtest/gtest.h>

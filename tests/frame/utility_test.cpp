@@ -1,3 +1,8 @@
+// Tests of the frame's small utilities. Contents: compact text and angles; triangle geometry; the
+// ray fan; the draw plane; timing helpers (intervals, colour lerps, progress); canvas-group
+// switches; render properties; texts; dates; shuffles; enum names; the exception log; the FPS
+// display; rotate by drag; spawn in a circle.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

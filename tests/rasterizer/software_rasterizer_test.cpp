@@ -1,3 +1,8 @@
+// Tests of the software rasteriser. Contents: helpers (channel tolerance, named cases, rectangles,
+// packed textures); coverage along shared edges; clipping; sampling, wrapping, the blit and
+// strips; blending, vertex colours and masks; harmless input, slivers, an index outside the
+// vertices and very large triangles.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -133,6 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
                                            AlignCase{TextAnchor::LowerRight, false, true, false, true}),
                          [](const auto& param) { return std::string(AnchorName(param.param.anchor)); });
 
+// The area left over beside the text goes to the side opposite the anchor, or half to each.
+TEST_F(SdlTargetTest, TextBoundsSitAtTheAnchorsSideOrInTheMiddle) {
+    const engine::Rect area(4, 4, 56, 56);
+    for (int index = 0; index < 9; ++index) {
+        const auto anchor = static_cast<TextAnchor>(index);
+        const engine::Rect box = target_->TextBounds(nullptr, 12, "Ab", area, anchor);
+        ASSERT_GT(box.width, 0) << AnchorName(anchor);
+        const float column = static_cast<float>(index % 3), fromBottom = static_cast<float>(2 - index / 3);
+        EXPECT_NEAR(box.x, area.x + (area.width - box.width) * column / 2, 1) << AnchorName(anchor);
+        EXPECT_NEAR(box.y, area.y + (area.height - box.height) * fromBottom / 2, 1) << AnchorName(anchor);
+    }
+}
+
+// Kept while drawn; gone once nobody drew it for 120 frames.
+TEST_F(SdlTargetTest, TextsNobodyDrawsForAWhileAreDropped) {
+    const auto frame = [this](bool withText) {
+        target_->BeginFrame();
+        if (withText)
+            target_->DrawText(nullptr, 12, "Ab", {4, 4, 56, 56}, TextAnchor::UpperLeft, Color::white());
+        target_->EndFrame();
+    };
+    frame(true);
+    ASSERT_EQ(target_->cachedTextCount(), 1u);
+    for (int i = 0; i < 120; ++i) frame(false);
+    EXPECT_EQ(target_->cachedTextCount(), 1u) << "still within its 120 idle frames";
+    frame(false);
+    EXPECT_EQ(target_->cachedTextCount(), 0u);
+}
+
 TEST_F(SdlTargetTest, LongTextWrapsAtTheAreaWidth) {
     const engine::Vector2 line = target_->MeasureText(nullptr, 12, "word word word word");
     EXPECT_GT(line.x, 60);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <stdexcept>
 
 #include "desktop/media/clip_encoder.h"
+#include "desktop/media/paint.h"
 
 namespace desktop {
 
@@ -20,75 +20,13 @@ namespace {
 
 constexpr int kWavRate = 44100;
 
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb FromHue(int hue, double saturation, double value) {
-    const double h = std::fmod(hue, 360.0) / 60.0;
-    const double c = value * saturation;
-    const double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
-    const double m = value - c;
-    Rgb rgb{0, 0, 0};
-    switch (static_cast<int>(h)) {
-        case 0:
-            rgb = {c, x, 0};
-            break;
-        case 1:
-            rgb = {x, c, 0};
-            break;
-        case 2:
-            rgb = {0, c, x};
-            break;
-        case 3:
-            rgb = {0, x, c};
-            break;
-        case 4:
-            rgb = {x, 0, c};
-            break;
-        default:
-            rgb = {c, 0, x};
-            break;
+// The largest size up to `maxSize` at which the text fits in width x height.
+Picture FitText(const std::string& fontPath, const std::string& text, int width, int height, int maxSize) {
+    for (int size = maxSize;; size = size * 9 / 10) {
+        Picture picture = RenderText(fontPath, text, size);
+        if ((picture.width <= width && picture.height <= height) || size <= 8) return picture;
     }
-    return {(rgb.r + m) * 255, (rgb.g + m) * 255, (rgb.b + m) * 255};
 }
-
-class Fonts {
-public:
-    Fonts() {
-        if (!TTF_WasInit() && TTF_Init() != 0)
-            throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-    }
-    // The text at `size` points, white on transparent.
-    Picture Render(const std::string& fontPath, const std::string& text, int size) const {
-        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), size);
-        if (!font) throw std::runtime_error("Cannot open the font " + fontPath + ": " + TTF_GetError());
-        SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        TTF_CloseFont(font);
-        if (!drawn) throw std::runtime_error(std::string("Cannot draw text: ") + TTF_GetError());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(drawn);
-        if (!rgba) throw std::runtime_error(std::string("Cannot convert text: ") + SDL_GetError());
-        Picture picture{rgba->w, rgba->h, {}};
-        picture.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row =
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-            std::copy(row, row + rgba->w * 4,
-                      picture.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-        }
-        SDL_FreeSurface(rgba);
-        return picture;
-    }
-    // The largest size up to `maxSize` at which the text fits in width x height.
-    Picture Fit(const std::string& fontPath, const std::string& text, int width, int height,
-                int maxSize) const {
-        for (int size = maxSize;; size = size * 9 / 10) {
-            Picture picture = Render(fontPath, text, size);
-            if ((picture.width <= width && picture.height <= height) || size <= 8) return picture;
-        }
-    }
-};
 
 // Draws `glyphs` (white, with alpha) tinted `ink`, scaled by `scale` about its centre, centred
 // at (cx, cy) of `target`.
@@ -231,8 +169,8 @@ void WriteStoryClip(const std::string& path, const StoryClipDesign& design) {
         throw std::invalid_argument("Cannot write the story clip '" + path +
                                     "': it needs an even size of at least 16, a positive rate and length");
     }
-    const Picture glyphs = Fonts().Fit(design.fontPath, design.text, design.width * 3 / 4,
-                                       design.height * 3 / 4, design.height * 3 / 5);
+    const Picture glyphs = FitText(design.fontPath, design.text, design.width * 3 / 4, design.height * 3 / 4,
+                                   design.height * 3 / 5);
     const int frameCount = std::max(1, static_cast<int>(std::lround(design.seconds * design.fps)));
     const int seed = static_cast<int>(std::hash<std::string>{}(design.text) % 6);
     ClipFormat format;
@@ -276,7 +214,7 @@ Picture DrawTitleCard(int width, int height, int hue) {
 Picture DrawTitlePicture(const std::string& text, const std::string& fontPath, int width, int height,
                          int hue) {
     Picture picture = DrawTitleCard(width, height, hue);
-    const Picture glyphs = Fonts().Fit(fontPath, text, width * 4 / 5, height * 3 / 4, height * 3 / 5);
+    const Picture glyphs = FitText(fontPath, text, width * 4 / 5, height * 3 / 4, height * 3 / 5);
     // Dark ink of the card's own hue on its light face, over a white lift: white letters on a
     // pastel card are too faint to read (under 2:1 on the palest hues).
     Stamp(picture, glyphs, width / 2.0 + 3, height / 2.0 + 3, 1, Rgb{255, 255, 255});

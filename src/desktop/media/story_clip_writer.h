@@ -4,20 +4,13 @@
 // sounds around them (covers, title pictures, letters, a click, songs). Text comes from a
 // TrueType font through SDL_ttf. Clips are MPEG-4 with AAC sound, like the test clips.
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "desktop/media/paint.h"
 
 struct AVFrame;
 
 namespace desktop {
-
-// RGBA pixels, rows top-down.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
 
 struct StoryClipDesign {
     std::string text;

@@ -1,6 +1,7 @@
-// SdlDrawTarget. Contents: the texture, text and stroke caches and the Impl over the rasteriser;
-// creation (offscreen or for a window); drawing (clear, geometry, text, strokes, frames and
-// presenting); reading back (screenshots, capture); the image and font loaders.
+// SdlDrawTarget. Contents: the text and stroke entries, a moved stroke's placement and the Impl over
+// the rasteriser and the shared caches; creation (offscreen or for a window); drawing (clear,
+// geometry, text, strokes, frames and presenting); reading back (screenshots, capture); the image
+// and font loaders.
 
 #include "desktop/render/sdl_draw_target.h"
 
@@ -16,16 +17,17 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <system_error>
 #include <unordered_map>
 
 #include "desktop/render/band_pool.h"
 #include "desktop/render/opening_layer.h"
+#include "engine/render/font_failures.h"
 #include "platform/console.h"
 #include "platform/engine/time.h"
 #include "render/pixel_buffer.h"
 #include "render/scaled_copy.h"
+#include "render/raster_target.h"
 #include "render/software_rasterizer.h"
 #include "render/stroke_coverage.h"
 #include "render/texture_image.h"
@@ -42,29 +44,10 @@ using render::TextureImage;
 
 namespace {
 
-// Converted textures nobody drew for this many frames go; so do texts.
-constexpr std::uint64_t kTextureIdleFrames = 600;
-constexpr std::uint64_t kTextIdleFrames = 120;
-constexpr std::size_t kMaxTexts = 1024;
-// A stroke nobody drew for this many frames drops its coverage (the picture being drawn leaves one
-// behind every frame).
-constexpr std::uint64_t kStrokeIdleFrames = 30;
-
-struct CachedTexture {
-    std::weak_ptr<const engine::Texture> owner;
-    bool owned = false;  // whether the engine texture lived in a shared_ptr when converted
-    std::uint64_t serial = 0;
-    std::uint64_t revision = 0;
-    TextureImage image;
-    std::uint64_t lastFrame = 0;
-};
-
 // A rendered text as glyph coverage, rows top-down.
-struct CachedText {
+struct TextCoverage {
     std::vector<std::uint8_t> coverage;
     int width = 0, height = 0;
-    std::uint64_t lastFrame = 0;
-    std::uint64_t lastUse = 0;
 };
 
 // The coverage one renderer's stroke was last rasterised with, and the view it was made for.
@@ -131,7 +114,7 @@ struct Op {
     const TextureImage* image = nullptr;
     Sampling sampling = {};
     std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    const CachedText* text = nullptr;
+    const TextCoverage* text = nullptr;
     int left = 0, bottom = 0;
     std::shared_ptr<StrokeCoverage> stroke = nullptr;
     float scale = 1, dx = 0, dy = 0;
@@ -149,7 +132,7 @@ std::optional<engine::Rect> BandClip(const std::optional<engine::Rect>& clip, co
 
 }  // namespace
 
-struct SdlDrawTarget::Impl {
+struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // window only
     SDL_Texture* shown = nullptr;      // the frame on the window's renderer
@@ -157,18 +140,8 @@ struct SdlDrawTarget::Impl {
     PixelBuffer buffer;
     SoftwareRasterizer rasterizer{buffer};
     bool ttfStarted = false;
-    std::uint64_t frame = 0;
-    std::uint64_t uses = 0;
-    bool inFrame = false;
-    bool pixelsKept = false;  // since the last frame ended, nothing resized or drew
-    void Touch() {
-        if (!inFrame) pixelsKept = false;
-    }
-    std::unordered_map<const engine::Texture*, CachedTexture> textures;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    std::set<std::string> failedFonts;
-    std::unordered_map<std::string, CachedText> texts;
-    std::unordered_map<std::uint64_t, CachedStroke> strokes;
+    engine::FontFailures fontFailures;
     std::uint64_t strokesRasterised = 0;
 
     // Drawing on several threads: within a frame the calls are kept, and drawn when it ends (or
@@ -221,12 +194,8 @@ struct SdlDrawTarget::Impl {
     void DrawGeometryNow(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
                          const std::vector<int>& indices) {
         Touch();
-        const auto outside = std::find_if(indices.begin(), indices.end(), [&](int i) {
-            return i < 0 || static_cast<std::size_t>(i) >= vertices.size();
-        });
-        if (outside != indices.end()) {
-            LogError("DrawGeometry: index " + std::to_string(*outside) + " is outside the " +
-                     std::to_string(vertices.size()) + " vertices");
+        if (const auto error = render::IndexOutsideError(indices, vertices.size())) {
+            LogError(*error);
             return;
         }
         // Geometry wholly off the buffer covers no pixel: its picture need not be converted (nor
@@ -407,58 +376,29 @@ struct SdlDrawTarget::Impl {
     }
 
     const TextureImage& Convert(const engine::Texture& source) {
-        auto& entry = textures[&source];
-        entry.lastFrame = frame;
-        const bool sameObject = entry.serial == source.serial() && entry.revision != 0;
-        if (sameObject && entry.revision == source.revision()) return entry.image;
-        if (!sameObject) {
-            entry.serial = source.serial();
-            entry.owner = source.weak_from_this();
-            entry.owned = !entry.owner.expired();
-        }
         // The frame's kept calls must draw the texture as it was when they were made.
-        if (entry.revision != 0) Flush();
-        entry.revision = source.revision();
-        entry.image.Assign(source.width(), source.height(), source.pixels());
-        return entry.image;
+        return textures.Convert(source, frame, [this] { Flush(); });
     }
 
     TTF_Font* FontFor(const engine::Font* font, int pixelSize) {
         std::shared_ptr<engine::Font> fallback;
-        if (!font) {
-            fallback = engine::Font::Default();
-            font = fallback.get();
-        }
-        if (!font) {
-            if (failedFonts.insert("").second)
-                LogError("Cannot draw text: no font given and no default font installed");
-            return nullptr;
-        }
+        font = fontFailures.Choose(font, fallback);
+        if (!font) return nullptr;
         const int size = std::max(pixelSize, 1);
         const auto key = std::make_pair(font->path(), size);
         if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
-        if (failedFonts.count(font->path())) return nullptr;
+        if (fontFailures.Failed(font->path())) return nullptr;
         TTF_Font* opened = TTF_OpenFont(font->path().c_str(), size);
         if (!opened) {
-            failedFonts.insert(font->path());
-            LogError("Cannot open the font " + font->path() + ": " + TTF_GetError());
+            fontFailures.Fail(font->path(), TTF_GetError());
             return nullptr;
         }
         fonts.emplace(key, opened);
         return opened;
     }
 
-    void EvictOldestTexts() {
-        Flush();  // the frame's kept calls may point at any of them
-        std::vector<std::pair<std::uint64_t, std::string>> byAge;
-        byAge.reserve(texts.size());
-        for (const auto& [key, entry] : texts) byAge.emplace_back(entry.lastUse, key);
-        std::sort(byAge.begin(), byAge.end());
-        for (std::size_t i = 0; i < byAge.size() / 2; ++i) texts.erase(byAge[i].second);
-    }
-
     struct PlacedText {
-        const CachedText* text = nullptr;
+        const TextCoverage* text = nullptr;
         int left = 0, bottom = 0;  // target pixels of the mask's lower-left corner
     };
     // The text's glyph coverage, rendered once and kept, and where it lands in the area.
@@ -466,37 +406,18 @@ struct SdlDrawTarget::Impl {
                          const engine::Rect& area, engine::TextAnchor alignment) {
         TTF_Font* ttf = FontFor(font, pixelSize);
         if (!ttf) return {};
-        const int index = static_cast<int>(alignment);
-        const int column = index % 3, row = index / 3;
-        const int wrap = std::max(0, static_cast<int>(std::floor(area.width)));
-        std::string key = (font ? font->path() : std::string("<default>")) + '\x1f' +
-                          std::to_string(pixelSize) + '\x1f' + std::to_string(wrap) + '\x1f' +
-                          std::to_string(column) + '\x1f';
-        key.append(text);
-        auto found = texts.find(key);
-        if (found == texts.end()) {
-            if (texts.size() >= kMaxTexts) EvictOldestTexts();
-            auto rendered = Render(ttf, text, wrap, column);
-            if (!rendered) return {};
-            found = texts.emplace(std::move(key), std::move(*rendered)).first;
-        }
-        CachedText& entry = found->second;
-        entry.lastFrame = frame;
-        entry.lastUse = ++uses;
-
-        // Laid out with y running down from the area's top, then turned into the target's y-up pixels.
-        const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-        const float top = static_cast<float>(buffer.height()) - (area.y + area.height);
-        const float x = column == 0   ? area.x
-                        : column == 1 ? area.x + (area.width - w) / 2
-                                      : area.x + area.width - w;
-        const float y = row == 0 ? top : row == 1 ? top + (area.height - h) / 2 : top + area.height - h;
-        const int left = static_cast<int>(std::round(x));
-        const int bottom = buffer.height() - (static_cast<int>(std::round(y)) + entry.height);
-        return {&entry, left, bottom};
+        const render::TextLayout layout = render::LayoutText(area, alignment);
+        const TextCoverage* entry = texts.Find(
+            render::TextKey(font, pixelSize, layout, text), frame,
+            [&] { return Render(ttf, text, layout.wrap, layout.column); },
+            [this] { Flush(); });  // the frame's kept calls may point at any of them
+        if (!entry) return {};
+        const auto [left, bottom] =
+            render::PlaceText(area, layout, entry->width, entry->height, buffer.height());
+        return {entry, left, bottom};
     }
 
-    std::optional<CachedText> Render(TTF_Font* ttf, std::string_view text, int wrap, int column) {
+    std::optional<TextCoverage> Render(TTF_Font* ttf, std::string_view text, int wrap, int column) {
         static const int kWrapAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                           TTF_WRAPPED_ALIGN_RIGHT};
         TTF_SetFontWrappedAlign(ttf, kWrapAlign[column]);
@@ -514,7 +435,7 @@ struct SdlDrawTarget::Impl {
             return std::nullopt;
         }
         // White glyphs: the alpha channel is all there is to keep.
-        CachedText entry;
+        TextCoverage entry;
         entry.width = argb->w;
         entry.height = argb->h;
         entry.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
@@ -613,7 +534,7 @@ void SdlDrawTarget::DrawText(const engine::Font* font, int pixelSize, std::strin
     impl_->Touch();
     const Impl::PlacedText placed = impl_->PlaceText(font, pixelSize, text, area, alignment);
     if (!placed.text) return;
-    const CachedText& entry = *placed.text;
+    const TextCoverage& entry = *placed.text;
     if (impl_->Deferring()) {
         impl_->ops.push_back({.kind = Op::Kind::Mask,
                               .clip = impl_->clip,
@@ -701,11 +622,6 @@ void SdlDrawTarget::SetDrawingThreads(int threads) {
 void SdlDrawTarget::BeginFrame() {
     impl_->EndOpening();
     impl_->Flush();  // a frame that never ended
-    impl_->shownScaled = false;
-    ++impl_->frame;
-    const std::uint64_t frame = impl_->frame;
-    // Only the frame after it can draw from a layer: one a frame left unused goes.
-    if (impl_->layer && impl_->layer->frame + 1 < frame) impl_->layer.reset();
     if (impl_->window) {
         const auto [w, h] = impl_->OutputSize();
         if (w > 0 && h > 0 && (w != impl_->buffer.width() || h != impl_->buffer.height())) {
@@ -713,24 +629,16 @@ void SdlDrawTarget::BeginFrame() {
             impl_->pixelsKept = false;
         }
     }
-    impl_->inFrame = true;
-    std::erase_if(impl_->textures, [frame](const auto& item) {
-        const CachedTexture& entry = item.second;
-        const bool dead = entry.owned && entry.owner.expired();
-        // A texture outside any shared_ptr cannot say when it dies; its address may be reused.
-        const bool untracked = !entry.owned && entry.lastFrame + 1 < frame;
-        return dead || untracked || entry.lastFrame + kTextureIdleFrames < frame;
-    });
-    std::erase_if(impl_->texts,
-                  [frame](const auto& item) { return item.second.lastFrame + kTextIdleFrames < frame; });
-    std::erase_if(impl_->strokes,
-                  [frame](const auto& item) { return item.second.lastFrame + kStrokeIdleFrames < frame; });
+    impl_->StartFrame();
+    impl_->shownScaled = false;
+    // Only the frame after it can draw from a layer: one a frame left unused goes.
+    if (impl_->layer && impl_->layer->frame + 1 < impl_->frame) impl_->layer.reset();
 }
 
 void SdlDrawTarget::EndFrame() {
     impl_->EndOpening();
     impl_->Flush();
-    impl_->inFrame = false;
+    impl_->FinishFrame();
     // A layer drawn scaled stood in for what the frame draws: the next frame draws every pixel.
     impl_->pixelsKept = !impl_->shownScaled;
 }

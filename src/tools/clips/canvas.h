@@ -11,11 +11,8 @@
 
 namespace clips {
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;  // 0..255
-};
-
-Rgb FromHue(double hue, double saturation, double value);
+using desktop::FromHue;
+using desktop::Rgb;
 Rgb Mix(Rgb a, Rgb b, double t);
 
 class Canvas {
@@ -46,7 +43,7 @@ private:
     desktop::Picture picture_;
 };
 
-// Text as a glyph picture (see Canvas::Tint); safe to call from several threads.
-desktop::Picture RenderText(const std::string& fontPath, const std::string& text, int size);
+// Text as a glyph picture (see Canvas::Tint).
+using desktop::RenderText;
 
 }  // namespace clips
