@@ -131,7 +131,7 @@ BENCHMARK(BM_DrawingFrame)
     ->Arg(100)
     ->Arg(2000)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // A child's session: 2,000 strokes, each followed by a frame, then (second case) zooming in and out
