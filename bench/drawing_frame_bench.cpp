@@ -140,7 +140,7 @@ BENCHMARK(BM_DrawingFrame)
     ->Arg(100)
     ->Arg(2000)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // A frame of a zoom gesture on the drawing screen, its picture's regions, paper and outline under

@@ -278,8 +278,12 @@ public:
     const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
     const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
     Color Evaluate(float time) const;
+    // Names the keys: a copy of this gradient has the same, every SetKeys a new one (0: none
+    // set), so keys can be told unchanged without comparing them.
+    std::uint64_t keysId() const { return keysId_; }
 
 private:
+    std::uint64_t keysId_ = 0;  // beside `mode`: both read oftener than the keys
     std::vector<GradientColorKey> colorKeys_;
     std::vector<GradientAlphaKey> alphaKeys_;
 };

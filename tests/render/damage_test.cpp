@@ -14,6 +14,7 @@
 #include "engine/ui/ui_draw_pass.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "render_fixture.h"
 #include "support/test_world.h"
 
 namespace {
@@ -53,15 +54,7 @@ protected:
     ::testing::AssertionResult FramesMatch() {
         pipeline().Render(*tracked_);
         reference_->Render(*whole_);
-        const auto a = tracked_->Capture(), b = whole_->Capture();
-        for (std::size_t i = 0; i < a->pixels().size(); ++i) {
-            if (a->pixels()[i] != b->pixels()[i]) {
-                return ::testing::AssertionFailure()
-                       << "pixel " << i % kWidth << ", " << i / kWidth << " is " << std::hex << a->pixels()[i]
-                       << " drawn in part, " << b->pixels()[i] << " whole";
-            }
-        }
-        return ::testing::AssertionSuccess();
+        return render_testing::SameFrames(*tracked_->Capture(), "drawn in part", *whole_->Capture(), "whole");
     }
 
     std::vector<Vector3> Walk(std::mt19937& random, int points) {

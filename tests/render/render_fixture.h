@@ -77,4 +77,18 @@ inline ::testing::AssertionResult Near(const engine::Color& actual, const engine
            << "got " << actual.ToString() << ", expected " << expected.ToString();
 }
 
+// Two frames of one size byte for byte; else the first pixel that differs, with both values.
+inline ::testing::AssertionResult SameFrames(const engine::Texture& a, const char* aName,
+                                             const engine::Texture& b, const char* bName) {
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        if (a.pixels()[i] != b.pixels()[i]) {
+            return ::testing::AssertionFailure()
+                   << "pixel " << i % static_cast<std::size_t>(a.width()) << ", "
+                   << i / static_cast<std::size_t>(a.width()) << " is " << std::hex << a.pixels()[i] << " "
+                   << aName << ", " << b.pixels()[i] << " " << bName;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace render_testing

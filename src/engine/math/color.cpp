@@ -1,6 +1,7 @@
 // Color and Gradient of platform/math.h.
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -92,6 +93,8 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
     std::stable_sort(alphaKeys.begin(), alphaKeys.end(), byTime);
     colorKeys_ = std::move(colorKeys);
     alphaKeys_ = std::move(alphaKeys);
+    static std::atomic<std::uint64_t> nextKeysId{0};
+    keysId_ = ++nextKeysId;
 }
 
 Color Gradient::Evaluate(float time) const {

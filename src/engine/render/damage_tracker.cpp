@@ -13,6 +13,22 @@ constexpr double kWholeShare = 0.6;
 
 // Positions in `sequence` forming a longest strictly increasing run of values (-1 values skipped).
 std::vector<char> LongestIncreasing(const std::vector<int>& sequence) {
+    // Most frames keep every command's order: then the run is all of them, found in one pass.
+    int last = -1;
+    bool increasing = true;
+    for (int v : sequence) {
+        if (v < 0) continue;
+        if (v <= last) {
+            increasing = false;
+            break;
+        }
+        last = v;
+    }
+    if (increasing) {
+        std::vector<char> all(sequence.size(), 0);
+        for (std::size_t i = 0; i < sequence.size(); ++i) all[i] = sequence[i] >= 0;
+        return all;
+    }
     std::vector<int> tailValue, tailAt, before(sequence.size(), -1);
     for (std::size_t i = 0; i < sequence.size(); ++i) {
         const int v = sequence[i];

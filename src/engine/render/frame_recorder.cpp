@@ -67,7 +67,12 @@ PixelBox PixelBox::Around(const Rect& area) {
         !std::isfinite(area.height)) {
         return {-1000000000, -1000000000, 1000000000, 1000000000};
     }
-    return {Floor(area.xMin()), Floor(area.yMin()), Ceil(area.xMax()), Ceil(area.yMax())};
+    // The corners as Rect's xMin()..yMax() give them for finite values, without their library calls.
+    const float x0 = area.width >= 0 ? area.x : area.x + area.width;
+    const float x1 = area.width >= 0 ? area.x + area.width : area.x;
+    const float y0 = area.height >= 0 ? area.y : area.y + area.height;
+    const float y1 = area.height >= 0 ? area.y + area.height : area.y;
+    return {Floor(x0), Floor(y0), Ceil(x1), Ceil(y1)};
 }
 
 void FrameRecorder::Reset() {
@@ -78,13 +83,12 @@ void FrameRecorder::Reset() {
     vertices_.clear();
     indices_.clear();
     chars_.clear();
+    texts_.clear();
     coversTarget_ = false;
+    clipped_ = {0, 0, width(), height()};
 }
 
-PixelBox FrameRecorder::ClipBox() const {
-    const PixelBox whole{0, 0, width(), height()};
-    return clip_ ? whole.Intersect(clipBox_) : whole;
-}
+PixelBox FrameRecorder::ClipBox() const { return clipped_; }
 
 void FrameRecorder::Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey,
                         PixelBox changed) {
@@ -135,10 +139,10 @@ void FrameRecorder::DrawGeometry(const Texture* texture, const std::vector<Verte
     Command command{};
     command.kind = Kind::Geometry;
     command.texture = texture;
-    command.firstVertex = vertices_.size();
-    command.vertexCount = vertices.size();
-    command.firstIndex = indices_.size();
-    command.indexCount = indices.size();
+    command.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    command.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    command.indexCount = static_cast<std::uint32_t>(indices.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     Add(std::move(command), h.value(), box);
@@ -163,14 +167,16 @@ void FrameRecorder::DrawText(const Font* font, int pixelSize, std::string_view t
     Command command{};
     command.kind = Kind::Text;
     command.color = color;
-    command.hasFont = font != nullptr;
-    if (font) command.font = font->path();
-    command.pixelSize = pixelSize;
-    command.firstChar = chars_.size();
-    command.charCount = text.size();
+    command.text = static_cast<std::uint32_t>(texts_.size());
+    TextCall& call = texts_.emplace_back();
+    call.hasFont = font != nullptr;
+    if (font) call.font = font->path();
+    call.pixelSize = pixelSize;
+    call.firstChar = chars_.size();
+    call.charCount = text.size();
     chars_.append(text);
-    command.area = area;
-    command.alignment = alignment;
+    call.area = area;
+    call.alignment = alignment;
     Add(std::move(command), h.value(), box);
 }
 
@@ -212,9 +218,37 @@ void FrameRecorder::DrawStroke(const StrokeGeometry& stroke) {
         previous ? PixelBox::Around(stroke.changedBounds) : PixelBox{});
 }
 
+namespace {
+// Exactly the same clip, as the command keys tell clips apart by their bits.
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || std::memcmp(&*a, &*b, sizeof(Rect)) == 0;
+}
+}  // namespace
+
+std::optional<FrameRecorder::Recorded> FrameRecorder::LastStroke(std::size_t countBefore) const {
+    if (commands_.size() != countBefore + 1) return std::nullopt;
+    const Command& c = commands_.back();
+    // A stroke without an id is a copy made for this frame only.
+    if (c.kind != Kind::Stroke || c.stroke->id == 0 || c.stroke->moving) return std::nullopt;
+    return Recorded{c.clip, c.stroke, summaries_.back()};
+}
+
+bool FrameRecorder::Repeat(const Recorded& stroke) {
+    if (!SameClip(stroke.clip, clip_)) return false;
+    Command command{};
+    command.kind = Kind::Stroke;
+    command.clip = clip_;
+    command.stroke = stroke.stroke;
+    commands_.push_back(command);
+    summaries_.push_back(stroke.summary);
+    return true;
+}
+
 void FrameRecorder::SetClip(std::optional<Rect> area) {
     clip_ = area;
-    if (area) clipBox_ = PixelBox::Around(*area);
+    const PixelBox whole{0, 0, width(), height()};
+    clipped_ = area ? whole.Intersect(PixelBox::Around(*area)) : whole;
 }
 
 void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& area) {
@@ -253,12 +287,13 @@ void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& ar
                 target.DrawGeometry(c.texture, scratchVertices_, scratchIndices_);
                 break;
             case Kind::Text: {
-                const std::string_view text(chars_.data() + c.firstChar, c.charCount);
-                if (c.hasFont) {
-                    const Font font(c.font);
-                    target.DrawText(&font, c.pixelSize, text, c.area, c.alignment, c.color);
+                const TextCall& t = texts_[c.text];
+                const std::string_view text(chars_.data() + t.firstChar, t.charCount);
+                if (t.hasFont) {
+                    const Font font(t.font);
+                    target.DrawText(&font, t.pixelSize, text, t.area, t.alignment, c.color);
                 } else {
-                    target.DrawText(nullptr, c.pixelSize, text, c.area, c.alignment, c.color);
+                    target.DrawText(nullptr, t.pixelSize, text, t.area, t.alignment, c.color);
                 }
                 break;
             }

@@ -63,6 +63,21 @@ public:
     // Draws the commands into `target`, only inside `area` when given.
     void Replay(DrawTarget& target, const std::optional<PixelBox>& area);
 
+    // A stroke command as it was recorded, so a renderer that kept still can have it recorded
+    // again without drawing.
+    struct Recorded {
+        std::optional<Rect> clip;
+        const StrokeGeometry* stroke;
+        Summary summary;
+    };
+    std::size_t commandCount() const { return commands_.size(); }
+    // The last command, when it is the only one since `countBefore` commands and a stroke kept by
+    // reference that is not moving (one that can be recorded again as it is).
+    std::optional<Recorded> LastStroke(std::size_t countBefore) const;
+    // Records `stroke` again, which must be unchanged since (its renderer tells); false, recording
+    // nothing, under another clip.
+    bool Repeat(const Recorded& stroke);
+
 private:
     enum class Kind { Clear, Geometry, Text, Stroke };
     struct Command {
@@ -70,14 +85,19 @@ private:
         std::optional<Rect> clip;
         Color color;
         const Texture* texture = nullptr;
-        std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        // 32 bits: a frame holds far fewer, and every repeated stroke copies a command.
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        std::uint32_t text = 0;  // into texts_
+        const StrokeGeometry* stroke = nullptr;
+    };
+    // Kept apart from the commands, which are mostly strokes and shapes.
+    struct TextCall {
         std::string font;  // path; empty for the default font
         bool hasFont = false;
         int pixelSize = 0;
         std::size_t firstChar = 0, charCount = 0;
         Rect area;
         TextAnchor alignment = TextAnchor::UpperLeft;
-        const StrokeGeometry* stroke = nullptr;
     };
     void Add(Command command, std::uint64_t key, PixelBox box, std::uint64_t previousKey = 0,
              PixelBox changed = {});
@@ -85,13 +105,14 @@ private:
 
     DrawTarget& measure_;
     std::optional<Rect> clip_;
-    PixelBox clipBox_;
+    PixelBox clipped_;  // what the clip leaves of the target
     std::vector<Command> commands_;
     std::deque<StrokeGeometry> copiedStrokes_;
     std::vector<Summary> summaries_;
     std::vector<Vertex2D> vertices_;
     std::vector<int> indices_;
     std::string chars_;
+    std::vector<TextCall> texts_;
     bool coversTarget_ = false;
     std::vector<Vertex2D> scratchVertices_;
     std::vector<int> scratchIndices_;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/render/affine2d.h"
+#include "engine/render/draw_stamp.h"
 #include "platform/console.h"
 #include "platform/engine/time.h"
 #include "platform/render/camera.h"
@@ -216,7 +217,8 @@ LineRenderer::Shape LineRenderer::CurrentShape() const {
                 {0, 1},
                 colorGradient.colorKeys(),
                 colorGradient.alphaKeys(),
-                colorGradient.mode};
+                colorGradient.mode,
+                colorGradient.keysId()};
     if (!useWorldSpace && transform()) {
         const Affine2D placement = Affine2D::Of(*transform());
         shape.origin = placement.origin;
@@ -325,8 +327,7 @@ bool LineRenderer::HasShape(const Shape& shape) const {
     if (shape.startWidth != startWidth * widthMultiplier || shape.endWidth != endWidth * widthMultiplier ||
         shape.caps != numCapVertices || shape.corners != numCornerVertices || shape.mode != textureMode ||
         shape.worldSpace != useWorldSpace || shape.gradientMode != colorGradient.mode ||
-        !SameKeys(shape.colorKeys, colorGradient.colorKeys()) ||
-        !SameKeys(shape.alphaKeys, colorGradient.alphaKeys())) {
+        shape.keysId != colorGradient.keysId()) {
         return false;
     }
     if (useWorldSpace || !transform()) return true;
@@ -347,9 +348,13 @@ const StrokeGeometry& LineRenderer::ScreenStroke(const ScreenProjection& project
     // Checked without copying the shape: this runs for every line in every frame.
     if (own && sameView && strokeRevision_ == positionsRevision_ && strokeShape_ && HasShape(*strokeShape_)) {
         // The view held still for a frame: whatever moved has settled.
-        if (strokeFrame_ != Time::frameCount()) stroke_.moving = false;
+        if (strokeFrame_ != Time::frameCount() && stroke_.moving) {
+            stroke_.moving = false;
+            ++strokeChanges_;
+        }
         return stroke_;
     }
+    ++strokeChanges_;
     Shape shape = CurrentShape();
     const bool sameLook = own && strokeShape_ && *strokeShape_ == shape && sameView;
     const bool sameContent = own && strokeShape_ && *strokeShape_ == shape && strokeTint_ == tint &&
@@ -442,6 +447,25 @@ const StrokeGeometry& LineRenderer::ScreenStroke(const ScreenProjection& project
     strokeProjection_ = projection;
     strokeTint_ = tint;
     return stroke_;
+}
+
+std::uint64_t LineRenderer::DrawStamp() const {
+    // A transform moves with its parents, which no field here shows.
+    if (!useWorldSpace) return 0;
+    const std::uint64_t material = MaterialStamp();
+    if (material == 0) return 0;
+    StampHasher stamp;
+    stamp.Pointer(this)
+        .Word(material)
+        .Word(positionsRevision_)
+        .Float(startWidth)
+        .Float(endWidth)
+        .Float(widthMultiplier);
+    stamp.Word(static_cast<std::uint64_t>(numCapVertices))
+        .Word(static_cast<std::uint64_t>(numCornerVertices));
+    stamp.Word(static_cast<std::uint64_t>(textureMode)).Word(static_cast<std::uint64_t>(colorGradient.mode));
+    // The stroke last drawn, which the pipeline may record again, changes only with strokeChanges_.
+    return stamp.Word(colorGradient.keysId()).Word(strokeChanges_).value();
 }
 
 void LineRenderer::Draw(DrawTarget& target, const Camera& camera) {

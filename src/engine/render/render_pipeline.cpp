@@ -106,6 +106,87 @@ void RenderPipeline::ListRenderers() {
             cameras_.push_back(camera);
     }
     listedRevision_ = world_.hierarchyRevision();
+    sortedStale_ = true;
+}
+
+void RenderPipeline::SortRenderers() {
+    if (!sortedStale_) {
+        for (std::size_t i = 0; i < sorted_.size(); ++i) {
+            if (sorted_[i]->sortingOrder == sortedBy_[i]) continue;
+            sortedStale_ = true;
+            break;
+        }
+    }
+    if (!sortedStale_) return;
+    sorted_ = renderers_;
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    passes_.clear();
+    sortedBy_.resize(sorted_.size());
+    sortedObjects_.resize(sorted_.size());
+    for (std::size_t i = 0; i < sorted_.size(); ++i) {
+        sortedBy_[i] = sorted_[i]->sortingOrder;
+        sortedObjects_[i] = sorted_[i]->gameObject();
+    }
+    sortedStale_ = false;
+}
+
+void RenderPipeline::DrawPass(FrameRecorder& frame, Camera& camera) {
+    const std::vector<Renderer*>& renderers = sorted_;
+    const WorldView world = WorldView::Of(camera);
+    const ScreenProjection projection = camera.projection();
+    const View view{{world.lo.x, world.lo.y},
+                    {world.hi.x, world.hi.y},
+                    {projection.origin.x, projection.origin.y, projection.xAxis.x, projection.xAxis.y,
+                     projection.yAxis.x, projection.yAxis.y},
+                    camera.cullingMask};
+    Pass& pass = passes_[&camera];
+    if (!(pass.view == view) || pass.kept.size() != renderers.size()) {
+        pass.view = view;
+        pass.kept.assign(renderers.size(), Kept{});
+    }
+    // Culled and drawn in one go, so each renderer is fetched from memory once. They lie all over
+    // memory: the objects some places on are asked for early, and then the renderers of those the
+    // camera sees.
+    constexpr std::size_t kAhead = 8;
+    const auto seen = [&camera](int layer) {
+        return layer >= 0 && layer <= 31 && (camera.cullingMask & (1 << layer));
+    };
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (i + 2 * kAhead < renderers.size()) __builtin_prefetch(&sortedObjects_[i + 2 * kAhead]->layer);
+        if (i + kAhead < renderers.size() && seen(sortedObjects_[i + kAhead]->layer)) {
+            // The vtable and the public fields (a line's as well).
+            const auto* ahead = reinterpret_cast<const char*>(renderers[i + kAhead]);
+            for (int at : {0, 256, 320, 376}) __builtin_prefetch(ahead + at);
+            const auto* keptAhead = reinterpret_cast<const char*>(&pass.kept[i + kAhead]);
+            __builtin_prefetch(keptAhead);
+            __builtin_prefetch(keptAhead + sizeof(Kept) - 1);
+        }
+        Renderer* renderer = renderers[i];
+        Kept& kept = pass.kept[i];
+        // What is kept stays good while the layer hides the renderer: its stamp tells.
+        if (!seen(sortedObjects_[i]->layer)) continue;
+        const std::uint64_t stamp = renderer->DrawStamp();
+        if (stamp != 0 && stamp == kept.stamp) {
+            if (kept.culled) continue;
+            if (kept.stroke && frame.Repeat(*kept.stroke)) {
+                ++lastDrawCount_;
+                continue;
+            }
+        }
+        kept = Kept{stamp, false, std::nullopt};
+        if (!world.Sees(renderer->bounds())) {
+            kept.culled = true;
+            continue;
+        }
+        const std::size_t before = frame.commandCount();
+        Guarded([&] { renderer->Draw(frame, camera); });
+        ++lastDrawCount_;
+        if (stamp == 0) continue;
+        // Drawing may have made the renderer's stroke anew: kept with the stamp it has now.
+        kept.stamp = renderer->DrawStamp();
+        kept.stroke = frame.LastStroke(before);
+    }
 }
 
 void RenderPipeline::Render(DrawTarget& target) {
@@ -121,33 +202,22 @@ void RenderPipeline::Render(DrawTarget& target) {
 
     if (listedRevision_ != world_.hierarchyRevision()) ListRenderers();
     std::vector<Camera*> cameras = cameras_;
-    const std::vector<Renderer*>& renderers = renderers_;
+    // Culling keeps the order, so each camera's renderers come out sorted as well.
+    SortRenderers();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) frame.Clear(Color::black());
     ClearBackdrop(frame, cameras);
 
     lastDrawCount_ = 0;
-    std::vector<Renderer*> visible;
     for (Camera* camera : cameras) {
         const auto area = ClipToTarget(camera->pixelRect(), target);
         if (!area) continue;
         frame.SetClip(area);
         if (camera->clearColor) frame.Clear(camera->backgroundColor);
-        visible.clear();
-        const WorldView view = WorldView::Of(*camera);
-        for (Renderer* renderer : renderers) {
-            const int layer = renderer->gameObject()->layer;
-            if (layer < 0 || layer > 31 || !(camera->cullingMask & (1 << layer))) continue;
-            if (view.Sees(renderer->bounds())) visible.push_back(renderer);
-        }
-        std::stable_sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
-            return a->sortingOrder < b->sortingOrder;
-        });
         camera->FreezeProjection(true);
-        for (Renderer* renderer : visible) Guarded([&] { renderer->Draw(frame, *camera); });
+        DrawPass(frame, *camera);
         camera->FreezeProjection(false);
-        lastDrawCount_ += static_cast<int>(visible.size());
     }
     frame.SetClip(std::nullopt);
 

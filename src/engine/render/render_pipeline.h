@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/damage_tracker.h"
@@ -22,6 +23,7 @@ namespace engine {
 class World;
 class Camera;
 class Renderer;
+class GameObject;
 
 class RenderPipeline {
 public:
@@ -58,11 +60,37 @@ private:
     // The enabled cameras and renderers of the live objects, in hierarchy order, then component
     // order; listed again only when the hierarchy changed.
     void ListRenderers();
+    // Sorts `renderers_` stably by sorting order into sorted_, only when the list changed or some
+    // renderer's order is no longer the one it was sorted by.
+    void SortRenderers();
 
     World& world_;
     std::uint64_t listedRevision_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
+    std::vector<Renderer*> sorted_;
+    std::vector<int> sortedBy_;
+    std::vector<const GameObject*> sortedObjects_;  // theirs, to fetch ahead
+    bool sortedStale_ = true;
+    // What each camera's pass did with each renderer of sorted_ last time, so a renderer that
+    // kept still (same stamp) under a camera that kept still is neither culled nor drawn again.
+    struct Kept {
+        std::uint64_t stamp = 0;  // 0: nothing kept
+        bool culled = false;
+        std::optional<FrameRecorder::Recorded> stroke;
+    };
+    struct View {
+        float lo[2], hi[2];
+        float projection[6];
+        int cullingMask;
+        bool operator==(const View&) const = default;
+    };
+    struct Pass {
+        View view;
+        std::vector<Kept> kept;
+    };
+    void DrawPass(FrameRecorder& frame, Camera& camera);
+    std::unordered_map<const Camera*, Pass> passes_;
     DrawTarget* target_ = nullptr;
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;

@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include "engine/render/draw_stamp.h"
+
 namespace engine {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -28,6 +30,20 @@ Color Renderer::ResolveColor(const Color& own) const {
     if (!sharedMaterials.empty() && sharedMaterials.front()) result = sharedMaterials.front()->color * result;
     if (const auto block = properties_.GetColor(colorId)) result = result * *block;
     return result;
+}
+
+std::uint64_t Renderer::MaterialStamp() const {
+    // Textures and property blocks change in ways no field here shows.
+    if (hasProperties_) return 0;
+    StampHasher stamp;
+    if (!sharedMaterials.empty() && sharedMaterials.front()) {
+        const Material& m = *sharedMaterials.front();
+        if (m.mainTexture) return 0;
+        stamp.Pointer(&m).Float(m.color.r).Float(m.color.g).Float(m.color.b).Float(m.color.a);
+    } else {
+        stamp.Word(sharedMaterials.size());
+    }
+    return stamp.value();
 }
 
 const Texture* Renderer::ResolveTexture(const Texture* own) const {

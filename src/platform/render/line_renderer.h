@@ -30,12 +30,19 @@ public:
     float startWidth = 1;
     float endWidth = 1;
     float widthMultiplier = 1;
-    Gradient colorGradient;
     int numCapVertices = 0;     // vertices of each round end; 0 for ends cut square at the points
     int numCornerVertices = 0;  // vertices of each round join; 0 for mitred (bevelled when sharp) joins
     LineTextureMode textureMode = LineTextureMode::Stretch;
     // false: positions are local to the transform (widths stay in world units either way)
     bool useWorldSpace = true;
+
+private:
+    // Between the public fields, as a frame reads them all for every line: few cache lines.
+    std::uint64_t positionsRevision_ = 1;
+    std::uint64_t strokeChanges_ = 0;  // counts changes to stroke_
+
+public:
+    Gradient colorGradient;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count);                      // new points start at the origin
@@ -51,6 +58,8 @@ public:
 
     Bounds bounds() const override;
     void Draw(DrawTarget& target, const Camera& camera) override;
+    // Lines placed by their transform (not in world space) or textured have none.
+    std::uint64_t DrawStamp() const override;
 
     // The triangles in world units, positions projected nowhere yet; rebuilt only when the line
     // changed since the last call.
@@ -75,13 +84,15 @@ private:
         std::vector<GradientColorKey> colorKeys;
         std::vector<GradientAlphaKey> alphaKeys;
         GradientMode gradientMode;
+        std::uint64_t keysId;  // the gradient's, for telling its keys unchanged cheaply
+        // Compares the keys themselves, not keysId.
         bool operator==(const Shape& other) const;
     };
     Shape CurrentShape() const;
-    bool HasShape(const Shape& shape) const;  // CurrentShape() == shape, without the copy
+    // CurrentShape() == shape, without the copy; keys unchanged by keysId, not by their values.
+    bool HasShape(const Shape& shape) const;
 
     std::vector<Vector3> positions_;
-    std::uint64_t positionsRevision_ = 1;
     std::uint64_t meshRevision_ = 0;
     std::optional<Shape> meshShape_;
     Mesh mesh_;

@@ -16,6 +16,12 @@ class Camera;
 class DrawTarget;
 
 class Renderer : public Component {
+    // First, so what a frame reads for every renderer (from `hasProperties_` on, and a line's own
+    // fields after) shares as few cache lines as it can.
+    std::shared_ptr<Material> owned_;
+    MaterialPropertyBlock properties_;
+    bool hasProperties_ = false;
+
 public:
     int sortingOrder = 0;
     // Empty means the built-in "Sprites/Default" material with its defaults.
@@ -32,21 +38,26 @@ public:
     void SetMaterial(std::shared_ptr<Material> material);
 
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = properties_; }
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { properties_ = block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        properties_ = block;
+        hasProperties_ = !block.isEmpty();
+    }
 
     virtual Bounds bounds() const = 0;
     // Draws into the target as seen by the camera; the pipeline has already culled and sorted.
     virtual void Draw(DrawTarget& target, const Camera& camera) = 0;
+    // Names what Draw draws and the bounds, the camera aside: while it stays the same, drawing
+    // again for an unchanged camera draws the same. 0 when that cannot be told cheaply: such a
+    // renderer draws every frame.
+    virtual std::uint64_t DrawStamp() const { return 0; }
 
 protected:
+    // The materials' and property block's share of a stamp; 0 when they cannot be told cheaply.
+    std::uint64_t MaterialStamp() const;
     // Material colour x the renderer's own colour x the property block's "_Color".
     Color ResolveColor(const Color& own) const;
     // The property block's "_MainTex", else the material's main texture, else the renderer's own.
     const Texture* ResolveTexture(const Texture* own) const;
-
-private:
-    std::shared_ptr<Material> owned_;
-    MaterialPropertyBlock properties_;
 };
 
 }  // namespace engine
