@@ -11,11 +11,15 @@
 #include "drawing/game_manager.h"
 #include "drawing/history.h"
 #include "drawing/tool.h"
+#include "drawing/tool_content.h"
 #include "drawing_fixture.h"
 #include "engine/ui/canvas_space.h"
+#include "platform/input.h"
 #include "platform/render/camera.h"
 #include "platform/screen.h"
+#include "platform/settings.h"
 #include "platform/ui/button.h"
+#include "sdk/ads/install_ads.h"
 
 using namespace engine;
 using namespace Quillon::Pictura::Logic;
@@ -149,6 +153,93 @@ TEST_F(LandscapeTest, UpToFourByThreeTheScreenKeepsItsPortraitLayout) {
     const float scale = stage.width / 720;
     EXPECT_NEAR(Bounds("Main").x, stage.x + portrait.x * scale, 0.5f);
     EXPECT_NEAR(Bounds("Main").y, stage.y + portrait.y * scale, 0.5f);
+}
+
+// A full-screen ad over the wide drawing screen, shown by the ad network stand-in step by step.
+class LandscapeAdTest : public LandscapeTest {
+protected:
+    static constexpr const char* kUnit = "0a1b2c3d4e5f6071";
+    void SetUp() override {
+        Settings::Reset();
+        Settings::SetFromFile("ads.step_mode", "true");
+        network = sdk::InstallAdStandIns(true);
+        network->SetSdkKey("key");
+        network->InitializeSdk();
+        ASSERT_TRUE(network->CompleteInit());
+        LandscapeTest::SetUp();
+    }
+    void TearDown() override {
+        network.reset();
+        Settings::Reset();
+        LandscapeTest::TearDown();
+    }
+    void ShowAd() {
+        network->LoadInterstitial(kUnit);
+        ASSERT_TRUE(network->CompleteLoad(kUnit));
+        network->ShowInterstitial(kUnit);
+        world.Step();
+        ASSERT_TRUE(network->IsShowing(kUnit));
+    }
+    std::string Colour() const { return Manager().currentToolContent->gameObject()->name; }
+    void PressKey(KeyCode key) {
+        InputFeed::KeyDown(key);
+        world.Step();
+        InputFeed::KeyUp(key);
+        world.Step();
+    }
+    std::shared_ptr<sdk::LocalAdNetwork> network;
+};
+
+TEST_F(LandscapeAdTest, AFullScreenAdCoversTheWholeWideWindowAndTakesEveryPressBesideTheStage) {
+    DrawAndZoom("Brush", 4.5f);
+    Resize(1920, 1080);
+    const Kept before = Now();
+    ASSERT_TRUE(before.undo);
+    const std::string colour = Colour();
+    // Controls of both columns, outside the portrait stage, each of which a press would change.
+    std::vector<Vector2> presses;
+    for (const char* name : {"Marker", "Hand", "Blue", "OnZoomInPress", "OnZoomOutPress"}) {
+        const Rect bounds = Bounds(name);
+        ASSERT_TRUE(bounds.xMax() <= Screen::stageRect().xMin() ||
+                    bounds.xMin() >= Screen::stageRect().xMax())
+            << name << " lies on the stage";
+        presses.push_back(bounds.center());
+    }
+    ShowAd();
+    const Rect back = Bounds("AdBackground");
+    EXPECT_NEAR(back.xMin(), 0, 0.01f);
+    EXPECT_NEAR(back.yMin(), 0, 0.01f);
+    EXPECT_NEAR(back.xMax(), 1920, 0.01f) << "the ad covers the window";
+    EXPECT_NEAR(back.yMax(), 1080, 0.01f);
+    const Rect card = Bounds("AdPanel/AdBackground/AdCard");
+    EXPECT_TRUE(card.yMin() >= 0 && card.yMax() <= 1080) << "its card whole in the window";
+    const Rect close = Bounds("CloseAd");
+    EXPECT_GE(std::min(close.width, close.height), 120 * 1080.0f / 1280) << "a close control a child can hit";
+    EXPECT_NEAR(close.xMax(), 1920, 30) << "in the window's corner";
+    for (const Vector2 at : presses) Click(at);
+    ExpectKept(before, Now());
+    EXPECT_EQ(Colour(), colour);
+    EXPECT_TRUE(network->IsShowing(kUnit));
+
+    // Its close button ends it, and the drawing screen answers presses again.
+    Tap("CloseAd");
+    EXPECT_FALSE(network->IsShowing(kUnit));
+    world.Step();
+    ExpectKept(before, Now());
+    Click(presses[0]);
+    EXPECT_EQ(Now().tool, "Marker");
+}
+
+TEST_F(LandscapeAdTest, TheBackKeyClosesTheAdAndOnlyTheAd) {
+    Resize(1920, 1080);
+    ShowAd();
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(network->IsShowing(kUnit));
+    world.StepSeconds(1);
+    EXPECT_EQ(world.ActiveSceneName(), "Game") << "the key that closed the ad does not leave the drawing too";
+    // With no ad up the same key goes back to the album.
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(world.StepUntilScene("Album", 3));
 }
 
 }  // namespace

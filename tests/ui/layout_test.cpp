@@ -47,6 +47,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
                                                       1.41421356f}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// An overlay that must hide everything (a full-screen ad) spans the window, not the stage the
+// scenes keep to, and its whole reference area fits inside at any window shape.
+struct WindowCase {
+    const char* name;
+    int screenWidth, screenHeight;
+    float scale;
+};
+
+class WindowCanvasTest : public UiTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowCanvasTest, ACanvasThatCoversTheWindowSpansItAroundTheStage) {
+    const WindowCase& c = GetParam();
+    engine::Screen::SetSize(c.screenWidth, c.screenHeight);
+    engine::Screen::SetStageAspect(9.0f / 16.0f);
+    auto* canvas = MakeCanvas();
+    canvas->coversWindow = true;
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
+    canvas->FitToScreen();
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    const engine::Rect rect = canvas->rectTransform()->rect();
+    EXPECT_NEAR(rect.width * c.scale, static_cast<float>(c.screenWidth), 1e-2f);
+    EXPECT_NEAR(rect.height * c.scale, static_cast<float>(c.screenHeight), 1e-2f);
+    EXPECT_GE(rect.width, 720 - 1e-2f);
+    EXPECT_GE(rect.height, 1280 - 1e-2f);
+    engine::Vector3 corners[4];
+    canvas->rectTransform()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, 0, 1e-2f);
+    EXPECT_NEAR(corners[0].y, 0, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowCanvasTest,
+                         ::testing::Values(WindowCase{"Portrait", 720, 1280, 1},
+                                           WindowCase{"FullHd", 1920, 1080, 0.84375f},
+                                           WindowCase{"Square", 1000, 1000, 0.78125f},
+                                           WindowCase{"TallPhone", 1080, 2340, 1.5f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(UiTest, StretchedChildFollowsItsCanvas) {
     auto* canvas = MakeCanvas();
     engine::RectTransform* child = &RectOf(engine::GameObject::CreateUI("Panel", canvas->transform()));

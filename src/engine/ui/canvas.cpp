@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/ui_draw_pass.h"
@@ -14,6 +15,8 @@ namespace {
 Rect ScreenArea(const Canvas& canvas) {
     if (canvas.renderMode == RenderMode::ScreenSpaceCamera && canvas.worldCamera)
         return canvas.worldCamera->pixelRect();
+    if (canvas.renderMode == RenderMode::ScreenSpaceOverlay && canvas.coversWindow)
+        return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     return Screen::stageRect();
 }
 }  // namespace
@@ -25,6 +28,7 @@ float Canvas::scaleFactor() const {
     // Blending in log space keeps a half-way match symmetric between growing and shrinking.
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(logWidth, logHeight));
     return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, Mathf::Clamp01(matchWidthOrHeight)));
 }
 

@@ -17,6 +17,9 @@ namespace engine {
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+// MatchWidthOrHeight blends the two scales by matchWidthOrHeight; Expand takes the smaller, so
+// the whole reference area fits on a screen of any shape and the canvas grows the other way.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Component {
 public:
@@ -28,6 +31,10 @@ public:
     Vector2 referenceResolution{720, 1280};
     // 0 scales with the screen width, 1 with its height, between blends the two.
     float matchWidthOrHeight = 0;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    // An overlay that covers the whole window, not only the stage the scenes are fitted to:
+    // something that must hide the app and take every press wherever it is (a full-screen ad).
+    bool coversWindow = false;
 
     // Canvas units to screen pixels; 1 for world-space canvases.
     float scaleFactor() const;

@@ -631,6 +631,10 @@ void LocalAdNetwork::OpenPanel(const std::shared_ptr<Record>& record) {
     engine::Object::DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 32000;
+    // As on a phone the ad fills the window and takes every press, whatever the window's shape
+    // and however the scene under it is fitted; its card and close button stay whole in it.
+    canvas->coversWindow = true;
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     auto* back = GameObject::CreateUI("AdBackground", root->transform());
     Stretch(back);
     back->AddComponent<engine::Image>()->color = engine::Color(0.93f, 0.94f, 0.96f, 1);

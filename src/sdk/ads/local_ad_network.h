@@ -23,11 +23,11 @@
 // SetChildDirected, or the second network's AdRequest), logged as "Ad request: ..." and
 // appended to ad_requests.jsonl in the data folder.
 //
-// An ad on screen is a full-screen panel ("AdPanel") with the unit's name and a "CloseAd"
-// button; like an ad on a phone it pauses the app while it is up (World::Cover), and nothing
-// tapped reaches the app behind it. Banners and medium rectangles are drawn at the bottom
-// centre. Everything here runs on the main thread except the handlers it hands to its worker
-// thread.
+// An ad on screen is a panel ("AdPanel") over the whole window, whatever stage the scenes keep
+// to, with an "Ad" card and a "CloseAd" button; like an ad on a phone it pauses the app while
+// it is up (World::Cover), and nothing tapped reaches the app behind it. Banners and medium
+// rectangles are drawn at the bottom centre. Everything here runs on the main thread except the
+// handlers it hands to its worker thread.
 
 #include <cstdint>
 #include <memory>
