@@ -69,9 +69,22 @@ public:
     }
     // One frame of drawing on: the live stroke goes on by a point.
     void Frame() {
-        at_ = {at_.x > 600 ? 150.0f : at_.x + 3, 640 + 40 * std::sin(at_.x / 30)};
+        at_ = {at_.x + 3, 640 + 40 * std::sin(at_.x / 30)};
         manager_->currentLine->AddPoint(manager_->drawCamera->ScreenToWorldPoint({at_.x, at_.y, 0}));
         world_.RunFrame();
+    }
+    // Once the live stroke has crossed the picture, it is taken away and a new one begun, outside
+    // the timing: a frame's cost follows the live stroke's length, which must not grow with the
+    // number of frames the benchmark happens to run.
+    void BeginAgainAcross(benchmark::State& state) {
+        if (at_.x <= 600) return;
+        state.PauseTiming();
+        manager_->CancelCurrentLine();
+        manager_->LineFeatureOnClickBegan();
+        at_ = {150, 640};
+        // The old stroke gone and the new one listed.
+        for (int i = 0; i < 2; ++i) world_.RunFrame();
+        state.ResumeTiming();
     }
     // A pinch in, then out again, `frames` frames each way, through the screen's zoom buttons.
     void Zoom(int frames) {
@@ -133,7 +146,10 @@ void BM_DrawingFrame(benchmark::State& state) {
     DrawnPicture picture(strokes);
     if (!picture.Usable(state)) return;
     for (int i = 0; i < 5; ++i) picture.Frame();
-    for (auto _ : state) picture.Frame();
+    for (auto _ : state) {
+        picture.BeginAgainAcross(state);
+        picture.Frame();
+    }
     picture.Report(state);
 }
 BENCHMARK(BM_DrawingFrame)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -204,5 +205,87 @@ TEST_F(DamageTest, DrawingIntoTheTargetBetweenFramesMakesTheNextFrameWhole) {
     ASSERT_EQ(pipeline().lastRedrawn().size(), 1u);
     EXPECT_EQ(pipeline().lastRedrawn()[0].x1 - pipeline().lastRedrawn()[0].x0, kWidth);
 }
+
+constexpr int kSkipped = 5;  // a layer the camera of StillFramesTest does not draw
+
+// Changes after a run of frames in which nothing changed, when the pipeline records its lines
+// again unlooked-at: each is drawn in part as the frame drawn whole.
+struct StillChange {
+    const char* name;
+    std::function<void(std::vector<LineRenderer*>&, testing_world::TestWorld&)> apply;
+    // A second change, after a frame of the first.
+    std::function<void(std::vector<LineRenderer*>&)> then = nullptr;
+};
+
+class StillFramesTest : public DamageTest, public ::testing::WithParamInterface<StillChange> {
+protected:
+    // Lines across the middle, each over the one before, so any order change shows.
+    void AddLines() {
+        camera_->cullingMask = ~(1 << kSkipped);
+        for (int i = 0; i < 7; ++i) {
+            auto* line = GameObject::Create("Line " + std::to_string(i))->AddComponent<LineRenderer>();
+            const float y = -2.4f + 0.8f * static_cast<float>(i);
+            line->SetPositions({{-3, y, 0}, {0, -y * 0.5f, 0}, {3, -y, 0}});
+            line->startWidth = line->endWidth = 0.6f;
+            line->numCapVertices = line->numCornerVertices = 4;
+            const Color c(static_cast<float>(i % 3) / 2, static_cast<float>(i % 2), static_cast<float>(i) / 6,
+                          0.8f);
+            line->SetColors(c, c);
+            line->sortingOrder = i;
+            lines_.push_back(line);
+        }
+    }
+    std::vector<LineRenderer*> lines_;
+};
+
+TEST_P(StillFramesTest, AChangeAfterStillFramesIsDrawnAsTheWholeFrame) {
+    AddLines();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(FramesMatch());
+    ASSERT_TRUE(pipeline().lastRedrawn().empty());
+    GetParam().apply(lines_, world_);
+    ASSERT_TRUE(FramesMatch()) << GetParam().name;
+    if (GetParam().then) {
+        GetParam().then(lines_);
+        ASSERT_TRUE(FramesMatch()) << GetParam().name << ", then";
+    }
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(FramesMatch()) << GetParam().name << ", still again";
+    EXPECT_TRUE(pipeline().lastRedrawn().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChange, StillFramesTest,
+    ::testing::Values(
+        StillChange{"recoloured",
+                    [](auto& lines, auto&) { lines[3]->SetColors(Color::red(), Color::red()); }},
+        StillChange{"point moved",
+                    [](auto& lines, auto&) {
+                        lines[2]->SetPosition(1, {0.5f, 1.5f, 0});
+                    }},
+        StillChange{"orders swapped",
+                    [](auto& lines, auto&) {
+                        lines[1]->sortingOrder = 5;
+                        lines[5]->sortingOrder = 1;
+                    }},
+        StillChange{"brought to the top", [](auto& lines, auto&) { lines[0]->sortingOrder = 9; }},
+        StillChange{"destroyed between two still ones",
+                    [](auto& lines, testing_world::TestWorld& world) {
+                        Object::Destroy(lines[4]->gameObject());
+                        world.Step();
+                    }},
+        StillChange{"added between two still ones",
+                    [](auto&, auto&) {
+                        auto* line = GameObject::Create("New")->AddComponent<LineRenderer>();
+                        line->SetPositions({{-3, 3, 0}, {3, -3, 0}});
+                        line->startWidth = line->endWidth = 0.5f;
+                        line->SetColors(Color::white(), Color::white());
+                        line->sortingOrder = 3;
+                    }},
+        StillChange{"disabled", [](auto& lines, auto&) { lines[6]->SetEnabled(false); }},
+        StillChange{"skipped by the camera for a frame",
+                    [](auto& lines, auto&) { lines[0]->gameObject()->layer = kSkipped; },
+                    [](auto& lines) { lines[0]->gameObject()->layer = 0; }}),
+    [](const ::testing::TestParamInfo<StillChange>& change) {
+        return render_testing::CaseName(change.param.name);
+    });
 
 }  // namespace

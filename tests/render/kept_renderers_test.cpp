@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -205,12 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"drawn elsewhere in between", [](Scene& s, auto&) { s.drawElsewhere(); }},
         Change{"camera moved", [](Scene& s, auto&) { s.camera->transform()->SetPosition({0.7f, 0.3f, -10}); }},
         Change{"camera zoomed", [](Scene& s, auto&) { s.camera->orthographicSize = 3; }}),
-    [](const ::testing::TestParamInfo<Change>& change) {
-        std::string name = change.param.name;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name;
-    });
+    [](const ::testing::TestParamInfo<Change>& change) { return render_testing::CaseName(change.param.name); });
 
 }  // namespace

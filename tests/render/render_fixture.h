@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
 
 #include "desktop/render/sdl_draw_target.h"
 #include "engine/render/render_pipeline.h"
@@ -75,6 +77,14 @@ inline ::testing::AssertionResult Near(const engine::Color& actual, const engine
     if (close) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "got " << actual.ToString() << ", expected " << expected.ToString();
+}
+
+// A case's name as a test's: letters and digits kept, anything else '_'.
+inline std::string CaseName(std::string name) {
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
 }
 
 // Two frames of one size byte for byte; else the first pixel that differs, with both values.
