@@ -1,10 +1,17 @@
 #include "render/scaled_copy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "render/multiversion.h"
 #include "render/pixel_math.h"
+
+// The vector helpers below are always inlined into the functions built for each processor, so
+// how a vector is passed between functions built for different ones never matters.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace render {
 
@@ -23,30 +30,13 @@ Tap TapAt(int pixel, float scale, float offset, int size) {
     if (first >= size - 1) first = size - 1, weight = 0;
     return {first, weight};
 }
-std::uint64_t Mix(std::uint64_t a, std::uint64_t b, int weight) {
-    const auto w = static_cast<std::uint64_t>(weight);
-    return ((a * (256 - w) + b * w + kLaneHalf) >> 8) & kLanes;
-}
+typedef std::uint8_t Bytes __attribute__((vector_size(16)));
+typedef std::uint16_t Words __attribute__((vector_size(32)));
+typedef std::uint64_t Quads __attribute__((vector_size(32)));
 }  // namespace
 
-void HalveInto(PixelBuffer& to, const PixelBuffer& from) {
-    const int w = from.width(), h = from.height();
-    const int halfW = (w + 1) / 2, halfH = (h + 1) / 2;
-    if (to.width() != halfW || to.height() != halfH) to.Resize(halfW, halfH);
-    for (int y = 0; y < halfH; ++y) {
-        const std::uint32_t* a = from.Row(2 * y);
-        const std::uint32_t* b = from.Row(std::min(2 * y + 1, h - 1));
-        std::uint32_t* out = to.Row(y);
-        for (int x = 0; x < halfW; ++x) {
-            const int x1 = std::min(2 * x + 1, w - 1);
-            const std::uint64_t sum = Expand(a[2 * x]) + Expand(a[x1]) + Expand(b[2 * x]) + Expand(b[x1]);
-            out[x] = Compress(((sum + 0x0002000200020002ull) >> 2) & kLanes);
-        }
-    }
-}
-
-void DrawScaledCopy(PixelBuffer& target, const PixelBuffer& source, float scale, float dx, float dy,
-                    const engine::Rect& area) {
+LEXIBO_MULTIVERSION void DrawScaledCopy(PixelBuffer& target, const PixelBuffer& source, float scale, float dx,
+                                        float dy, const engine::Rect& area) {
     const int h = target.height();
     const int x0 = std::max(0, static_cast<int>(std::ceil(area.xMin())));
     const int x1 = std::min(target.width(), static_cast<int>(std::floor(area.xMax())));
@@ -56,22 +46,48 @@ void DrawScaledCopy(PixelBuffer& target, const PixelBuffer& source, float scale,
     std::vector<Tap> columns(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x)
         columns[static_cast<std::size_t>(x - x0)] = TapAt(x, scale, dx, source.width());
-    // Each row first blends its two source rows over the columns it reads, once per column.
+    // Each row first blends its two source rows over the columns it reads, once per channel of
+    // each column; one column more, left black, for the right of the last (weighed 0).
     const int first = columns.front().first;
     const int last = std::min(source.width() - 1, columns.back().first + 1);
-    std::vector<std::uint64_t> blended(static_cast<std::size_t>(last - first + 1));
+    const std::size_t channels = 4 * static_cast<std::size_t>(last - first + 1);
+    std::vector<std::uint16_t> blended(channels + 4, 0);
     for (int y = top; y < bottom; ++y) {
         const Tap row = TapAt(y, scale, dy, source.height());
-        const std::uint32_t* a = source.Row(row.first);
-        const std::uint32_t* b = source.Row(std::min(row.first + 1, source.height() - 1));
-        for (int k = first; k <= last; ++k)
-            blended[static_cast<std::size_t>(k - first)] = Mix(Expand(a[k]), Expand(b[k]), row.weight);
+        const auto* a = reinterpret_cast<const std::uint8_t*>(source.Row(row.first) + first);
+        const auto* b = reinterpret_cast<const std::uint8_t*>(
+            source.Row(std::min(row.first + 1, source.height() - 1)) + first);
+        const auto wa = static_cast<std::uint16_t>(256 - row.weight),
+                   wb = static_cast<std::uint16_t>(row.weight);
+        for (std::size_t k = 0; k < channels; ++k)
+            blended[k] = static_cast<std::uint16_t>((a[k] * wa + b[k] * wb + 128) >> 8);
         std::uint32_t* out = target.Row(y);
-        const std::uint64_t* column = blended.data() - first;
-        for (int x = x0; x < x1; ++x) {
+        int x = x0;
+        for (; x + 4 <= x1; x += 4) {
+            Quads left, right, weight;
+            for (int p = 0; p < 4; ++p) {
+                const Tap& c = columns[static_cast<std::size_t>(x - x0 + p)];
+                const std::uint16_t* at = blended.data() + 4 * static_cast<std::size_t>(c.first - first);
+                std::uint64_t l, r;
+                std::memcpy(&l, at, 8);
+                std::memcpy(&r, at + 4, 8);
+                left[p] = l, right[p] = r;
+                weight[p] = static_cast<std::uint64_t>(c.weight) * 0x0001000100010001ull;
+            }
+            const Words w = std::bit_cast<Words>(weight);
+            const Words mixed =
+                (std::bit_cast<Words>(left) * (256 - w) + std::bit_cast<Words>(right) * w + 128) >> 8;
+            const Bytes four = __builtin_convertvector(mixed, Bytes);
+            std::memcpy(out + x, &four, 16);
+        }
+        for (; x < x1; ++x) {
             const Tap& c = columns[static_cast<std::size_t>(x - x0)];
-            const std::uint64_t right = c.weight ? column[c.first + 1] : 0;
-            out[x] = Compress(Mix(column[c.first], right, c.weight));
+            const std::uint16_t* at = blended.data() + 4 * static_cast<std::size_t>(c.first - first);
+            std::uint8_t pixel[4];
+            for (int i = 0; i < 4; ++i)
+                pixel[i] =
+                    static_cast<std::uint8_t>((at[i] * (256 - c.weight) + at[4 + i] * c.weight + 128) >> 8);
+            std::memcpy(out + x, pixel, 4);
         }
     }
 }

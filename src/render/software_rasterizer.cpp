@@ -713,8 +713,16 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     for (int x = x0; x < x1; ++x)
         cells_[static_cast<std::size_t>(x - x0)] = static_cast<float>(share(x, left, right));
     coverage_.resize(static_cast<std::size_t>(n));
+    // Rows wholly inside the rectangle share one coverage, worked out once.
+    bool inside = false;
     const auto coverRow = [&](int y) {
         const float rowShare = static_cast<float>(share(y, top, bottom));
+        if (rowShare == 1.0f) {
+            if (inside) return coverage_.data();
+            inside = true;
+        } else {
+            inside = false;
+        }
         for (int i = 0; i < n; ++i) {
             coverage_[static_cast<std::size_t>(i)] =
                 static_cast<std::uint8_t>(cells_[static_cast<std::size_t>(i)] * rowShare * 255.0f + 0.5f);
@@ -723,7 +731,23 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
     };
 
     if (!texture) {
-        for (int y = y0; y < y1; ++y) BlendSolidSpan(target_.Row(y) + x0, coverRow(y), n, color);
+        // An opaque colour replaces the pixels it wholly covers in rows wholly inside: a plain fill.
+        int full0 = 0;
+        while (full0 < n && cells_[static_cast<std::size_t>(full0)] < 1.0f) ++full0;
+        int full1 = full0;
+        while (full1 < n && cells_[static_cast<std::size_t>(full1)] >= 1.0f) ++full1;
+        if ((color >> 24) != 255) full1 = full0;
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* row = target_.Row(y) + x0;
+            const std::uint8_t* covered = coverRow(y);
+            if (share(y, top, bottom) < 1.0) {
+                BlendSolidSpan(row, covered, n, color);
+                continue;
+            }
+            BlendSolidSpan(row, covered, full0, color);
+            std::fill_n(row + full0, full1 - full0, color);
+            BlendSolidSpan(row + full1, covered + full1, n - full1, color);
+        }
         return true;
     }
     // Texel coordinates at pixel centres, with the corners snapped as the triangles would be.

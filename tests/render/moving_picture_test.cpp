@@ -1,7 +1,7 @@
-// A picture's page and regions under its strokes are composited once into a layer the target
-// keeps while the view moves, and drawn from it scaled; the first frame with the view held still
-// is pixel for pixel the frame drawn from scratch, and a region filled or a picture changed is
-// never shown from the old layer.
+// A picture's page, regions and strokes are composited once into a layer the target keeps while
+// the view moves, and drawn from it scaled; the first frame with the view held still is pixel for
+// pixel the frame drawn from scratch, and a region filled, a picture changed or a stroke added,
+// undone or edited is never shown from the old layer.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/render/opening_layer.h"
 #include "moving_view_fixture.h"
 #include "platform/render.h"
 
@@ -42,11 +43,16 @@ protected:
         regions_.push_back(AddRegion(Disc(40, 6), {-0.6f, 0.4f}, Color::white(), -3));
         regions_.push_back(AddRegion(Disc(32, 2), {0.5f, -0.3f}, Color(0.9f, 0.4f, 0.1f, 1), -2));
         regions_.push_back(AddRegion(Disc(24, 9), {0.1f, 1.2f}, Color(0.2f, 0.5f, 0.9f, 0.8f), -1));
+        line_ = AddLine({{-2, -2, 0}, {0, 1, 0}, {2, -1, 0}}, Color::red());
+    }
+
+    LineRenderer* AddLine(std::vector<Vector3> points, Color colour) {
         auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
-        line->SetPositions({{-2, -2, 0}, {0, 1, 0}, {2, -1, 0}});
+        line->SetPositions(std::move(points));
         line->startWidth = line->endWidth = 0.3f;
         line->numCapVertices = line->numCornerVertices = 4;
-        line->SetColors(Color::red(), Color::red());
+        line->SetColors(colour, colour);
+        return line;
     }
 
     SpriteRenderer* AddRegion(std::shared_ptr<Texture> mask, Vector2 at, Color colour, int order) {
@@ -80,6 +86,12 @@ protected:
     }
 
     std::vector<SpriteRenderer*> regions_;
+    LineRenderer* line_ = nullptr;
+
+public:
+    void DrawNew() { AddLine({{-1.5f, 1.5f, 0}, {1.5f, 1.5f, 0}}, Color::blue()); }
+    void Undo() { line_->gameObject()->SetActive(false); }
+    void DrawOn() { line_->SetPosition(2, {1, 2, 0}); }
 };
 
 struct Gesture {
@@ -96,14 +108,19 @@ TEST_P(PictureGestureTest, DrawsTheLayerScaledThenExactlyOnceStill) {
     ASSERT_TRUE(Same(*target_->Capture(), *Fresh()));
 
     constexpr int kFrames = 6;
+    float layerSize = 0;  // the view's size when the layer was taken
     for (int frame = 1; frame <= kFrames; ++frame) {
         const std::uint64_t scaled = target_->openingsScaled();
         const float t = static_cast<float>(frame) / kFrames;
         camera_->orthographicSize = kSize + (gesture.endSize - kSize) * t;
         camera_->transform()->SetPosition({gesture.endPosition.x * t, gesture.endPosition.y * t, -10});
         world_.Step();
-        // The first frame of the gesture is drawn exactly, and kept for the rest.
-        EXPECT_EQ(target_->openingsScaled(), scaled + (frame > 1 ? 1 : 0))
+        // The first frame of the gesture is drawn exactly, and kept for the rest unless it would be
+        // magnified too far, when it is taken again.
+        const bool fromLayer =
+            frame > 1 && layerSize / camera_->orthographicSize <= desktop::kLayerMaxMagnification;
+        if (!fromLayer) layerSize = camera_->orthographicSize;
+        EXPECT_EQ(target_->openingsScaled(), scaled + (fromLayer ? 1 : 0))
             << "frame " << frame << " of the gesture";
         EXPECT_LT(MeanDifference(*target_->Capture(), *Fresh()), 3.0) << "frame " << frame;
     }
@@ -164,6 +181,61 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                       Change{"OtherPicture",
                              [](SpriteRenderer& r) { r.sprite = Sprite::Create(Disc(28, 1), 16); }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// What changes the strokes: one drawn, one undone, one drawn on; during a gesture or between two.
+struct StrokeChange {
+    const char* name;
+    bool betweenGestures;
+    Vector2 where;  // a point of the picture the change shows at
+    void (*apply)(MovingPictureTest& test);
+};
+
+class PictureStrokeChangeTest : public MovingPictureTest, public ::testing::WithParamInterface<StrokeChange> {
+protected:
+    void SetUp() override {
+        MovingPictureTest::SetUp();
+        // So strokes are left when one is undone.
+        AddLine({{-2, 2.5f, 0}, {-1, 3, 0}}, Color::green());
+    }
+};
+
+TEST_P(PictureStrokeChangeTest, IsNeverShownFromTheOldLayer) {
+    const StrokeChange& change = GetParam();
+    world_.Step();
+    const auto zoom = [this] {
+        camera_->orthographicSize *= 0.97f;
+        world_.Step();
+    };
+    zoom();
+    zoom();
+    const std::uint64_t scaled = target_->openingsScaled();
+    ASSERT_GT(scaled, 0u) << "the gesture drew from its layer";
+    if (change.betweenGestures) world_.Step();
+
+    change.apply(*this);
+    zoom();
+    EXPECT_EQ(target_->openingsScaled(), scaled) << "the changed picture drawn exactly";
+    EXPECT_TRUE(Near(*target_->Capture(), *Fresh(), change.where)) << "the stroke as it is now";
+    zoom();
+    zoom();
+    EXPECT_GT(target_->openingsScaled(), scaled) << "and kept as the layer the gesture goes on with";
+    EXPECT_TRUE(Near(*target_->Capture(), *Fresh(), change.where)) << "the layer shows it as it is now";
+
+    world_.Step();
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh())) << "once the view holds still";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PictureStrokeChangeTest,
+    ::testing::Values(
+        StrokeChange{"Drawn", false, {0, 1.5f}, [](MovingPictureTest& test) { test.DrawNew(); }},
+        StrokeChange{"Undone", false, {-1, -0.5f}, [](MovingPictureTest& test) { test.Undo(); }},
+        StrokeChange{"DrawnOn", false, {0.5f, 1.5f}, [](MovingPictureTest& test) { test.DrawOn(); }},
+        StrokeChange{
+            "DrawnBetweenGestures", true, {0, 1.5f}, [](MovingPictureTest& test) { test.DrawNew(); }},
+        StrokeChange{
+            "UndoneBetweenGestures", true, {-1, -0.5f}, [](MovingPictureTest& test) { test.Undo(); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -156,8 +156,12 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
     std::vector<int> opIndices;
     bool Deferring() const { return inFrame && pool && pool->bands() > 1; }
 
-    // The frame's opening while it is taken down, and the pixels the last one drawn exactly left.
+    // The frame's opening while it is taken down (with the geometry of its strokes), the last
+    // one's calls, to tell what moved alike since, and the layer of a gesture's picture.
     std::optional<Opening> opening;
+    std::vector<engine::StrokeGeometry> openingStrokes;
+    std::size_t openingStrokeCount = 0;
+    std::optional<Opening> previous;
     std::optional<OpeningLayer> layer;
     bool shownScaled = false;  // this frame drew a layer scaled for its opening
     std::uint64_t openingsScaled = 0;
@@ -206,21 +210,43 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
         DrawImageNow(image, sampling, vertices, indices);
     }
 
-    // The opening's calls, all inside `area` when given.
-    void Replay(const Opening& calls, const std::optional<engine::Rect>& area) {
-        for (const OpeningCall& call : calls.calls) {
+    void RecordStroke(const engine::StrokeGeometry& stroke) {
+        if (openingStrokeCount == openingStrokes.size())
+            openingStrokes.push_back(stroke);
+        else
+            openingStrokes[openingStrokeCount] = stroke;
+        opening->AddStroke(clip, stroke, openingStrokeCount++);
+    }
+
+    // Calls [first, end) of the opening, all inside `area` when given; only those that moved
+    // alike when `alike` is given.
+    void Replay(const Opening& calls, std::size_t first, std::size_t end,
+                const std::optional<engine::Rect>& area, const std::vector<bool>* alike = nullptr) {
+        for (std::size_t i = first; i < end; ++i) {
+            if (alike && !(*alike)[i]) continue;
+            const OpeningCall& call = calls.calls[i];
             SetClipNow(area ? area : call.clip);
-            if (call.clear)
-                ClearNow(call.color);
-            else
-                DrawGeometryNow(call.texture, call.vertices, call.indices);
+            switch (call.kind) {
+                case OpeningCall::Kind::Clear:
+                    ClearNow(call.color);
+                    break;
+                case OpeningCall::Kind::Geometry:
+                    DrawGeometryNow(call.texture, call.vertices, call.indices);
+                    break;
+                case OpeningCall::Kind::Stroke:
+                    // Most strokes touch none of a strip or box.
+                    if (!area || call.bounds.Overlaps(*area)) DrawStrokeNow(openingStrokes[call.stroke]);
+                    break;
+            }
         }
     }
 
-    // The layer scaled where it lands whole on the target, the opening itself around it; false,
-    // drawing nothing, when the layer would cover less than half the target.
-    bool DrawScaled(const Opening& now, const OpeningPlacement& placed) {
+    // The layer scaled where it lands whole on the target, the calls it holds themselves around
+    // it and in the box of those that kept their place; false, drawing nothing, when the layer
+    // would cover less than half the target.
+    bool DrawScaled(const Opening& now, const LayerPlan& plan) {
         const int w = buffer.width(), h = buffer.height();
+        const OpeningPlacement& placed = plan.placed;
         const float k = placed.scale;
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
         const float x0 = std::ceil(std::max(placed.dx, 0.0f)),
@@ -231,12 +257,12 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
         for (const engine::Rect strip :
              {engine::Rect::MinMaxRect(0, 0, fw, y0), engine::Rect::MinMaxRect(0, y1, fw, fh),
               engine::Rect::MinMaxRect(0, y0, x0, y1), engine::Rect::MinMaxRect(x1, y0, fw, y1)}) {
-            if (strip.width > 0 && strip.height > 0) Replay(now, strip);
+            if (strip.width > 0 && strip.height > 0) Replay(now, 0, plan.end, strip);
         }
-        // Raster space for the copy, rows down from the top; the layer has half the pixels a side.
+        // Raster space for the copy, rows down from the top.
         const Op op{.kind = Op::Kind::ScaledLayer,
                     .clip = engine::Rect::MinMaxRect(x0, y0, x1, y1),
-                    .scale = 2 * k,
+                    .scale = k,
                     .dx = placed.dx,
                     .dy = fh - k * fh - placed.dy,
                     .layer = &layer->pixels};
@@ -245,45 +271,102 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
             ops.push_back(op);
         else
             render::DrawScaledCopy(buffer, layer->pixels, op.scale, op.dx, op.dy, *op.clip);
+        if (plan.others) Replay(now, 0, plan.end, plan.others);
         return true;
     }
 
-    // The opening taken down so far goes to the pixels. While the view moves (`viewMoving`, as the
-    // stroke that ends the opening tells it), the layer stands in for it, scaled, when the
-    // target's frame before took or used it in an earlier frame of the world and the opening only
-    // scaled and moved the layer's; the first frame of a gesture draws it call by call and takes
-    // the layer. So a target that draws every frame whole stands in exactly when one that draws in
-    // part does, and views that change between frames drawn in one frame of the world are never
-    // stood in for.
-    void EndOpening(bool viewMoving = false) {
+    // The opening taken down so far goes to the pixels. While the view moves (its strokes say so),
+    // the layer stands in for the calls it holds, scaled, when the target's frame before took or
+    // used it in an earlier frame of the world and those calls only scaled and moved the layer's
+    // alike; the first frame of a gesture (or one where more of the picture moved alike than the
+    // layer holds) draws them call by call and takes the layer. So a target that draws every
+    // frame whole stands in exactly when one that draws in part does, and views that change
+    // between frames drawn in one frame of the world are never stood in for.
+    void EndOpening() {
         if (!opening) return;
         Opening now = std::move(*opening);
         opening.reset();
         const std::optional<engine::Rect> kept = clip;
-        const bool pictures = std::any_of(now.calls.begin(), now.calls.end(),
-                                          [](const OpeningCall& call) { return !call.clear; });
+        const int w = buffer.width(), h = buffer.height();
         // Only a stroke of a world's line says the view moves, so there is a world to ask.
-        const int worldFrame = viewMoving ? engine::Time::frameCount() : 0;
-        std::optional<OpeningPlacement> placed;
-        if (pictures && viewMoving && layer && layer->frame + 1 == frame && layer->worldFrame != worldFrame)
-            placed = now.PlacementFrom(layer->opening);
-        if (placed && DrawScaled(now, *placed)) {
+        const bool moving = openingStrokeCount > 0;
+        const int worldFrame = moving ? engine::Time::frameCount() : 0;
+        std::optional<LayerPlan> use, take;
+        if (moving) {
+            if (layer && layer->frame + 1 == frame && layer->worldFrame != worldFrame)
+                use = now.PlanLike(layer->opening, layer->plan, w, h);
+            if (previous) take = now.PlanFrom(*previous, w, h);
+            // A layer that took less of the picture than now moves alike (the frame it was taken in
+            // followed one long before) is taken again; strokes coming into sight are drawn around it.
+            if (use && take &&
+                std::any_of(now.calls.begin() + static_cast<std::ptrdiff_t>(std::min(use->end, take->end)),
+                            now.calls.begin() + static_cast<std::ptrdiff_t>(take->end),
+                            [](const OpeningCall& call) { return call.kind == OpeningCall::Kind::Geometry; }))
+                use.reset();
+        }
+        if (use && DrawScaled(now, *use)) {
             shownScaled = true;
             ++openingsScaled;
             layer->frame = frame;
             layer->worldFrame = worldFrame;
+            Replay(now, use->end, now.calls.size(), std::nullopt);
+        } else if (take) {
+            // The layer holds the calls that moved alike; the frame is exact once the others are
+            // drawn in their box with everything under and over them.
+            Replay(now, 0, take->end, std::nullopt, &take->follows);
+            Flush();
+            if (!layer) layer.emplace();
+            layer->pixels = buffer;
+            if (take->others) Replay(now, 0, take->end, take->others);
+            Replay(now, take->end, now.calls.size(), std::nullopt);
+            layer->opening = now;
+            layer->plan = std::move(*take);
+            layer->frame = frame;
+            layer->worldFrame = worldFrame;
         } else {
-            Replay(now, std::nullopt);
-            if (pictures && viewMoving) {
-                Flush();
-                if (!layer) layer.emplace();
-                layer->opening = std::move(now);
-                render::HalveInto(layer->pixels, buffer);
-                layer->frame = frame;
-                layer->worldFrame = worldFrame;
+            Replay(now, 0, now.calls.size(), std::nullopt);
+        }
+        previous = std::move(now);
+        openingStrokeCount = 0;
+        SetClipNow(kept);
+    }
+
+    void DrawStrokeNow(const engine::StrokeGeometry& stroke) {
+        Touch();
+        if (stroke.id == 0) {
+            Fill(std::make_shared<StrokeCoverage>(stroke, buffer.width(), buffer.height()));
+            return;
+        }
+        const int width = buffer.width(), height = buffer.height();
+        // One entry per renderer: a stroke that changed replaces what was kept for it at once.
+        CachedStroke& entry = strokes[stroke.owner != 0 ? stroke.owner : stroke.id];
+        entry.lastFrame = frame;
+        const bool sameBuffer = entry.coverage && entry.bufferWidth == width && entry.bufferHeight == height;
+        if (sameBuffer && entry.id == stroke.id) {
+            Fill(entry.coverage);
+            return;
+        }
+        // While the view moves, the same shape drawn from what was kept, scaled; exact again once
+        // the view holds still.
+        if (sameBuffer && stroke.moving && entry.shapeId == stroke.shapeId) {
+            const auto placed = PlacementFrom(entry, stroke, height);
+            if (placed && Holds(*entry.coverage, stroke, *placed, width, height)) {
+                entry.coverage->EvaluateAll();
+                FillScaled(entry.coverage, *placed);
+                return;
             }
         }
-        SetClipNow(kept);
+        entry.coverage.reset();
+        entry.coverage = std::make_shared<StrokeCoverage>(stroke, width, height);
+        ++strokesRasterised;
+        entry.id = stroke.id;
+        entry.shapeId = stroke.shapeId;
+        entry.origin = stroke.origin;
+        entry.xAxis = stroke.xAxis;
+        entry.yAxis = stroke.yAxis;
+        entry.bufferWidth = width;
+        entry.bufferHeight = height;
+        Fill(entry.coverage);
     }
 
     void Execute(SoftwareRasterizer& r, const Op& op, const engine::Rect& within) {
@@ -559,42 +642,14 @@ engine::Rect SdlDrawTarget::TextBounds(const engine::Font* font, int pixelSize, 
 
 void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
     if (stroke.points.empty()) return;
-    impl_->EndOpening(stroke.moving);
-    impl_->Touch();
-    if (stroke.id == 0) {
-        impl_->Fill(std::make_shared<StrokeCoverage>(stroke, impl_->buffer.width(), impl_->buffer.height()));
+    // A moving view's strokes belong to its picture, which a layer may stand in for; so do those
+    // after them that the view has just brought into sight.
+    if (impl_->opening && (stroke.moving || impl_->openingStrokeCount > 0)) {
+        impl_->RecordStroke(stroke);
         return;
     }
-    const int width = impl_->buffer.width(), height = impl_->buffer.height();
-    // One entry per renderer: a stroke that changed replaces what was kept for it at once.
-    CachedStroke& entry = impl_->strokes[stroke.owner != 0 ? stroke.owner : stroke.id];
-    entry.lastFrame = impl_->frame;
-    const bool sameBuffer = entry.coverage && entry.bufferWidth == width && entry.bufferHeight == height;
-    if (sameBuffer && entry.id == stroke.id) {
-        impl_->Fill(entry.coverage);
-        return;
-    }
-    // While the view moves, the same shape drawn from what was kept, scaled; exact again once
-    // the view holds still.
-    if (sameBuffer && stroke.moving && entry.shapeId == stroke.shapeId) {
-        const auto placed = PlacementFrom(entry, stroke, height);
-        if (placed && Holds(*entry.coverage, stroke, *placed, width, height)) {
-            entry.coverage->EvaluateAll();
-            impl_->FillScaled(entry.coverage, *placed);
-            return;
-        }
-    }
-    entry.coverage.reset();
-    entry.coverage = std::make_shared<StrokeCoverage>(stroke, width, height);
-    ++impl_->strokesRasterised;
-    entry.id = stroke.id;
-    entry.shapeId = stroke.shapeId;
-    entry.origin = stroke.origin;
-    entry.xAxis = stroke.xAxis;
-    entry.yAxis = stroke.yAxis;
-    entry.bufferWidth = width;
-    entry.bufferHeight = height;
-    impl_->Fill(entry.coverage);
+    impl_->EndOpening();
+    impl_->DrawStrokeNow(stroke);
 }
 
 engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSize, std::string_view text) {
@@ -607,8 +662,11 @@ engine::Vector2 SdlDrawTarget::MeasureText(const engine::Font* font, int pixelSi
 }
 
 void SdlDrawTarget::SetClip(std::optional<engine::Rect> area) {
+    const int w = impl_->buffer.width(), h = impl_->buffer.height();
+    // A clip over the whole target, or none, leaves the same pixels drawable.
     const bool sameClip = impl_->clip ? area && *area == *impl_->clip : !area;
-    if (!sameClip) impl_->EndOpening();
+    if (!sameClip && !(Opening::Covers(area, w, h) && Opening::Covers(impl_->clip, w, h)))
+        impl_->EndOpening();
     impl_->SetClipNow(area);
 }
 
@@ -639,6 +697,8 @@ void SdlDrawTarget::EndFrame() {
     impl_->EndOpening();
     impl_->Flush();
     impl_->FinishFrame();
+    // The strokes of a gesture's frames are kept while it goes on.
+    if (!impl_->layer) impl_->openingStrokes = {};
     // A layer drawn scaled stood in for what the frame draws: the next frame draws every pixel.
     impl_->pixelsKept = !impl_->shownScaled;
 }

@@ -73,8 +73,9 @@ public:
     std::size_t cachedStrokeBytes() const;
     // How many times a renderer's stroke was rasterised anew since the target was made.
     std::uint64_t strokesRasterised() const;
-    // While the view moves, a frame's opening (a clear of the whole target and the pictures over
-    // it, up to its first stroke) is drawn from one layer of its pixels, scaled: how many were.
+    // While the view moves, the picture a frame opens with (a clear of the whole target, the pages,
+    // masks, strokes and outline over it that move with the view) is drawn from one layer of its
+    // pixels, scaled: how many were.
     std::uint64_t openingsScaled() const;
 
     struct Impl;
