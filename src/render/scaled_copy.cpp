@@ -1,7 +1,6 @@
 #include "render/scaled_copy.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -74,9 +73,11 @@ LEXIBO_MULTIVERSION void DrawScaledCopy(PixelBuffer& target, const PixelBuffer& 
                 left[p] = l, right[p] = r;
                 weight[p] = static_cast<std::uint64_t>(c.weight) * 0x0001000100010001ull;
             }
-            const Words w = std::bit_cast<Words>(weight);
+            // The builtin: the browser build's standard library has no std::bit_cast.
+            const Words w = __builtin_bit_cast(Words, weight);
             const Words mixed =
-                (std::bit_cast<Words>(left) * (256 - w) + std::bit_cast<Words>(right) * w + 128) >> 8;
+                (__builtin_bit_cast(Words, left) * (256 - w) + __builtin_bit_cast(Words, right) * w + 128) >>
+                8;
             const Bytes four = __builtin_convertvector(mixed, Bytes);
             std::memcpy(out + x, &four, 16);
         }
