@@ -1,5 +1,6 @@
 #include "desktop/sdl_input.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/input.h"
@@ -63,9 +64,13 @@ engine::Vector2 MousePoint(int x, int y, int height, float pixelsPerPoint) {
             static_cast<float>(height - 1) - static_cast<float>(y) * pixelsPerPoint};
 }
 
+// A finger's fraction of the window, on the drawable's pixels: one at the very edge (a fraction of 1,
+// or 0 from the top) lands on the last row or column, as the mouse there does, not one beyond it.
 engine::Vector2 TouchPoint(float x, float y) {
-    return {x * static_cast<float>(engine::Screen::width()),
-            (1 - y) * static_cast<float>(engine::Screen::height())};
+    const auto onto = [](float fraction, int size) {
+        return std::clamp(fraction * static_cast<float>(size), 0.0f, static_cast<float>(size - 1));
+    };
+    return {onto(x, engine::Screen::width()), onto(1 - y, engine::Screen::height())};
 }
 }  // namespace
 

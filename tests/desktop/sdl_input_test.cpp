@@ -106,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"MoveAtDensity2", 2, [] { return MouseMove(350, 10); }, Seen::MouseMove, {700, 1259}},
         // A finger is a fraction of the window whatever its density.
         PointCase{"FingerAtDensity1", 1, [] { return FingerDown(0.25f, 0.75f); }, Seen::Touch, {180, 320}},
-        PointCase{"FingerAtDensity2", 2, [] { return FingerDown(0.25f, 0.75f); }, Seen::Touch, {180, 320}}),
+        PointCase{"FingerAtDensity2", 2, [] { return FingerDown(0.25f, 0.75f); }, Seen::Touch, {180, 320}},
+        // At the window's edges a finger lands on the last pixel, as the mouse does.
+        PointCase{"FingerAtTopLeftEdge", 1, [] { return FingerDown(0, 0); }, Seen::Touch, {0, 1279}},
+        PointCase{"FingerAtBottomRightEdge", 2, [] { return FingerDown(1, 1); }, Seen::Touch, {719, 0}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
