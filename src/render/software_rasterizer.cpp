@@ -750,6 +750,37 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
         }
         return true;
     }
+    // What the texture gives each pixel of the box, before coverage and blending, follows from the
+    // key alone: an icon drawn as before takes its samples from the last time.
+    const double boxX = std::floor(left), boxY = std::floor(top);
+    const bool keepable = texture->stamp != 0 && (std::ceil(right) - boxX) * (std::ceil(bottom) - boxY) <=
+                                                     BlitSamples::kMaxBoxPixels;
+    const auto relative = [](std::int64_t snapped, double box) {
+        return snapped - static_cast<std::int64_t>(box) * kOne;
+    };
+    const BlitSamples::Key key{
+        texture->stamp,
+        color,
+        static_cast<std::uint32_t>(sampling.filter) << 8 | static_cast<std::uint32_t>(sampling.wrap),
+        relative(snappedA.x, boxX),
+        relative(snappedA.y, boxY),
+        relative(snappedB.x, boxX),
+        relative(snappedB.y, boxY),
+        __builtin_bit_cast(std::uint32_t, ua),
+        __builtin_bit_cast(std::uint32_t, ub),
+        __builtin_bit_cast(std::uint32_t, va),
+        __builtin_bit_cast(std::uint32_t, vb)};
+    const int bx = static_cast<int>(boxX), by = static_cast<int>(boxY);
+    const BlitSamples::Area area{x0 - bx, y0 - by, x1 - bx, y1 - by};
+    const auto blendKept = [&](const BlitSamples::Rows& kept) {
+        for (int y = y0; y < y1; ++y)
+            BlendSpan(target_.Row(y) + x0, kept.first + (y - y0) * kept.stride, coverRow(y), n);
+    };
+    if (const auto kept = keepable ? samples_.Find(key, area) : std::nullopt) {
+        blendKept(*kept);
+        return true;
+    }
+
     // Texel coordinates at pixel centres, with the corners snapped as the triangles would be.
     const double uPerPixel = (ub - ua) / (sxb - sxa), vPerPixel = (vb - va) / (syb - sya);
     const bool point = sampling.filter == FilterMode::Point, repeat = sampling.wrap == WrapMode::Repeat;
@@ -762,68 +793,86 @@ bool SoftwareRasterizer::DrawQuadAsBlit(const TextureImage* texture, Sampling sa
         return Column{wrap(coordinate >> 16, size), wrap((coordinate >> 16) + 1, size),
                       static_cast<int>((coordinate >> 8) & 0xFF)};
     };
-    columns_.resize(static_cast<std::size_t>(n));
-    for (int x = x0; x < x1; ++x) {
-        columns_[static_cast<std::size_t>(x - x0)] =
-            sampleAt(To16(ua + (x + 0.5 - sxa) * uPerPixel), texture->width);
-    }
     const bool tinted = color != 0xFFFFFFFFu;
-    // Texture columns the quad reads: when they are not many more than its pixels, each row first
-    // blends its two texel rows once per column, leaving one blend per pixel.
-    int first = texture->width, last = -1;
-    for (const Column& c : columns_) {
-        first = std::min({first, c.first, point ? c.first : c.second});
-        last = std::max({last, c.first, point ? c.first : c.second});
-    }
-    const bool separable = !point && last - first + 1 <= 2 * n;
-    if (separable) blended_.resize(static_cast<std::size_t>(last - first + 1));
-    const auto rows = [&](auto texels) {
-        for (int y = y0; y < y1; ++y) {
-            const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
-            const std::ptrdiff_t lowRow = static_cast<std::ptrdiff_t>(r.first) * texture->width;
-            const std::ptrdiff_t highRow = static_cast<std::ptrdiff_t>(r.second) * texture->width;
-            const auto low = [&](std::ptrdiff_t k) { return texels[lowRow + k]; };
-            const auto high = [&](std::ptrdiff_t k) { return texels[highRow + k]; };
-            const auto wy = static_cast<std::uint32_t>(r.weight);
-            std::uint32_t* out = target_.Row(y) + x0;
-            const Column* c = columns_.data();
-            const std::uint8_t* cover = coverRow(y);
-            const auto blendRow = [&](auto sample) {
-                if (tinted) {
-                    // Neighbouring samples are mostly alike (a page's or an icon's flat inside): the
-                    // tint is worked out again only where the sample changes.
-                    std::uint64_t before = 0, tintedBefore = 0;
-                    for (int i = 0; i < n; ++i) {
-                        const std::uint64_t s = sample(i);
-                        if (s != before) before = s, tintedBefore = Modulate(s, color);
-                        Blend(out[i], Cover(tintedBefore, cover[i]));
-                    }
-                } else {
-                    for (int i = 0; i < n; ++i) Blend(out[i], Cover(sample(i), cover[i]));
-                }
-            };
-            if (point) {
-                blendRow([&](int i) { return low(c[i].first); });
-            } else if (separable) {
-                std::uint64_t* column = blended_.data();
-                for (int k = first; k <= last; ++k) column[k - first] = Lerp(low(k), high(k), wy);
-                blendRow([&](int i) {
-                    return Lerp(column[c[i].first - first], column[c[i].second - first],
-                                static_cast<std::uint32_t>(c[i].weight));
-                });
-            } else {
-                blendRow([&](int i) {
-                    const int a = c[i].first, b = c[i].second;
-                    return Lerp(Lerp(low(a), high(a), wy), Lerp(low(b), high(b), wy),
-                                static_cast<std::uint32_t>(c[i].weight));
-                });
-            }
+    // The samples of pixels [from, to) x [firstRow, endRow), into rows `stride` apart, each handed to
+    // `done(y, row)` once made.
+    const auto sample = [&](int from, int to, int firstRow, int endRow, std::uint32_t* into,
+                            std::ptrdiff_t stride, auto&& done) {
+        const int m = to - from;
+        columns_.resize(static_cast<std::size_t>(m));
+        for (int x = from; x < to; ++x) {
+            columns_[static_cast<std::size_t>(x - from)] =
+                sampleAt(To16(ua + (x + 0.5 - sxa) * uPerPixel), texture->width);
         }
+        // Texture columns the quad reads: when they are not many more than its pixels, each row
+        // first blends its two texel rows once per column, leaving one blend per pixel.
+        int first = texture->width, last = -1;
+        for (const Column& c : columns_) {
+            first = std::min({first, c.first, point ? c.first : c.second});
+            last = std::max({last, c.first, point ? c.first : c.second});
+        }
+        const bool separable = !point && last - first + 1 <= 2 * m;
+        if (separable) blended_.resize(static_cast<std::size_t>(last - first + 1));
+        const auto rows = [&](auto texels) {
+            for (int y = firstRow; y < endRow; ++y) {
+                const Column r = sampleAt(To16(va + (y + 0.5 - sya) * vPerPixel), texture->height);
+                const std::ptrdiff_t lowRow = static_cast<std::ptrdiff_t>(r.first) * texture->width;
+                const std::ptrdiff_t highRow = static_cast<std::ptrdiff_t>(r.second) * texture->width;
+                const auto low = [&](std::ptrdiff_t k) { return texels[lowRow + k]; };
+                const auto high = [&](std::ptrdiff_t k) { return texels[highRow + k]; };
+                const auto wy = static_cast<std::uint32_t>(r.weight);
+                std::uint32_t* samples = into + (y - firstRow) * stride;
+                const Column* c = columns_.data();
+                const auto sampleRow = [&](auto at) {
+                    if (tinted) {
+                        // Neighbouring samples are mostly alike (a page's or an icon's flat inside):
+                        // the tint is worked out again only where the sample changes.
+                        std::uint64_t before = 0;
+                        std::uint32_t tintedBefore = 0;
+                        for (int i = 0; i < m; ++i) {
+                            const std::uint64_t s = at(i);
+                            if (s != before) before = s, tintedBefore = Compress(Modulate(s, color));
+                            samples[i] = tintedBefore;
+                        }
+                    } else {
+                        for (int i = 0; i < m; ++i) samples[i] = Compress(at(i));
+                    }
+                };
+                if (point) {
+                    sampleRow([&](int i) { return low(c[i].first); });
+                } else if (separable) {
+                    std::uint64_t* column = blended_.data();
+                    for (int k = first; k <= last; ++k) column[k - first] = Lerp(low(k), high(k), wy);
+                    sampleRow([&](int i) {
+                        return Lerp(column[c[i].first - first], column[c[i].second - first],
+                                    static_cast<std::uint32_t>(c[i].weight));
+                    });
+                } else {
+                    sampleRow([&](int i) {
+                        const int a = c[i].first, b = c[i].second;
+                        return Lerp(Lerp(low(a), high(a), wy), Lerp(low(b), high(b), wy),
+                                    static_cast<std::uint32_t>(c[i].weight));
+                    });
+                }
+                done(y, samples);
+            }
+        };
+        if (texture->oneColor())
+            rows(OneColorTexels{texture->alphas.data(), texture->palette.data()});
+        else
+            rows(WideTexels{texture->texels.data()});
     };
-    if (texture->oneColor())
-        rows(OneColorTexels{texture->alphas.data(), texture->palette.data()});
-    else
-        rows(WideTexels{texture->texels.data()});
+    if (const auto room = keepable ? samples_.Keep(key, area) : std::nullopt) {
+        const BlitSamples::Area& all = room->area;
+        sample(bx + all.x0, bx + all.x1, by + all.y0, by + all.y1, room->rows.first, room->rows.stride,
+               [](int, const std::uint32_t*) {});
+        blendKept(room->Of(area));
+        return true;
+    }
+    // One row at a time, blended before the next.
+    sampledRow_.resize(static_cast<std::size_t>(n));
+    sample(x0, x1, y0, y1, sampledRow_.data(), 0,
+           [&](int y, const std::uint32_t* row) { BlendSpan(target_.Row(y) + x0, row, coverRow(y), n); });
     return true;
 }
 

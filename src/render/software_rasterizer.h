@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/render/draw_target.h"
+#include "render/blit_samples.h"
 #include "render/pixel_buffer.h"
 #include "render/stroke_coverage.h"
 #include "render/texture_image.h"
@@ -69,6 +70,8 @@ public:
     // A stroke's coverage kept from another view, `scale` times as large and moved by (dx, dy)
     // raster pixels, filtered: a stand-in while the view moves. Reads only tiles evaluated already.
     void DrawStrokeScaled(const StrokeCoverage& stroke, float scale, float dx, float dy);
+    // The bytes of blit samples kept for drawing the same icons again.
+    std::size_t keptBlitBytes() const { return samples_.bytes(); }
 
     // Raster space: x right, y down from the top row, in pixels.
     struct Point {
@@ -124,6 +127,10 @@ private:
     };
     std::vector<Column> columns_;
     std::vector<std::uint64_t> blended_;  // a row of texels blended vertically
+    // Blits' samples kept for drawing them again (never shared: rasterizers drawing bands keep
+    // their own), and one row of a blit's samples not kept.
+    BlitSamples samples_;
+    std::vector<std::uint32_t> sampledRow_;
     std::vector<float> cells_;            // a row of signed area being summed
     std::vector<std::uint8_t> coverage_;  // a row of coverage, 0..255
     // A scaled stroke's kept coverage gathered into one image, and where along it each pixel is.

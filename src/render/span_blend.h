@@ -8,5 +8,7 @@ namespace render {
 
 // One premultiplied 0xAABBGGRR colour over `count` pixels, weighed by a coverage (0..255) each.
 void BlendSolidSpan(std::uint32_t* pixels, const std::uint8_t* coverage, int count, std::uint32_t color);
+// A premultiplied 0xAABBGGRR colour per pixel over `count` pixels, each weighed by its coverage.
+void BlendSpan(std::uint32_t* pixels, const std::uint32_t* colors, const std::uint8_t* coverage, int count);
 
 }  // namespace render

@@ -1,11 +1,17 @@
 #include "render/texture_image.h"
 
+#include <atomic>
+
 namespace render {
 
 namespace {
 std::uint64_t Scale(std::uint32_t channel, std::uint32_t alpha) {
     const std::uint32_t t = channel * alpha + 128;
     return (t + (t >> 8)) >> 8;
+}
+std::uint64_t NextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b, std::uint64_t a) {
     return r | (b << 16) | (g << 32) | (a << 48);
@@ -15,6 +21,7 @@ std::uint64_t Lanes(std::uint64_t r, std::uint64_t g, std::uint64_t b, std::uint
 void TextureImage::Assign(int sourceWidth, int sourceHeight, std::span<const std::uint32_t> from) {
     width = sourceWidth;
     height = sourceHeight;
+    stamp = NextStamp();
     // One colour wherever a texel shows: its alpha is all that differs. Invisible texels are 0
     // premultiplied whatever their colour.
     std::uint32_t color = 0;

@@ -21,6 +21,9 @@ struct TextureImage {
     std::vector<std::uint64_t> texels;
     std::vector<std::uint8_t> alphas;
     std::array<std::uint64_t, 256> palette{};
+    // Which conversion these texels are: new on every Assign, in any image, and 0 before the first.
+    // A rasteriser keeps samples of them under it, so they change only through Assign.
+    std::uint64_t stamp = 0;
     bool oneColor() const { return texels.empty() && !alphas.empty(); }
 
     // Pixels as engine::Texture keeps them: straight alpha, R in the low byte, rows bottom-up.

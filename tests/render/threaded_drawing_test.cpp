@@ -132,4 +132,37 @@ TEST_F(ThreadedDrawingTest, EveryFrameIsTheFrameDrawnOnOneThread) {
     }
 }
 
+// Icons over the picture while the view moves: every frame draws them again, most from the samples
+// each band's rasteriser kept, one moving by whole pixels and one by parts of a pixel.
+TEST_F(ThreadedDrawingTest, IconsDrawnAgainFromWhatWasKeptAreTheFramesDrawnOnOneThread) {
+    auto texture = std::make_shared<Texture>(12, 12, "icon");
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x)
+            texture->SetPixel(x, y,
+                              Color(x / 12.0f, y / 12.0f, 0.5f, (x + y) % 4 == 0 ? 0.0f : 0.3f + 0.05f * x));
+    }
+    texture->Apply();
+    auto* canvas = FindObjectOfType<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    std::vector<RectTransform*> icons;
+    for (int i = 0; i < 4; ++i) {
+        auto* icon = GameObject::CreateUI("Icon", canvas->transform());
+        RectTransform* rect = icon->transform()->asRect();
+        rect->sizeDelta = {33.5f + 4 * static_cast<float>(i), 29.25f};
+        rect->SetAnchoredPosition(
+            {-30.25f + 20 * static_cast<float>(i), -70.5f + 45 * static_cast<float>(i)});
+        auto* image = icon->AddComponent<Image>();
+        image->sprite = Sprite::Create(texture);
+        image->color = i % 2 ? Color(0.9f, 0.6f, 0.3f, 0.8f) : Color::white();
+        icons.push_back(rect);
+    }
+    for (int frame = 0; frame < 8; ++frame) {
+        world_.Step();
+        camera_->orthographicSize *= 0.95f;
+        icons[2]->SetAnchoredPosition(icons[2]->anchoredPosition() + Vector2(1, -2));
+        icons[3]->SetAnchoredPosition(icons[3]->anchoredPosition() + Vector2(0.375f, 0.25f));
+        ASSERT_TRUE(SameOnEveryThreadCount()) << "frame " << frame;
+    }
+}
+
 }  // namespace
