@@ -9,6 +9,7 @@
 //   second-tab    a second tab of the app says it is already open and does not start
 //   offline       after one visit, with the server stopped, the app starts again
 //   clips         every clip's WebM copy seeks to its first pictures in the element without failing
+//   failing-clip  a clip the element cannot play stops no script: the story goes on without it
 //   performance   the page's own frame timer: first frame, drawing on 300 strokes, bytes the
 //                 menu needs (figures printed; the targets fail the check)
 // usage: node tests/web/checks.mjs SITE_DIR DESKTOP_SCREENSHOTS_DIR [CHECK...]
@@ -52,10 +53,10 @@ function fixtureUrl(name) {
   return "data:text/plain;base64," + readFileSync(join(here, name)).toString("base64");
 }
 
-async function withPage(run, { stopServer = false } = {}) {
+async function withPage(run, { stopServer = false, serviceWorkers = "allow" } = {}) {
   const server = await serve(site, 0);
   const origin = `http://127.0.0.1:${server.address().port}/`;
-  const context = await browser.newContext(PHONE);
+  const context = await browser.newContext({ ...PHONE, serviceWorkers });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
@@ -321,6 +322,24 @@ async function clips() {
   });
 }
 
+// The first story's clip answered with bytes no element can play: the driver's frames must go
+// on without its pictures (an ad closes only while frames run), and the page says which clip.
+async function failingClip() {
+  return withPage(async ({ page, origin }) => {
+    const said = [];
+    page.on("console", (message) => said.push(message.text()));
+    await page.route("**/content/clips/abc/A.webm", (route) =>
+      route.fulfill({ status: 200, contentType: "video/webm", body: Buffer.from("not a clip at all") }));
+    await page.goto(origin + "?seed=1&script=" + encodeURIComponent(fixtureUrl("clip-fails.lexi")));
+    const result = await scriptResult(page, 120000);
+    expect(result.passed, "with a clip that fails: " + result.message);
+    const told = said.find((text) => /clip .*A\.webm failed/.test(text));
+    expect(told, "the page did not say which clip failed");
+    return told;
+    // The offline copy's worker would answer the clip before the check's route sees it.
+  }, { serviceWorkers: "block" });
+}
+
 function strokesScript(count) {
   const lines = ["wait 7.5", "load-scene Album", "wait 2", "tap Shape-1", "wait 6", "expect-scene Game", "tap Pencil", "tap Blue"];
   for (let i = 0; i < count; ++i) {
@@ -375,7 +394,7 @@ async function performance() {
   return figures.join("; ");
 }
 
-const checks = { tour, clips, stroke, pinch, reload, "second-tab": secondTab, offline,
+const checks = { tour, clips, "failing-clip": failingClip, stroke, pinch, reload, "second-tab": secondTab, offline,
                  performance };
 let failed = 0;
 for (const [name, check] of Object.entries(checks)) {
