@@ -47,6 +47,25 @@ TEST(NarratorTest, RefusesWhatTheSynthesiserWouldMisread) {
     }
 }
 
+// A quietly spoken word: its loud part under the old fixed cut-off's level, then the soft release
+// of a final consonant 40 dB under its peak, with silence either side.
+TEST(NarratorTest, TidyingKeepsTheSoftEndOfAQuietWord) {
+    constexpr int kRate = 1000;
+    Sound sound{kRate, {}};
+    sound.samples.insert(sound.samples.end(), 500, 0.0f);
+    for (int i = 0; i < 200; ++i) sound.samples.push_back(i % 2 ? 0.008f : -0.008f);
+    for (int i = 0; i < 150; ++i) sound.samples.push_back(i % 2 ? 0.00008f : -0.00008f);
+    sound.samples.insert(sound.samples.end(), 500, 0.0f);
+
+    const Sound tidied = Tidied(sound, 0.05, 0.5f);
+    // 50 ms of lead-in, the word and its release, 50 ms after.
+    EXPECT_EQ(tidied.samples.size(), 50u + 200u + 150u + 50u);
+    const float top =
+        std::fabs(*std::max_element(tidied.samples.begin(), tidied.samples.end(),
+                                    [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
+    EXPECT_NEAR(top, 0.5f, 1e-6f);
+}
+
 // Says real phrases with the packaged voice, then again with no synthesiser to be found: the
 // second time every phrase comes from the cache.
 TEST(NarratorTest, SaysEachPhraseOnceAndThenTakesItFromTheCache) {

@@ -8,6 +8,8 @@
 //                 held back) from the journal alone, and the picture drawn
 //   second-tab    a second tab of the app says it is already open and does not start
 //   offline       after one visit, with the server stopped, the app starts again
+//   clips         every clip's WebM copy seeks to its first pictures in the element without failing
+//   failing-clip  a clip the element cannot play stops no script: the story goes on without it
 //   performance   the page's own frame timer: first frame, drawing on 300 strokes, bytes the
 //                 menu needs (figures printed; the targets fail the check)
 // usage: node tests/web/checks.mjs SITE_DIR DESKTOP_SCREENSHOTS_DIR [CHECK...]
@@ -51,10 +53,10 @@ function fixtureUrl(name) {
   return "data:text/plain;base64," + readFileSync(join(here, name)).toString("base64");
 }
 
-async function withPage(run, { stopServer = false } = {}) {
+async function withPage(run, { stopServer = false, serviceWorkers = "allow" } = {}) {
   const server = await serve(site, 0);
   const origin = `http://127.0.0.1:${server.address().port}/`;
-  const context = await browser.newContext(PHONE);
+  const context = await browser.newContext({ ...PHONE, serviceWorkers });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
@@ -282,6 +284,62 @@ async function offline() {
   }, { stopServer: true });
 }
 
+// Each clip's WebM copy in a video element of the page: sought to the times the driver asks for
+// first (just past 0, one picture in, a second in), each seek must end without an error.
+async function clips() {
+  return withPage(async ({ page, origin }) => {
+    await page.goto(origin + "files.json");
+    const names = JSON.parse(readFileSync(join(site, "files.json"), "utf8")).clips.map((path) => path.replace(/\.mp4$/, ".webm"));
+    expect(names.length > 0, "the site lists no clips");
+    const failures = await page.evaluate(async (paths) => {
+      const failed = [];
+      for (const path of paths) {
+        const video = document.createElement("video");
+        video.preload = "auto";
+        video.muted = true;
+        video.src = path;
+        const next = (event) => new Promise((resolve) => {
+          video.addEventListener(event, () => resolve(true), { once: true });
+          video.addEventListener("error", () => resolve(false), { once: true });
+          setTimeout(() => resolve(false), 10000);
+        });
+        let ok = await next("loadeddata");
+        for (const seconds of [0.001, 0.043, 1.001]) {
+          if (!ok) break;
+          const seeked = next("seeked");
+          video.currentTime = seconds;
+          ok = await seeked;
+          if (!ok) failed.push(`${path} at ${seconds} s: ${video.error ? video.error.message : "no seeked event"}`);
+        }
+        if (!ok && !failed.some((f) => f.startsWith(path))) failed.push(`${path}: ${video.error ? video.error.message : "never loaded"}`);
+        video.removeAttribute("src");
+        video.load();
+      }
+      return failed;
+    }, names);
+    expect(!failures.length, `${failures.length} of ${names.length} clips fail in the element: ${failures.join("; ")}`);
+    return `${names.length} clips seek to their first pictures`;
+  });
+}
+
+// The first story's clip answered with bytes no element can play: the driver's frames must go
+// on without its pictures (an ad closes only while frames run), and the page says which clip.
+async function failingClip() {
+  return withPage(async ({ page, origin }) => {
+    const said = [];
+    page.on("console", (message) => said.push(message.text()));
+    await page.route("**/content/clips/abc/A.webm", (route) =>
+      route.fulfill({ status: 200, contentType: "video/webm", body: Buffer.from("not a clip at all") }));
+    await page.goto(origin + "?seed=1&script=" + encodeURIComponent(fixtureUrl("clip-fails.lexi")));
+    const result = await scriptResult(page, 120000);
+    expect(result.passed, "with a clip that fails: " + result.message);
+    const told = said.find((text) => /clip .*A\.webm failed/.test(text));
+    expect(told, "the page did not say which clip failed");
+    return told;
+    // The offline copy's worker would answer the clip before the check's route sees it.
+  }, { serviceWorkers: "block" });
+}
+
 function strokesScript(count) {
   const lines = ["wait 7.5", "load-scene Album", "wait 2", "tap Shape-1", "wait 6", "expect-scene Game", "tap Pencil", "tap Blue"];
   for (let i = 0; i < count; ++i) {
@@ -336,7 +394,8 @@ async function performance() {
   return figures.join("; ");
 }
 
-const checks = { tour, stroke, pinch, reload, "second-tab": secondTab, offline, performance };
+const checks = { tour, clips, "failing-clip": failingClip, stroke, pinch, reload, "second-tab": secondTab, offline,
+                 performance };
 let failed = 0;
 for (const [name, check] of Object.entries(checks)) {
   if (only.length && !only.includes(name)) continue;

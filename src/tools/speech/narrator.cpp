@@ -122,7 +122,8 @@ Script ToScript(const Phrase& phrase) {
 }
 
 const char* Narrator::Settings() {
-    return "festival cmu_us_slt_arctic_hts -r 0.8; a pause at every , . ! ? :; peak -3 dBFS; ends 0.05 s";
+    return "festival cmu_us_slt_arctic_hts -r 0.8; a pause at every , . ! ? :; peak -3 dBFS; ends 0.05 s "
+           "past -50 dB of the peak";
 }
 
 Narrator::Narrator(fs::path cacheDir) : cacheDir_(std::move(cacheDir)) {}

@@ -112,18 +112,21 @@ Sound Resampled(const Sound& sound, int rate) {
 }
 
 Sound Tidied(Sound sound, double keep, float peak) {
-    constexpr float kQuiet = 0.01f;
-    const auto loud = [](float s) { return std::fabs(s) > kQuiet; };
+    const auto louder = [](float a, float b) { return std::fabs(a) < std::fabs(b); };
+    if (sound.samples.empty()) return sound;
+    const float top = std::fabs(*std::max_element(sound.samples.begin(), sound.samples.end(), louder));
+    if (top == 0) return sound;
+    // Quiet is judged against the phrase's own peak: a fixed level cut the soft release of a final
+    // "t" or "k" from a quietly spoken word ("Boat", "Cat").
+    const float quiet = top * kQuietBelowPeak;
+    const auto loud = [quiet](float s) { return std::fabs(s) > quiet; };
     const auto first = std::find_if(sound.samples.begin(), sound.samples.end(), loud);
-    if (first == sound.samples.end()) return sound;
     const auto last = std::find_if(sound.samples.rbegin(), sound.samples.rend(), loud).base();
     const auto margin = static_cast<std::ptrdiff_t>(keep * sound.rate);
     const auto from =
         std::max(sound.samples.begin(), first - std::min(margin, first - sound.samples.begin()));
     const auto to = last + std::min(margin, sound.samples.end() - last);
     std::vector<float> kept(from, to);
-    const float top = std::fabs(*std::max_element(
-        kept.begin(), kept.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
     for (float& s : kept) s *= peak / top;
     sound.samples = std::move(kept);
     return sound;

@@ -21,6 +21,8 @@ void WriteWav(const std::filesystem::path& path, const Sound& sound);
 
 // The sound at `rate` (linear interpolation: speech has nothing above the lower rate's band).
 Sound Resampled(const Sound& sound, int rate);
+// Samples this far under the sound's own peak (-50 dB) count as quiet.
+inline constexpr float kQuietBelowPeak = 0.00316f;
 // Leading and trailing quiet cut to `keep` seconds, and the peak set to `peak` (0..1).
 Sound Tidied(Sound sound, double keep, float peak);
 

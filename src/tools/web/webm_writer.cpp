@@ -90,7 +90,12 @@ struct WebmWriter::Impl {
             std::copy_n(soundQueue.begin(), take, out);
             std::fill(out + take, out + static_cast<std::ptrdiff_t>(size) * 2, 0.0f);
             soundQueue.erase(soundQueue.begin(), soundQueue.begin() + static_cast<std::ptrdiff_t>(take));
-            frame->pts = soundFrames;
+            // The encoder dates each packet its own delay (6.5 ms) before the samples it was
+            // given, so the sound starts that much later and no packet is dated before 0. A
+            // negative time written first makes the muxer move the pictures off 0, where the page
+            // asks for them; written later it stays, and the browser's element then fails every
+            // seek near the start with a decode error.
+            frame->pts = audio->initial_padding + soundFrames;
             soundFrames += size;
             Encode(audio.get(), audioStream, frame.get());
         }
@@ -108,6 +113,10 @@ WebmWriter::WebmWriter(const std::string& path, int width, int height, double fr
     AVFormatContext* raw = nullptr;
     impl.Check(avformat_alloc_output_context2(&raw, nullptr, "webm", path.c_str()), "no WebM muxer");
     impl.output.reset(raw);
+    // The sound is added after all the pictures: the muxer holds the pictures until it has the
+    // sound of their time, so the two lie side by side however long the clip (by default it
+    // writes the first pictures of a clip over 10 s long before any sound).
+    impl.output->max_interleave_delta = 0;
 
     impl.video = impl.AddStream("libvpx-vp9", impl.videoStream);
     const AVRational rate = av_d2q(frameRate, 1000);

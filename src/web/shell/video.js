@@ -62,21 +62,48 @@ const LexiboVideo = (() => {
     return draw(video, pixels, width, height);
   }
 
-  // The driver's build: waits until the element shows the picture at `seconds` exactly.
+  // Resolves on the element's `event`, or false once it has failed: a failed element never sends
+  // it, and the driver's frame (with the ad network that closes an ad) would wait for ever.
+  function until(video, event) {
+    if (video.error) return Promise.resolve(false);
+    return new Promise((resolve) => {
+      const done = (ok) => () => {
+        video.removeEventListener(event, pass);
+        video.removeEventListener("error", fail);
+        resolve(ok);
+      };
+      const pass = done(true), fail = done(false);
+      video.addEventListener(event, pass, { once: true });
+      video.addEventListener("error", fail, { once: true });
+    });
+  }
+
+  // The driver's build: waits until the element shows the picture at `seconds` exactly; no
+  // picture (0) when the element fails.
   async function exactFrame(id, seconds, pixels, width, height) {
     const player = players.get(id);
     if (!player) return 0;
     const video = player.video;
-    if (video.readyState < 1) await new Promise((resolve) => video.addEventListener("loadedmetadata", resolve, { once: true }));
+    if (video.readyState < 1 && !(await until(video, "loadedmetadata"))) return failed(player);
     const wanted = Math.min(seconds + 0.001, Math.max(0, video.duration - 0.001));
     if (video.seeking || Math.abs(video.currentTime - wanted) > 0.0005) {
-      const seeked = new Promise((resolve) => video.addEventListener("seeked", resolve, { once: true }));
+      const seeked = until(video, "seeked");
       video.currentTime = wanted;
-      await seeked;
+      if (!(await seeked)) return failed(player);
     }
-    if (video.readyState < 2) await new Promise((resolve) => video.addEventListener("loadeddata", resolve, { once: true }));
+    if (video.readyState < 2 && !(await until(video, "loadeddata"))) return failed(player);
     // The module's memory may have grown while waiting: a fresh view of it.
     return draw(video, window.Module.HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
+  }
+
+  // Said once per element, so that a script's log shows which clip could not be shown.
+  function failed(player) {
+    if (!player.failed) {
+      player.failed = true;
+      const error = player.video.error;
+      console.error(`lexibo: the clip ${player.video.src} failed: ${error ? error.message || "code " + error.code : "no picture"}`);
+    }
+    return 0;
   }
 
   return { open, close, seek, frame, exactFrame, setMuted: (value) => { muted = value; } };
