@@ -2,9 +2,13 @@
 // the view moves, and drawn from it scaled; the first frame with the view held still is pixel for
 // pixel the frame drawn from scratch, and a region filled, a picture changed or a stroke added,
 // undone or edited is never shown from the old layer.
+//
+// Groups: gestures (zoom, pan) drawn from the layer; region changes; stroke changes; a picture
+// that keeps its place on the screen among the moving ones; what the layer's frames keep.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -79,6 +83,18 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The largest difference of a channel anywhere, in 1/255 steps.
+    static int MostDifferent(const Texture& a, const Texture& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+            for (int c = 0; c < 4; ++c) {
+                most = std::max(most, std::abs(static_cast<int>((a.pixels()[i] >> (8 * c)) & 0xFF) -
+                                               static_cast<int>((b.pixels()[i] >> (8 * c)) & 0xFF)));
+            }
+        }
+        return most;
+    }
+
     // A frame with every pixel drawn again.
     void WholeFrame() {
         pipeline().InvalidateAll();
@@ -88,10 +104,14 @@ protected:
     std::vector<SpriteRenderer*> regions_;
     LineRenderer* line_ = nullptr;
 
+    LineRenderer* last_ = nullptr;  // the line drawn last, when a test adds one
+
 public:
     void DrawNew() { AddLine({{-1.5f, 1.5f, 0}, {1.5f, 1.5f, 0}}, Color::blue()); }
     void Undo() { line_->gameObject()->SetActive(false); }
     void DrawOn() { line_->SetPosition(2, {1, 2, 0}); }
+    // Drawn after lines that moved with the view, so the layer's frames take its call down.
+    void DrawOnLast() { last_->SetPosition(1, {0, 2.2f, 0}); }
 };
 
 struct Gesture {
@@ -196,7 +216,7 @@ protected:
     void SetUp() override {
         MovingPictureTest::SetUp();
         // So strokes are left when one is undone.
-        AddLine({{-2, 2.5f, 0}, {-1, 3, 0}}, Color::green());
+        last_ = AddLine({{-2, 2.5f, 0}, {-1, 3, 0}}, Color::green());
     }
 };
 
@@ -232,10 +252,75 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeChange{"Drawn", false, {0, 1.5f}, [](MovingPictureTest& test) { test.DrawNew(); }},
         StrokeChange{"Undone", false, {-1, -0.5f}, [](MovingPictureTest& test) { test.Undo(); }},
         StrokeChange{"DrawnOn", false, {0.5f, 1.5f}, [](MovingPictureTest& test) { test.DrawOn(); }},
+        StrokeChange{"DrawnOnLast", false, {-0.5f, 2.5f}, [](MovingPictureTest& test) { test.DrawOnLast(); }},
         StrokeChange{
             "DrawnBetweenGestures", true, {0, 1.5f}, [](MovingPictureTest& test) { test.DrawNew(); }},
         StrokeChange{
             "UndoneBetweenGestures", true, {-1, -0.5f}, [](MovingPictureTest& test) { test.Undo(); }}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A small picture that keeps its place on the screen (a cursor) among pictures and strokes that
+// move with the view: the layer holds the rest, the cursor's box is drawn exactly every frame,
+// whether the cursor comes among the regions the first frame of the gesture draws at once or after
+// the strokes. Strokes back in sight as the gesture starts (after still frames whose opening went
+// on past where they are drawn) let that first frame take the layer, the regions it drew at once
+// in it and under the cursor's box; a cursor among those regions keeps them out of it.
+struct FixedPicture {
+    const char* name;
+    int order;           // the cursor's sorting order: regions -3..-1, lines 0, an outline 2
+    bool backInSight;    // the strokes hidden in the still frames, shown with the gesture's first
+    int firstFromLayer;  // the gesture's first frame drawn from the layer
+};
+
+class FixedPictureTest : public MovingPictureTest, public ::testing::WithParamInterface<FixedPicture> {};
+
+TEST_P(FixedPictureTest, IsDrawnInItsBoxAndNeverFromTheLayer) {
+    const FixedPicture& fixed = GetParam();
+    const Vector2 onScreen{0.4f, 0.3f};  // from the camera
+    SpriteRenderer* cursor = AddRegion(Disc(8, 1), onScreen, Color(0.1f, 0.1f, 0.1f, 1), fixed.order);
+    AddRegion(Disc(28, 2), {0.2f, -0.5f}, Color(0.3f, 0.2f, 0.6f, 0.7f), 2);
+    world_.Step();
+    if (fixed.backInSight) Undo();
+    WholeFrame();
+    WholeFrame();
+    const std::uint64_t scaled = target_->openingsScaled();
+    for (int frame = 1; frame <= 5; ++frame) {
+        // By whole pixels (16 a unit), so the layer lands on the pixels of a fresh frame, and far
+        // enough that a cursor left in the layer would show beside its box.
+        const Vector2 at{0.5f * static_cast<float>(frame), -0.25f * static_cast<float>(frame)};
+        camera_->transform()->SetPosition({at.x, at.y, -10});
+        cursor->transform()->SetPosition({at.x + onScreen.x, at.y + onScreen.y, 0});
+        if (frame == 1) line_->gameObject()->SetActive(true);
+        world_.Step();
+        const auto fromLayer = static_cast<std::uint64_t>(std::max(0, frame - fixed.firstFromLayer + 1));
+        EXPECT_EQ(target_->openingsScaled(), scaled + fromLayer) << "frame " << frame;
+        EXPECT_LE(MostDifferent(*target_->Capture(), *Fresh()), 8) << "frame " << frame;
+    }
+    world_.Step();
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh())) << "once the view holds still";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FixedPictureTest,
+                         ::testing::Values(FixedPicture{"OverTheStrokes", 1, false, 3},
+                                           FixedPicture{"AmongTheRegions", -2, false, 3},
+                                           FixedPicture{"OverStrokesBackInSight", 1, true, 2},
+                                           FixedPicture{"AmongTheRegionsStrokesBackInSight", -2, true, 3}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A stroke whose coverage the target let go (nobody drew it for a while) is drawn into the layer
+// without keeping coverage for it again; once the view holds still it is rasterised and kept.
+TEST_F(MovingPictureTest, TheLayerKeepsNoCoverageTheStillFramesLetGo) {
+    for (int i = 0; i < 40; ++i) world_.Step();
+    ASSERT_EQ(target_->cachedStrokeCount(), 0u) << "still frames draw nothing, so the coverage went";
+    for (int frame = 1; frame <= 3; ++frame) {
+        camera_->orthographicSize *= 0.96f;
+        world_.Step();
+        EXPECT_EQ(target_->cachedStrokeCount(), 0u) << "frame " << frame << " of the gesture";
+    }
+    EXPECT_GT(target_->openingsScaled(), 0u);
+    world_.Step();
+    EXPECT_EQ(target_->cachedStrokeCount(), 1u) << "the line rasterised at the view's scale";
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh())) << "once the view holds still";
+}
 
 }  // namespace

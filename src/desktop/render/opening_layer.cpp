@@ -1,6 +1,7 @@
 #include "desktop/render/opening_layer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -29,14 +30,21 @@ bool SameButPlace(const OpeningCall& a, const OpeningCall& b) {
         case Kind::Geometry:
             break;
     }
-    if (a.texture != b.texture || a.serial != b.serial || a.revision != b.revision || a.filter != b.filter ||
-        a.wrap != b.wrap || a.indices != b.indices || a.vertices.size() != b.vertices.size())
-        return false;
-    for (std::size_t i = 0; i < a.vertices.size(); ++i) {
-        const engine::Vertex2D &p = a.vertices[i], &q = b.vertices[i];
-        if (!SameColor(p.color, q.color) || p.uv.x != q.uv.x || p.uv.y != q.uv.y) return false;
+    return a.texture == b.texture && a.serial == b.serial && a.revision == b.revision &&
+           a.filter == b.filter && a.wrap == b.wrap && a.positionCount == b.positionCount && a.look == b.look;
+}
+
+// Everything of a geometry but its positions, as one hash (of the values' bits, word by word).
+std::uint64_t Look(const std::vector<engine::Vertex2D>& vertices, const std::vector<int>& indices) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    const auto mix = [&h](std::uint32_t word) { h = (h ^ word) * 0xff51afd7ed558ccdull; };
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (const engine::Vertex2D& v : vertices) {
+        mix(bits(v.uv.x)), mix(bits(v.uv.y));
+        mix(bits(v.color.r)), mix(bits(v.color.g)), mix(bits(v.color.b)), mix(bits(v.color.a));
     }
-    return true;
+    for (const int i : indices) mix(static_cast<std::uint32_t>(i));
+    return h ^ (h >> 29);
 }
 
 // Whether both land alike when they land alike, whatever else changed (a fill, another picture,
@@ -44,7 +52,7 @@ bool SameButPlace(const OpeningCall& a, const OpeningCall& b) {
 bool Comparable(const OpeningCall& a, const OpeningCall& b) {
     if (a.kind != b.kind || !SameRect(a.clip, b.clip)) return false;
     if (a.kind == Kind::Stroke) return a.owner == b.owner;
-    return a.vertices.size() == b.vertices.size();
+    return a.positionCount == b.positionCount;
 }
 
 struct Extent {
@@ -55,18 +63,26 @@ struct Extent {
     void Join(const Extent& e) { Add(engine::Vector2{e.x0, e.y0}), Add(engine::Vector2{e.x1, e.y1}); }
     bool empty() const { return x0 > x1; }
 };
-Extent Around(const OpeningCall& call) {
+// A call's positions, in the opening that holds it.
+struct Placed {
+    const OpeningCall& call;
+    const std::vector<engine::Vector2>& positions;
+    engine::Vector2 at(std::size_t i) const { return positions[call.firstPosition + i]; }
+};
+Extent Around(const Placed& placed) {
+    const OpeningCall& call = placed.call;
     Extent e;
     if (call.kind == Kind::Stroke) {
         e.Add(call.bounds.min());
         e.Add(call.bounds.max());
     }
-    for (const engine::Vertex2D& v : call.vertices) e.Add(v.position);
+    for (std::size_t i = 0; i < call.positionCount; ++i) e.Add(placed.at(i));
     return e;
 }
 
 // The one scale and offset that carry `kept`'s positions to `now`'s, from this call alone.
-std::optional<OpeningPlacement> PlacementOf(const OpeningCall& now, const OpeningCall& kept) {
+std::optional<OpeningPlacement> PlacementOf(const Placed& nowPlaced, const Placed& keptPlaced) {
+    const OpeningCall &now = nowPlaced.call, &kept = keptPlaced.call;
     if (now.kind == Kind::Stroke) {
         const float before = kept.xAxis.magnitude(), after = now.xAxis.magnitude();
         if (!(before > 0) || !(after > 0)) return std::nullopt;
@@ -74,7 +90,7 @@ std::optional<OpeningPlacement> PlacementOf(const OpeningCall& now, const Openin
         return OpeningPlacement{k, now.origin.x - k * kept.origin.x, now.origin.y - k * kept.origin.y};
     }
     if (now.kind != Kind::Geometry) return std::nullopt;
-    const Extent a = Around(now), b = Around(kept);
+    const Extent a = Around(nowPlaced), b = Around(keptPlaced);
     const float wide = b.x1 - b.x0, tall = b.y1 - b.y0;
     if (!(wide > 0) || !(tall > 0)) return std::nullopt;
     const float k = (a.x1 - a.x0) / wide;
@@ -84,7 +100,8 @@ std::optional<OpeningPlacement> PlacementOf(const OpeningCall& now, const Openin
 
 // Whether every position of `kept` lands on `now`'s: a picture that kept its place on the screen
 // (a cursor over the page) is not the view moving.
-bool Follows(const OpeningCall& now, const OpeningCall& kept, const OpeningPlacement& placed) {
+bool Follows(const Placed& nowPlaced, const Placed& keptPlaced, const OpeningPlacement& placed) {
+    const OpeningCall &now = nowPlaced.call, &kept = keptPlaced.call;
     const float k = placed.scale;
     const auto near = [&placed, k](engine::Vector2 a, engine::Vector2 b) {
         const float tolerance = 0.02f + 1e-5f * (std::fabs(a.x) + std::fabs(a.y));
@@ -102,8 +119,8 @@ bool Follows(const OpeningCall& now, const OpeningCall& kept, const OpeningPlace
         case Kind::Geometry:
             break;
     }
-    for (std::size_t i = 0; i < now.vertices.size(); ++i) {
-        if (!near(now.vertices[i].position, kept.vertices[i].position)) return false;
+    for (std::size_t i = 0; i < now.positionCount; ++i) {
+        if (!near(nowPlaced.at(i), keptPlaced.at(i))) return false;
     }
     return true;
 }
@@ -141,12 +158,16 @@ void Opening::AddClear(const std::optional<engine::Rect>& clip, const engine::Co
 }
 
 void Opening::AddGeometry(const std::optional<engine::Rect>& clip, const engine::Texture* texture,
-                          const std::vector<engine::Vertex2D>& vertices, const std::vector<int>& indices) {
+                          const std::vector<engine::Vertex2D>& vertices, const std::vector<int>& indices,
+                          std::size_t drawing) {
     OpeningCall call;
     call.clip = clip;
     call.texture = texture;
-    call.vertices = vertices;
-    call.indices = indices;
+    call.firstPosition = positions.size();
+    call.positionCount = vertices.size();
+    for (const engine::Vertex2D& v : vertices) positions.push_back(v.position);
+    call.look = Look(vertices, indices);
+    call.drawing = drawing;
     if (texture) {
         call.serial = texture->serial();
         call.revision = texture->revision();
@@ -157,7 +178,7 @@ void Opening::AddGeometry(const std::optional<engine::Rect>& clip, const engine:
 }
 
 void Opening::AddStroke(const std::optional<engine::Rect>& clip, const engine::StrokeGeometry& stroke,
-                        std::size_t index) {
+                        std::size_t drawing) {
     OpeningCall call;
     call.kind = Kind::Stroke;
     call.clip = clip;
@@ -167,7 +188,7 @@ void Opening::AddStroke(const std::optional<engine::Rect>& clip, const engine::S
     call.xAxis = stroke.xAxis;
     call.yAxis = stroke.yAxis;
     call.bounds = stroke.bounds;
-    call.stroke = index;
+    call.drawing = drawing;
     calls.push_back(std::move(call));
 }
 
@@ -223,11 +244,12 @@ std::optional<LayerPlan> Opening::PlanFrom(const Opening& before, int width, int
             break;
         }
         ++i, ++j;
-        if (!placed && now.kind != Kind::Clear) placed = PlacementOf(now, kept);
-        const bool alike = now.kind == Kind::Clear || (placed && Follows(now, kept, *placed));
+        const Placed nowPlaced{now, positions}, keptPlaced{kept, before.positions};
+        if (!placed && now.kind != Kind::Clear) placed = PlacementOf(nowPlaced, keptPlaced);
+        const bool alike = now.kind == Kind::Clear || (placed && Follows(nowPlaced, keptPlaced, *placed));
         follows.push_back(alike);
         if (!alike) {
-            others.Join(Around(now));
+            others.Join(Around(nowPlaced));
             if (!Small(PixelsAround(others, width, height), width, height)) break;
             continue;
         }
@@ -279,12 +301,13 @@ std::optional<LayerPlan> Opening::PlanLike(const Opening& kept, const LayerPlan&
         like.follows.push_back(alike);
         ++i, ++j;
         if (!alike) {
-            others.Join(Around(now));
+            others.Join(Around(Placed{now, positions}));
             continue;
         }
         if (now.kind == Kind::Clear) continue;
-        if (!placed) placed = PlacementOf(now, before);
-        if (!placed || !Follows(now, before, *placed)) return std::nullopt;
+        const Placed nowPlaced{now, positions}, beforePlaced{before, kept.positions};
+        if (!placed) placed = PlacementOf(nowPlaced, beforePlaced);
+        if (!placed || !Follows(nowPlaced, beforePlaced, *placed)) return std::nullopt;
     }
     if (!placed || placed->scale > kLayerMaxMagnification) return std::nullopt;
     for (; i < calls.size() && appeared(calls[i]); ++i) like.follows.push_back(false);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,9 @@
 
 namespace desktop {
 
-// One call of an opening, with what its pixels depend on.
+// One call of an opening, with what its pixels depend on: where it lands, and what it looks like
+// wherever it lands. The target keeps what draws it (`drawing`: a geometry's vertices and
+// indices, a stroke's geometry) only while the opening is taken down.
 struct OpeningCall {
     enum class Kind { Clear, Geometry, Stroke } kind = Kind::Geometry;
     std::optional<engine::Rect> clip;
@@ -27,14 +30,15 @@ struct OpeningCall {
     std::uint64_t serial = 0, revision = 0;
     engine::FilterMode filter = engine::FilterMode::Bilinear;
     engine::WrapMode wrap = engine::WrapMode::Clamp;
-    std::vector<engine::Vertex2D> vertices;
-    std::vector<int> indices;
-    // A stroke's renderer and content, where its units land, the pixels it may touch and where
-    // the frame keeps its geometry.
+    // A geometry's vertex positions, in the opening's `positions`, and the rest of its vertices
+    // and indices as one hash.
+    std::size_t firstPosition = 0, positionCount = 0;
+    std::uint64_t look = 0;
+    // A stroke's renderer and content, where its units land and the pixels it may touch.
     std::uint64_t owner = 0, shapeId = 0;
     engine::Vector2 origin, xAxis, yAxis;
     engine::Rect bounds;
-    std::size_t stroke = 0;
+    std::size_t drawing = 0;
 };
 
 // A layer magnified more than this blurs the strokes' edges too far: it is taken again.
@@ -57,6 +61,7 @@ struct LayerPlan {
 
 struct Opening {
     std::vector<OpeningCall> calls;
+    std::vector<engine::Vector2> positions;
 
     // Whether a clear of `clip` in `color` starts an opening on a target of `width` x `height`.
     static bool Starts(const std::optional<engine::Rect>& clip, const engine::Color& color, int width,
@@ -64,11 +69,13 @@ struct Opening {
     // Whether `clip` leaves every pixel of the target drawable.
     static bool Covers(const std::optional<engine::Rect>& clip, int width, int height);
     void AddClear(const std::optional<engine::Rect>& clip, const engine::Color& color);
+    // A geometry or a stroke (of a moving view, or after one) whose drawing the target keeps at
+    // `drawing`.
     void AddGeometry(const std::optional<engine::Rect>& clip, const engine::Texture* texture,
-                     const std::vector<engine::Vertex2D>& vertices, const std::vector<int>& indices);
-    // A stroke of a moving view whose geometry the frame keeps at `index`.
+                     const std::vector<engine::Vertex2D>& vertices, const std::vector<int>& indices,
+                     std::size_t drawing);
     void AddStroke(const std::optional<engine::Rect>& clip, const engine::StrokeGeometry& stroke,
-                   std::size_t index);
+                   std::size_t drawing);
 
     // The longest run of calls from the first that `before` drew too (their content may have
     // changed since), ending with one that moved alike, whose calls that did not keep to a small
@@ -83,7 +90,7 @@ struct Opening {
 // blending over it leave them), taken in the first frame of a gesture. Whole: at half resolution
 // the strokes' edges blur too much.
 struct OpeningLayer {
-    Opening opening;
+    std::shared_ptr<const Opening> opening;
     LayerPlan plan;
     render::PixelBuffer pixels;
     std::uint64_t frame = 0;  // the target's frame that last drew from it

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -156,12 +157,35 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
     std::vector<int> opIndices;
     bool Deferring() const { return inFrame && pool && pool->bands() > 1; }
 
-    // The frame's opening while it is taken down (with the geometry of its strokes), the last
-    // one's calls, to tell what moved alike since, and the layer of a gesture's picture.
+    // The frame's opening while it is taken down, the last one's calls, to tell what moved alike
+    // since, and the layer of a gesture's picture. The opening's strokes are drawn from their
+    // callers' geometry: one with an id stays as it is until the frame ends (its renderer keeps
+    // it, as the frame recorder does), so it is referred to; one without is copied.
     std::optional<Opening> opening;
-    std::vector<engine::StrokeGeometry> openingStrokes;
-    std::size_t openingStrokeCount = 0;
-    std::optional<Opening> previous;
+    std::vector<const engine::StrokeGeometry*> openingStrokes;
+    std::deque<engine::StrokeGeometry> openingCopies;
+    // The vertices and indices of its geometry kept to be drawn when it ends (the vectors, with
+    // their room, serve the next openings too).
+    struct GeometryDrawing {
+        std::vector<engine::Vertex2D> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<GeometryDrawing> openingGeometry;
+    std::size_t openingGeometryCount = 0;
+    // Only a frame whose strokes say the view moves can take or use a layer, and those strokes
+    // come after the picture's page and regions. So after an opening of a still view the next
+    // draws its calls at once, as a target without layers would, noting only where they land and
+    // what they look like; once a stroke of a moving view comes, the rest is kept until the
+    // opening ends. `openingDrawn`: the calls drawn at once.
+    bool lastOpeningMoved = false;
+    bool openingAtOnce = false;
+    std::size_t openingDrawn = 0;
+    std::shared_ptr<const Opening> previous;
+    // While a layer is taken, a stroke whose coverage is not kept is drawn from coverage made for
+    // that drawing only: the layer keeps its pixels, and once the view holds still it is
+    // rasterised at that view's scale anyway (so a gesture keeps no more coverage than drawing).
+    bool strokesForLayer = false;
+    int strokesForLayerPending = 0;  // drawn so, not yet flushed
     std::optional<OpeningLayer> layer;
     bool shownScaled = false;  // this frame drew a layer scaled for its opening
     std::uint64_t openingsScaled = 0;
@@ -210,12 +234,35 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
         DrawImageNow(image, sampling, vertices, indices);
     }
 
+    void StartOpening() {
+        opening.emplace();
+        openingAtOnce = !lastOpeningMoved;
+        openingDrawn = 0;
+    }
+    void RecordClear(const Color& color) {
+        opening->AddClear(clip, color);
+        if (!openingAtOnce) return;
+        ClearNow(color);
+        openingDrawn = opening->calls.size();
+    }
+    void RecordGeometry(const engine::Texture* texture, const std::vector<engine::Vertex2D>& vertices,
+                        const std::vector<int>& indices) {
+        if (openingAtOnce) {
+            opening->AddGeometry(clip, texture, vertices, indices, 0);
+            DrawGeometryNow(texture, vertices, indices);
+            openingDrawn = opening->calls.size();
+            return;
+        }
+        if (openingGeometryCount == openingGeometry.size()) openingGeometry.emplace_back();
+        GeometryDrawing& drawing = openingGeometry[openingGeometryCount];
+        drawing.vertices.assign(vertices.begin(), vertices.end());
+        drawing.indices.assign(indices.begin(), indices.end());
+        opening->AddGeometry(clip, texture, vertices, indices, openingGeometryCount++);
+    }
     void RecordStroke(const engine::StrokeGeometry& stroke) {
-        if (openingStrokeCount == openingStrokes.size())
-            openingStrokes.push_back(stroke);
-        else
-            openingStrokes[openingStrokeCount] = stroke;
-        opening->AddStroke(clip, stroke, openingStrokeCount++);
+        openingAtOnce = false;
+        opening->AddStroke(clip, stroke, openingStrokes.size());
+        openingStrokes.push_back(stroke.id != 0 ? &stroke : &openingCopies.emplace_back(stroke));
     }
 
     // Calls [first, end) of the opening, all inside `area` when given; only those that moved
@@ -230,15 +277,39 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
                 case OpeningCall::Kind::Clear:
                     ClearNow(call.color);
                     break;
-                case OpeningCall::Kind::Geometry:
-                    DrawGeometryNow(call.texture, call.vertices, call.indices);
+                case OpeningCall::Kind::Geometry: {
+                    const GeometryDrawing& drawing = openingGeometry[call.drawing];
+                    DrawGeometryNow(call.texture, drawing.vertices, drawing.indices);
                     break;
+                }
                 case OpeningCall::Kind::Stroke:
                     // Most strokes touch none of a strip or box.
-                    if (!area || call.bounds.Overlaps(*area)) DrawStrokeNow(openingStrokes[call.stroke]);
+                    if (!area || call.bounds.Overlaps(*area)) DrawStrokeNow(*openingStrokes[call.drawing]);
                     break;
             }
         }
+    }
+
+    // The pixels of a box (target pixels, y up, whole pixels inside the buffer), to put back.
+    struct SavedPixels {
+        int x0, top, x1, bottom;  // raster columns and rows, max exclusive
+        std::vector<std::uint32_t> pixels;
+    };
+    SavedPixels Save(const engine::Rect& box) const {
+        const int h = buffer.height();
+        SavedPixels saved{static_cast<int>(box.xMin()),
+                          h - static_cast<int>(box.yMax()),
+                          static_cast<int>(box.xMax()),
+                          h - static_cast<int>(box.yMin()),
+                          {}};
+        for (int y = saved.top; y < saved.bottom; ++y)
+            saved.pixels.insert(saved.pixels.end(), buffer.Row(y) + saved.x0, buffer.Row(y) + saved.x1);
+        return saved;
+    }
+    void Restore(const SavedPixels& saved) {
+        const auto wide = static_cast<std::ptrdiff_t>(saved.x1 - saved.x0);
+        for (int y = saved.top; y < saved.bottom; ++y)
+            std::copy_n(saved.pixels.begin() + (y - saved.top) * wide, wide, buffer.Row(y) + saved.x0);
     }
 
     // The layer scaled where it lands whole on the target, the calls it holds themselves around
@@ -289,13 +360,22 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
         const std::optional<engine::Rect> kept = clip;
         const int w = buffer.width(), h = buffer.height();
         // Only a stroke of a world's line says the view moves, so there is a world to ask.
-        const bool moving = openingStrokeCount > 0;
+        const bool moving = !openingStrokes.empty();
         const int worldFrame = moving ? engine::Time::frameCount() : 0;
         std::optional<LayerPlan> use, take;
+        bool took = false;
+        const std::size_t drawn = openingDrawn;
         if (moving) {
-            if (layer && layer->frame + 1 == frame && layer->worldFrame != worldFrame)
-                use = now.PlanLike(layer->opening, layer->plan, w, h);
+            if (drawn == 0 && layer && layer->frame + 1 == frame && layer->worldFrame != worldFrame)
+                use = now.PlanLike(*layer->opening, layer->plan, w, h);
             if (previous) take = now.PlanFrom(*previous, w, h);
+            // The calls drawn at once can be in a layer only when all of them moved alike; else the
+            // next frame takes it.
+            if (take && drawn > 0 &&
+                (take->end < drawn || !std::all_of(take->follows.begin(),
+                                                   take->follows.begin() + static_cast<std::ptrdiff_t>(drawn),
+                                                   [](bool alike) { return alike; })))
+                take.reset();
             // A layer that took less of the picture than now moves alike (the frame it was taken in
             // followed one long before) is taken again; strokes coming into sight are drawn around it.
             if (use && take &&
@@ -313,21 +393,41 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
         } else if (take) {
             // The layer holds the calls that moved alike; the frame is exact once the others are
             // drawn in their box with everything under and over them.
-            Replay(now, 0, take->end, std::nullopt, &take->follows);
+            took = true;
+            strokesForLayer = true;
+            // Those drawn at once, in the box of the others, as they are under the others.
+            std::optional<SavedPixels> under;
+            if (drawn > 0 && take->others) {
+                Flush();
+                under = Save(*take->others);
+            }
+            Replay(now, drawn, take->end, std::nullopt, &take->follows);
             Flush();
             if (!layer) layer.emplace();
             layer->pixels = buffer;
-            if (take->others) Replay(now, 0, take->end, take->others);
+            if (under) {
+                Restore(*under);
+                Replay(now, drawn, take->end, take->others);
+            } else if (take->others) {
+                Replay(now, 0, take->end, take->others);
+            }
             Replay(now, take->end, now.calls.size(), std::nullopt);
-            layer->opening = now;
+            strokesForLayer = false;
             layer->plan = std::move(*take);
             layer->frame = frame;
             layer->worldFrame = worldFrame;
         } else {
-            Replay(now, 0, now.calls.size(), std::nullopt);
+            // Neither this frame nor the next can draw from a layer this one did not.
+            if (layer && layer->frame != frame) layer.reset();
+            Replay(now, drawn, now.calls.size(), std::nullopt);
         }
-        previous = std::move(now);
-        openingStrokeCount = 0;
+        // The layer and the next frame compare with the same calls: one copy.
+        previous = std::make_shared<const Opening>(std::move(now));
+        if (took) layer->opening = previous;
+        openingStrokes.clear();
+        openingCopies.clear();
+        openingGeometryCount = 0;
+        lastOpeningMoved = moving;
         SetClipNow(kept);
     }
 
@@ -338,8 +438,17 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
             return;
         }
         const int width = buffer.width(), height = buffer.height();
+        const std::uint64_t key = stroke.owner != 0 ? stroke.owner : stroke.id;
+        if (strokesForLayer && !strokes.contains(key)) {
+            ++strokesRasterised;
+            Fill(std::make_shared<StrokeCoverage>(stroke, width, height));
+            // Drawn on several threads, the frame's calls keep theirs until drawn: a few at a time.
+            constexpr int kPendingForLayer = 64;
+            if (Deferring() && ++strokesForLayerPending == kPendingForLayer) Flush();
+            return;
+        }
         // One entry per renderer: a stroke that changed replaces what was kept for it at once.
-        CachedStroke& entry = strokes[stroke.owner != 0 ? stroke.owner : stroke.id];
+        CachedStroke& entry = strokes[key];
         entry.lastFrame = frame;
         const bool sameBuffer = entry.coverage && entry.bufferWidth == width && entry.bufferHeight == height;
         if (sameBuffer && entry.id == stroke.id) {
@@ -442,6 +551,7 @@ struct SdlDrawTarget::Impl : render::FrameCaches<TextCoverage, CachedStroke> {
         ops.clear();
         opVertices.clear();
         opIndices.clear();
+        strokesForLayerPending = 0;
     }
 
     ~Impl() {
@@ -591,9 +701,9 @@ void SdlDrawTarget::Clear(const Color& color) {
     Impl& impl = *impl_;
     if (!impl.opening && impl.inFrame &&
         Opening::Starts(impl.clip, color, impl.buffer.width(), impl.buffer.height()))
-        impl.opening.emplace();
+        impl.StartOpening();
     if (impl.opening) {
-        impl.opening->AddClear(impl.clip, color);
+        impl.RecordClear(color);
         return;
     }
     impl.ClearNow(color);
@@ -604,7 +714,7 @@ void SdlDrawTarget::DrawGeometry(const engine::Texture* texture,
                                  const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     if (impl_->opening) {
-        impl_->opening->AddGeometry(impl_->clip, texture, vertices, indices);
+        impl_->RecordGeometry(texture, vertices, indices);
         return;
     }
     impl_->DrawGeometryNow(texture, vertices, indices);
@@ -644,7 +754,7 @@ void SdlDrawTarget::DrawStroke(const engine::StrokeGeometry& stroke) {
     if (stroke.points.empty()) return;
     // A moving view's strokes belong to its picture, which a layer may stand in for; so do those
     // after them that the view has just brought into sight.
-    if (impl_->opening && (stroke.moving || impl_->openingStrokeCount > 0)) {
+    if (impl_->opening && (stroke.moving || !impl_->openingStrokes.empty())) {
         impl_->RecordStroke(stroke);
         return;
     }
@@ -697,8 +807,6 @@ void SdlDrawTarget::EndFrame() {
     impl_->EndOpening();
     impl_->Flush();
     impl_->FinishFrame();
-    // The strokes of a gesture's frames are kept while it goes on.
-    if (!impl_->layer) impl_->openingStrokes = {};
     // A layer drawn scaled stood in for what the frame draws: the next frame draws every pixel.
     impl_->pixelsKept = !impl_->shownScaled;
 }

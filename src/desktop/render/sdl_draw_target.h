@@ -49,6 +49,8 @@ public:
     engine::Vector2 MeasureText(const engine::Font* font, int pixelSize, std::string_view text) override;
     engine::Rect TextBounds(const engine::Font* font, int pixelSize, std::string_view text,
                             const engine::Rect& area, engine::TextAnchor alignment) override;
+    // A stroke with an id, drawn within a frame, must stay alive and unchanged until the frame
+    // ends (a moving view's are drawn then, from the caller's geometry); one without is copied.
     void DrawStroke(const engine::StrokeGeometry& stroke) override;
     void SetClip(std::optional<engine::Rect> area) override;
     void BeginFrame() override;
