@@ -137,6 +137,15 @@ std::optional<std::string> IndexOutsideError(const std::vector<int>& indices, st
 
 // A target's frame count and caches, `Mask` being its glyph coverage and `Stroke` what it keeps of
 // a stroke (with a lastFrame), and whether the last frame's pixels are still all there.
+// A stroke nobody drew for this many frames drops its coverage: the renderer may be gone (an
+// undone stroke, a cleared picture). Long, because a frame drawn in part draws only the strokes
+// around what changed: one a child's pencil passes over again a few seconds later still has its
+// coverage, so a frame's cost does not grow with the strokes the picture holds.
+inline constexpr std::uint64_t kStrokeIdleFrames = 600;
+// How often the strokes are looked over for idle ones: a walk over all of them in every frame would
+// itself cost a frame more per stroke.
+inline constexpr std::uint64_t kStrokeSweepEvery = 64;
+
 template <class Mask, class Stroke>
 struct FrameCaches {
     std::uint64_t frame = 0;
@@ -156,10 +165,7 @@ struct FrameCaches {
         inFrame = true;
         textures.Sweep(frame);
         texts.Sweep(frame);
-        // A stroke nobody drew for this many frames drops its coverage (the picture being drawn
-        // leaves one behind every frame).
-        constexpr std::uint64_t kStrokeIdleFrames = 30;
-        DropIdle(strokes, frame, kStrokeIdleFrames);
+        if (frame % kStrokeSweepEvery == 0) DropIdle(strokes, frame, kStrokeIdleFrames);
     }
     void FinishFrame() {
         inFrame = false;

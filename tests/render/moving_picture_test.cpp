@@ -17,6 +17,7 @@
 #include "desktop/render/opening_layer.h"
 #include "moving_view_fixture.h"
 #include "platform/render.h"
+#include "render/raster_target.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Places, FixedPictureTest,
 // A stroke whose coverage the target let go (nobody drew it for a while) is drawn into the layer
 // without keeping coverage for it again; once the view holds still it is rasterised and kept.
 TEST_F(MovingPictureTest, TheLayerKeepsNoCoverageTheStillFramesLetGo) {
-    for (int i = 0; i < 40; ++i) world_.Step();
+    for (std::uint64_t i = 0; i < render::kStrokeIdleFrames + render::kStrokeSweepEvery; ++i) world_.Step();
     ASSERT_EQ(target_->cachedStrokeCount(), 0u) << "still frames draw nothing, so the coverage went";
     for (int frame = 1; frame <= 3; ++frame) {
         camera_->orthographicSize *= 0.96f;

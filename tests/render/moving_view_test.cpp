@@ -11,6 +11,7 @@
 
 #include "moving_view_fixture.h"
 #include "platform/render.h"
+#include "render/raster_target.h"
 
 namespace {
 
@@ -114,6 +115,36 @@ TEST_F(MovingViewTest, ALineChangedWhileTheViewMovesIsRasterisedAgainAlone) {
     EXPECT_EQ(target_->strokesRasterised(), rasterised + 1);
     EXPECT_LT(MeanDifference(*target_->Capture(), *Fresh()), 3.0);
     world_.Step();
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh()));
+}
+
+// A frame drawn in part draws only the lines around what changed: the others keep their coverage
+// while they wait, so a pencil passing over them later does not rasterise them again. The coverage
+// of a line that went goes after a long idle while.
+TEST_F(MovingViewTest, LinesAFrameDrawnInPartLeavesKeepTheirCoverageForLater) {
+    world_.Step();
+    // Drawn on in a corner away from the other lines for a hundred frames.
+    LineRenderer* pencil = AddLine({{2.3f, -3.5f, 0}}, Color::black(), Color::black(), 4);
+    for (int i = 1; i <= 100; ++i) {
+        pencil->SetPositionCount(i + 1);
+        pencil->SetPosition(i, {2.3f + 0.005f * static_cast<float>(i), -3.5f + (i % 2 ? 0.02f : 0.0f), 0});
+        world_.Step();
+    }
+    ASSERT_EQ(target_->cachedStrokeCount(), lines_.size());
+    const std::uint64_t rasterised = target_->strokesRasterised();
+    // Then over the first two lines.
+    pencil->SetPositionCount(102);
+    pencil->SetPosition(101, {-1.5f, 0, 0});
+    world_.Step();
+    EXPECT_EQ(target_->strokesRasterised(), rasterised + 1) << "only the pencil's line";
+    EXPECT_TRUE(Same(*target_->Capture(), *Fresh()));
+
+    GameObject::Destroy(lines_[1]->gameObject());
+    for (std::uint64_t i = 0; i < render::kStrokeIdleFrames + render::kStrokeSweepEvery; ++i) {
+        pencil->SetPosition(101, {-1.5f, i % 2 ? 0.01f : 0.0f, 0});
+        world_.Step();
+    }
+    EXPECT_EQ(target_->cachedStrokeCount(), lines_.size() - 1) << "the line that went left nothing";
     EXPECT_TRUE(Same(*target_->Capture(), *Fresh()));
 }
 
