@@ -67,6 +67,9 @@ protected:
         scene_.lines[41]->SetPositions({{-3, 3, 0}, {3, -3, 0}});
         scene_.lines[41]->SetColors(Color::blue(), Color::blue());
         scene_.lines[75]->SetPositions({{20, 20, 0}, {21, 20, 0}});
+        // And one the camera does not show.
+        scene_.lines[60]->SetPositions({{-3, -1, 0}, {3, 1, 0}});
+        scene_.lines[60]->gameObject()->layer = 3;
     }
 
     Scene scene_;
@@ -116,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Change{"hidden by its layer in the middle of a run",
                [](Scene& s) { s.lines[41]->gameObject()->layer = 3; }},
+        Change{"shown by its layer in the middle of a run",
+               [](Scene& s) { s.lines[60]->gameObject()->layer = 0; }},
         Change{"inactive in the middle of a run",
                [](Scene& s) { s.lines[40]->gameObject()->SetActive(false); }},
         Change{"material colour of one stroke",
