@@ -43,17 +43,11 @@ struct Change {
     std::function<void(Scene&, testing_world::TestWorld&)> apply;
 };
 
-class KeptRenderersTest : public ::testing::TestWithParam<Change> {
+class KeptRenderersTest : public render_testing::KeptFramesTest<Change> {
 protected:
     void SetUp() override {
-        world_.LoadEmpty();
-        target_ = desktop::SdlDrawTarget::CreateOffscreen(kWidth, kHeight);
-        auto* cameraObject = GameObject::Create("Camera");
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        scene_.camera = cameraObject->AddComponent<Camera>();
-        scene_.camera->orthographicSize = 4;
-        scene_.camera->backgroundColor = Color(0.2f, 0.3f, 0.4f, 1);
-        cameraObject->layer = 0;
+        Start(kWidth, kHeight, 4);
+        scene_.camera = camera_;
         auto* secondObject = GameObject::Create("Second camera");
         secondObject->transform()->SetPosition({0.5f, 0, -10});
         scene_.second = secondObject->AddComponent<Camera>();
@@ -119,22 +113,7 @@ protected:
         };
     }
 
-    RenderPipeline& pipeline() { return world_.world().Extension<RenderPipeline>(); }
-
-    // This frame of the world's pipeline against a new pipeline's first frame, byte for byte.
-    ::testing::AssertionResult MatchesFresh() {
-        pipeline().Render(*target_);
-        auto fresh = desktop::SdlDrawTarget::CreateOffscreen(kWidth, kHeight);
-        fresh_.push_back(std::make_unique<RenderPipeline>(world_.world()));
-        fresh_.back()->Render(*fresh);
-        return render_testing::SameFrames(*target_->Capture(), "kept", *fresh->Capture(), "from scratch");
-    }
-
-    testing_world::TestWorld world_;
-    std::unique_ptr<desktop::SdlDrawTarget> target_;
     Scene scene_;
-    // Kept to the end: a pipeline stays registered with the world.
-    std::deque<std::unique_ptr<RenderPipeline>> fresh_;
 };
 
 TEST_P(KeptRenderersTest, AFrameAfterTheChangeIsTheFrameDrawnFromScratch) {

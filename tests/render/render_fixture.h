@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -100,5 +101,40 @@ inline ::testing::AssertionResult SameFrames(const engine::Texture& a, const cha
     }
     return ::testing::AssertionSuccess();
 }
+
+// A world's frames from its own pipeline, which keeps what it can between frames, against the
+// first frame of a new pipeline of the same world, drawn from scratch.
+template <class Param>
+class KeptFramesTest : public ::testing::TestWithParam<Param> {
+protected:
+    // An empty world, its `width` x `height` target, and a clearing camera at the origin showing
+    // `orthographicSize` world units above and below.
+    void Start(int width, int height, float orthographicSize) {
+        world_.LoadEmpty();
+        target_ = desktop::SdlDrawTarget::CreateOffscreen(width, height);
+        auto* cameraObject = engine::GameObject::Create("Camera");
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        camera_ = cameraObject->AddComponent<engine::Camera>();
+        camera_->orthographicSize = orthographicSize;
+        camera_->backgroundColor = engine::Color(0.2f, 0.3f, 0.4f, 1);
+    }
+
+    engine::RenderPipeline& pipeline() { return world_.world().Extension<engine::RenderPipeline>(); }
+
+    // This frame of the world's pipeline against a new pipeline's first frame, byte for byte.
+    ::testing::AssertionResult MatchesFresh() {
+        pipeline().Render(*target_);
+        auto fresh = desktop::SdlDrawTarget::CreateOffscreen(target_->width(), target_->height());
+        fresh_.push_back(std::make_unique<engine::RenderPipeline>(world_.world()));
+        fresh_.back()->Render(*fresh);
+        return SameFrames(*target_->Capture(), "kept", *fresh->Capture(), "from scratch");
+    }
+
+    testing_world::TestWorld world_;
+    std::unique_ptr<desktop::SdlDrawTarget> target_;
+    engine::Camera* camera_ = nullptr;
+    // Kept to the end: a pipeline stays registered with the world.
+    std::deque<std::unique_ptr<engine::RenderPipeline>> fresh_;
+};
 
 }  // namespace render_testing

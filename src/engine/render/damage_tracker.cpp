@@ -61,36 +61,20 @@ void DamageTracker::Damage(const PixelBox& box) {
     }
 }
 
-std::vector<PixelBox> DamageTracker::Compare(const std::vector<FrameRecorder::Summary>& frame, int width,
-                                             int height) {
-    const PixelBox whole{0, 0, width, height};
-    const bool comparable = known_ && width == width_ && height == height_;
-    width_ = width;
-    height_ = height;
-    columns_ = (width + kTile - 1) / kTile;
-    rows_ = (height + kTile - 1) / kTile;
-    tiles_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
-    std::vector<PixelBox> areas;
-    if (!comparable) {
-        last_ = frame;
-        known_ = true;
-        if (!whole.empty()) areas.push_back(whole);
-        return areas;
-    }
-
+void DamageTracker::Match(const std::vector<Summary>& frame, const std::vector<Summary>& last) {
     // Each command of this frame takes the first unmatched command of the last with its key, or a
     // stroke the one it grew from.
     // Most commands keep their place from frame to frame: those match where they stand.
-    used_.assign(last_.size(), 0);
+    used_.assign(last.size(), 0);
     match_.assign(frame.size(), -1);
-    for (std::size_t i = 0; i < frame.size() && i < last_.size(); ++i) {
-        if (frame[i].key != last_[i].key) continue;
+    for (std::size_t i = 0; i < frame.size() && i < last.size(); ++i) {
+        if (frame[i].key != last[i].key) continue;
         match_[i] = static_cast<int>(i);
         used_[i] = 1;
     }
     lastByKey_.clear();
-    for (std::size_t i = 0; i < last_.size(); ++i) {
-        if (!used_[i]) lastByKey_.emplace_back(last_[i].key, static_cast<int>(i));
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        if (!used_[i]) lastByKey_.emplace_back(last[i].key, static_cast<int>(i));
     }
     std::sort(lastByKey_.begin(), lastByKey_.end());
     const auto take = [&](std::uint64_t key) {
@@ -112,7 +96,9 @@ std::vector<PixelBox> DamageTracker::Compare(const std::vector<FrameRecorder::Su
         match_[i] = take(frame[i].previousKey);
         partial_[i] = match_[i] >= 0;
     }
+}
 
+void DamageTracker::DamageUnmatched(const std::vector<Summary>& frame, const std::vector<Summary>& last) {
     // Commands that kept their order against one another draw each pixel as before.
     const std::vector<char> inOrder = LongestIncreasing(match_);
     for (std::size_t i = 0; i < frame.size(); ++i) {
@@ -122,12 +108,94 @@ std::vector<PixelBox> DamageTracker::Compare(const std::vector<FrameRecorder::Su
             continue;
         }
         Damage(frame[i].box);
-        if (was >= 0) Damage(last_[static_cast<std::size_t>(was)].box);
+        if (was >= 0) Damage(last[static_cast<std::size_t>(was)].box);
     }
-    for (std::size_t j = 0; j < last_.size(); ++j) {
-        if (!used_[j]) Damage(last_[j].box);
+    for (std::size_t j = 0; j < last.size(); ++j) {
+        if (!used_[j]) Damage(last[j].box);
     }
+}
+
+bool DamageTracker::RunsPaired(const std::vector<Summary>& frame) const {
+    std::size_t paired = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (!frame[i].run) continue;
+        const int was = match_[i];
+        if (was < 0 || partial_[i] || lastRunOf_[static_cast<std::size_t>(was)] < 0) return false;
+        ++paired;
+    }
+    return paired == lastRuns_.size();
+}
+
+void DamageTracker::Keep(const std::vector<Summary>& frame, bool paired) {
+    // A run paired with the same run holds the strokes it held; any other's are copied.
+    keptRuns_.clear();
+    keptRunOf_.assign(frame.size(), -1);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const FrameRecorder::Run* run = frame[i].run;
+        if (!run) continue;
+        keptRunOf_[i] = static_cast<int>(keptRuns_.size());
+        KeptRun& kept = keptRuns_.emplace_back(KeptRun{run->key, {}});
+        if (paired) {
+            const int was = lastRunOf_[static_cast<std::size_t>(match_[i])];
+            kept.strokes = std::move(lastRuns_[static_cast<std::size_t>(was)].strokes);
+            continue;
+        }
+        kept.strokes.reserve(run->keys.size());
+        for (std::size_t s = 0; s < run->keys.size(); ++s)
+            kept.strokes.push_back({run->keys[s], run->boxes[s], 0, {}});
+    }
+    std::swap(lastRuns_, keptRuns_);
+    std::swap(lastRunOf_, keptRunOf_);
     last_ = frame;
+    for (Summary& summary : last_) summary.run = nullptr;
+}
+
+std::vector<PixelBox> DamageTracker::Compare(const std::vector<Summary>& frame, int width, int height) {
+    const PixelBox whole{0, 0, width, height};
+    const bool comparable = known_ && width == width_ && height == height_;
+    width_ = width;
+    height_ = height;
+    columns_ = (width + kTile - 1) / kTile;
+    rows_ = (height + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    std::vector<PixelBox> areas;
+    if (!comparable) {
+        Keep(frame, false);
+        known_ = true;
+        if (!whole.empty()) areas.push_back(whole);
+        return areas;
+    }
+
+    Match(frame, last_);
+    const bool paired = RunsPaired(frame);
+    if (paired) {
+        DamageUnmatched(frame, last_);
+    } else {
+        // Stroke by stroke, each run as the strokes it holds.
+        flatFrame_.clear();
+        for (const Summary& summary : frame) {
+            if (!summary.run) {
+                flatFrame_.push_back(summary);
+                continue;
+            }
+            const FrameRecorder::Run& run = *summary.run;
+            for (std::size_t s = 0; s < run.keys.size(); ++s)
+                flatFrame_.push_back({run.keys[s], run.boxes[s], 0, {}});
+        }
+        flatLast_.clear();
+        for (std::size_t j = 0; j < last_.size(); ++j) {
+            const int run = lastRunOf_[j];
+            if (run < 0) {
+                flatLast_.push_back(last_[j]);
+                continue;
+            }
+            const std::vector<Summary>& strokes = lastRuns_[static_cast<std::size_t>(run)].strokes;
+            flatLast_.insert(flatLast_.end(), strokes.begin(), strokes.end());
+        }
+        Match(flatFrame_, flatLast_);
+        DamageUnmatched(flatFrame_, flatLast_);
+    }
+    Keep(frame, paired);
 
     // Runs of damaged tiles along each row of tiles, grown downwards while the rows below repeat them.
     std::size_t damaged = 0;

@@ -245,6 +245,45 @@ bool FrameRecorder::Repeat(const Recorded& stroke) {
     return true;
 }
 
+void FrameRecorder::Run::Begin(const std::optional<Rect>& runClip) {
+    clip = runClip;
+    strokes.clear();
+    keys.clear();
+    boxes.clear();
+}
+
+void FrameRecorder::Run::Add(const Recorded& stroke) {
+    strokes.push_back(stroke.stroke);
+    keys.push_back(stroke.summary.key);
+    boxes.push_back(stroke.summary.box);
+}
+
+void FrameRecorder::Run::Seal() {
+    Hasher h(5);
+    h.Clip(clip);
+    box = {};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        h.Word(keys[i]);
+        const PixelBox& b = boxes[i];
+        if (b.empty()) continue;
+        box = box.empty() ? b
+                          : PixelBox{std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
+                                     std::max(box.y1, b.y1)};
+    }
+    key = h.value();
+}
+
+bool FrameRecorder::RepeatRun(const Run& run) {
+    if (!SameClip(run.clip, clip_)) return false;
+    Command command{};
+    command.kind = Kind::Run;
+    command.clip = clip_;
+    command.run = &run;
+    commands_.push_back(command);
+    summaries_.push_back({run.key, run.box, 0, {}, &run});
+    return true;
+}
+
 void FrameRecorder::SetClip(std::optional<Rect> area) {
     clip_ = area;
     const PixelBox whole{0, 0, width(), height()};
@@ -272,7 +311,7 @@ void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& ar
                     std::fmin(clip->xMax(), areaRect.xMax()), std::fmin(clip->yMax(), areaRect.yMax()));
             }
         }
-        target.SetClip(clip);
+        if (c.kind != Kind::Run) target.SetClip(clip);
         switch (c.kind) {
             case Kind::Clear:
                 target.Clear(c.color);
@@ -299,6 +338,14 @@ void FrameRecorder::Replay(DrawTarget& target, const std::optional<PixelBox>& ar
             }
             case Kind::Stroke:
                 target.DrawStroke(*c.stroke);
+                break;
+            case Kind::Run:
+                // As its strokes one by one would draw: each under the same clip.
+                for (std::size_t s = 0; s < c.run->strokes.size(); ++s) {
+                    if (area && !c.run->boxes[s].Overlaps(*area)) continue;
+                    target.SetClip(clip);
+                    target.DrawStroke(*c.run->strokes[s]);
+                }
                 break;
         }
     }

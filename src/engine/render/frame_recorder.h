@@ -47,13 +47,17 @@ public:
     // without (made for one drawing only) is copied.
     void DrawStroke(const StrokeGeometry& stroke) override;
     void SetClip(std::optional<Rect> area) override;
+    const std::optional<Rect>& clip() const { return clip_; }
 
+    struct Run;
     struct Summary {
         std::uint64_t key;
         PixelBox box;
         // Strokes only: the content this one follows, and where they differ.
         std::uint64_t previousKey;
         PixelBox changed;
+        // Set for a run of strokes recorded as one command; good until the frame is replayed.
+        const Run* run = nullptr;
     };
     const std::vector<Summary>& summaries() const { return summaries_; }
     // Whether some command replaces every pixel of the target, so the frame owes nothing to the
@@ -78,8 +82,29 @@ public:
     // nothing, under another clip.
     bool Repeat(const Recorded& stroke);
 
+    // Strokes recorded before, one after another under one clip, taken as one command: compared
+    // with the last frame as one while it is the same run, and passed over as one by a replay
+    // where none of them touches the area. Its recorder keeps it by reference until replayed.
+    struct Run {
+        std::uint64_t key = 0;  // names the strokes' keys in their order and the clip
+        PixelBox box;           // around every stroke's box
+        std::optional<Rect> clip;
+        std::vector<const StrokeGeometry*> strokes;
+        std::vector<std::uint64_t> keys;
+        std::vector<PixelBox> boxes;
+
+        // Empties the run for strokes recorded under `clip`.
+        void Begin(const std::optional<Rect>& clip);
+        void Add(const Recorded& stroke);
+        // Works out the key and the box once the strokes are in.
+        void Seal();
+    };
+    // Records every stroke of `run` again, unchanged since each was recorded; false, recording
+    // nothing, under another clip.
+    bool RepeatRun(const Run& run);
+
 private:
-    enum class Kind { Clear, Geometry, Text, Stroke };
+    enum class Kind { Clear, Geometry, Text, Stroke, Run };
     struct Command {
         Kind kind;
         std::optional<Rect> clip;
@@ -89,6 +114,7 @@ private:
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         std::uint32_t text = 0;  // into texts_
         const StrokeGeometry* stroke = nullptr;
+        const Run* run = nullptr;
     };
     // Kept apart from the commands, which are mostly strokes and shapes.
     struct TextCall {

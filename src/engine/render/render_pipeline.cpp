@@ -110,13 +110,6 @@ void RenderPipeline::ListRenderers() {
 }
 
 void RenderPipeline::SortRenderers() {
-    if (!sortedStale_) {
-        for (std::size_t i = 0; i < sorted_.size(); ++i) {
-            if (sorted_[i]->sortingOrder == sortedBy_[i]) continue;
-            sortedStale_ = true;
-            break;
-        }
-    }
     if (!sortedStale_) return;
     sorted_ = renderers_;
     std::stable_sort(sorted_.begin(), sorted_.end(),
@@ -131,8 +124,9 @@ void RenderPipeline::SortRenderers() {
     sortedStale_ = false;
 }
 
-void RenderPipeline::DrawPass(FrameRecorder& frame, Camera& camera) {
+bool RenderPipeline::DrawPass(FrameRecorder& frame, Camera& camera, bool checkOrder) {
     const std::vector<Renderer*>& renderers = sorted_;
+    const std::size_t count = renderers.size();
     const WorldView world = WorldView::Of(camera);
     const ScreenProjection projection = camera.projection();
     const View view{{world.lo.x, world.lo.y},
@@ -141,9 +135,12 @@ void RenderPipeline::DrawPass(FrameRecorder& frame, Camera& camera) {
                      projection.yAxis.x, projection.yAxis.y},
                     camera.cullingMask};
     Pass& pass = passes_[&camera];
-    if (!(pass.view == view) || pass.kept.size() != renderers.size()) {
+    if (!(pass.view == view) || pass.kept.size() != count) {
         pass.view = view;
-        pass.kept.assign(renderers.size(), Kept{});
+        pass.kept.assign(count, Kept{});
+        pass.strokes.resize(count);
+        pass.groups.clear();
+        pass.groups.resize((count + kRunLength - 1) / kRunLength);
     }
     // Culled and drawn in one go, so each renderer is fetched from memory once. They lie all over
     // memory: the objects some places on are asked for early, and then the renderers of those the
@@ -152,41 +149,114 @@ void RenderPipeline::DrawPass(FrameRecorder& frame, Camera& camera) {
     const auto seen = [&camera](int layer) {
         return layer >= 0 && layer <= 31 && (camera.cullingMask & (1 << layer));
     };
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        if (i + 2 * kAhead < renderers.size()) __builtin_prefetch(&sortedObjects_[i + 2 * kAhead]->layer);
-        if (i + kAhead < renderers.size() && seen(sortedObjects_[i + kAhead]->layer)) {
+    const auto fetchAhead = [&](std::size_t i) {
+        if (i + 2 * kAhead < count) __builtin_prefetch(&sortedObjects_[i + 2 * kAhead]->layer);
+        if (i + kAhead < count && seen(sortedObjects_[i + kAhead]->layer)) {
             // The vtable and the public fields (a line's as well).
             const auto* ahead = reinterpret_cast<const char*>(renderers[i + kAhead]);
             for (int at : {0, 256, 320, 376}) __builtin_prefetch(ahead + at);
-            const auto* keptAhead = reinterpret_cast<const char*>(&pass.kept[i + kAhead]);
-            __builtin_prefetch(keptAhead);
-            __builtin_prefetch(keptAhead + sizeof(Kept) - 1);
         }
-        Renderer* renderer = renderers[i];
-        Kept& kept = pass.kept[i];
-        // What is kept stays good while the layer hides the renderer: its stamp tells.
-        if (!seen(sortedObjects_[i]->layer)) continue;
-        const std::uint64_t stamp = renderer->DrawStamp();
-        if (stamp != 0 && stamp == kept.stamp) {
-            if (kept.culled) continue;
-            if (kept.stroke && frame.Repeat(*kept.stroke)) {
-                ++lastDrawCount_;
+        // Then, once those have come, the list of materials they point to.
+        if (i + kAhead / 2 < count) {
+            const Renderer* ahead = renderers[i + kAhead / 2];
+            if (!ahead->sharedMaterials.empty()) __builtin_prefetch(ahead->sharedMaterials.data());
+        }
+    };
+    std::uint64_t stamps[kRunLength] = {};
+    for (std::size_t begin = 0; begin < count; begin += kRunLength) {
+        const std::size_t end = std::min(count, begin + kRunLength);
+        Group& group = pass.groups[begin / kRunLength];
+        // How many of the group's renderers were found keeping still, with their stamps.
+        std::size_t still = 0;
+        if (group.kept) {
+            // First what each renderer is placed by, in a loop whose reads do not wait on one
+            // another, so the memory they lie in is fetched for all of them at once.
+            bool placed = true;
+            for (std::size_t i = begin; i < end; ++i) {
+                const Renderer* renderer = renderers[i];
+                placed &= seen(sortedObjects_[i]->layer) && renderer->sortingOrder == sortedBy_[i];
+                // The rest of the fields a line's stamp reads, and the materials they point to.
+                const auto* fields = reinterpret_cast<const char*>(renderer);
+                __builtin_prefetch(fields + 320);
+                __builtin_prefetch(fields + 376);
+                if (!renderer->sharedMaterials.empty()) __builtin_prefetch(renderer->sharedMaterials.data());
+            }
+            for (std::size_t i = begin; i < end && placed; ++i, ++still) {
+                stamps[i - begin] = renderers[i]->DrawStamp();
+                if (stamps[i - begin] == 0 || stamps[i - begin] != pass.kept[i].stamp) break;
+            }
+            if (begin + still == end && frame.RepeatRun(group.run)) {
+                lastDrawCount_ += static_cast<int>(group.run.strokes.size());
                 continue;
             }
+            group.kept = false;
         }
-        kept = Kept{stamp, false, std::nullopt};
-        if (!world.Sees(renderer->bounds())) {
-            kept.culled = true;
-            continue;
+        // One by one; the group is kept as a run when every renderer was culled or recorded again.
+        bool allKept = true;
+        for (std::size_t i = begin; i < end; ++i) {
+            fetchAhead(i);
+            Renderer* renderer = renderers[i];
+            Kept& kept = pass.kept[i];
+            // What is kept stays good while the layer hides the renderer: its stamp tells.
+            if (!seen(sortedObjects_[i]->layer)) {
+                allKept = false;
+                continue;
+            }
+            if (checkOrder && renderer->sortingOrder != sortedBy_[i]) return false;
+            const std::uint64_t stamp = i - begin < still ? stamps[i - begin] : renderer->DrawStamp();
+            if (stamp != 0 && stamp == kept.stamp) {
+                if (kept.culled) continue;
+                if (kept.stroke && frame.Repeat(pass.strokes[i])) {
+                    ++lastDrawCount_;
+                    continue;
+                }
+            }
+            allKept = false;
+            kept = Kept{stamp, false, false};
+            if (!world.Sees(renderer->bounds())) {
+                kept.culled = true;
+                continue;
+            }
+            const std::size_t before = frame.commandCount();
+            Guarded([&] { renderer->Draw(frame, camera); });
+            ++lastDrawCount_;
+            if (stamp == 0) continue;
+            // Drawing may have made the renderer's stroke anew: kept with the stamp it has now.
+            kept.stamp = renderer->DrawStamp();
+            if (const auto stroke = frame.LastStroke(before)) {
+                pass.strokes[i] = *stroke;
+                kept.stroke = true;
+            }
         }
-        const std::size_t before = frame.commandCount();
-        Guarded([&] { renderer->Draw(frame, camera); });
-        ++lastDrawCount_;
-        if (stamp == 0) continue;
-        // Drawing may have made the renderer's stroke anew: kept with the stamp it has now.
-        kept.stamp = renderer->DrawStamp();
-        kept.stroke = frame.LastStroke(before);
+        if (!allKept) continue;
+        group.run.Begin(frame.clip());
+        for (std::size_t i = begin; i < end; ++i) {
+            if (pass.kept[i].stroke) group.run.Add(pass.strokes[i]);
+        }
+        group.run.Seal();
+        group.kept = true;
     }
+    return true;
+}
+
+bool RenderPipeline::RecordCameras(FrameRecorder& frame, const std::vector<Camera*>& cameras,
+                                   const DrawTarget& target, bool checkOrder) {
+    frame.Reset();
+    if (cameras.empty()) frame.Clear(Color::black());
+    ClearBackdrop(frame, cameras);
+    lastDrawCount_ = 0;
+    for (Camera* camera : cameras) {
+        const auto area = ClipToTarget(camera->pixelRect(), target);
+        if (!area) continue;
+        frame.SetClip(area);
+        if (camera->clearColor) frame.Clear(camera->backgroundColor);
+        camera->FreezeProjection(true);
+        const bool done = DrawPass(frame, *camera, checkOrder);
+        camera->FreezeProjection(false);
+        if (!done) return false;
+    }
+    frame.SetClip(std::nullopt);
+    return true;
 }
 
 void RenderPipeline::Render(DrawTarget& target) {
@@ -198,7 +268,6 @@ void RenderPipeline::Render(DrawTarget& target) {
         lastTarget_ = &target;
     }
     FrameRecorder& frame = *recorder_;
-    frame.Reset();
 
     if (listedRevision_ != world_.hierarchyRevision()) ListRenderers();
     std::vector<Camera*> cameras = cameras_;
@@ -206,20 +275,13 @@ void RenderPipeline::Render(DrawTarget& target) {
     SortRenderers();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty()) frame.Clear(Color::black());
-    ClearBackdrop(frame, cameras);
-
-    lastDrawCount_ = 0;
-    for (Camera* camera : cameras) {
-        const auto area = ClipToTarget(camera->pixelRect(), target);
-        if (!area) continue;
-        frame.SetClip(area);
-        if (camera->clearColor) frame.Clear(camera->backgroundColor);
-        camera->FreezeProjection(true);
-        DrawPass(frame, *camera);
-        camera->FreezeProjection(false);
+    // The passes find an order changed as they fetch each renderer anyway; nothing is drawn until
+    // every pass is taken down, so they are taken down again in the new order.
+    if (!RecordCameras(frame, cameras, target, /*checkOrder=*/true)) {
+        sortedStale_ = true;
+        SortRenderers();
+        RecordCameras(frame, cameras, target, /*checkOrder=*/false);
     }
-    frame.SetClip(std::nullopt);
 
     // A pass may add or remove passes; run over a snapshot.
     const std::vector<Overlay> passes = overlays_;

@@ -60,8 +60,8 @@ private:
     // The enabled cameras and renderers of the live objects, in hierarchy order, then component
     // order; listed again only when the hierarchy changed.
     void ListRenderers();
-    // Sorts `renderers_` stably by sorting order into sorted_, only when the list changed or some
-    // renderer's order is no longer the one it was sorted by.
+    // Sorts `renderers_` stably by sorting order into sorted_ when the list changed or a pass found
+    // some renderer's order no longer the one it was sorted by.
     void SortRenderers();
 
     World& world_;
@@ -77,7 +77,15 @@ private:
     struct Kept {
         std::uint64_t stamp = 0;  // 0: nothing kept
         bool culled = false;
-        std::optional<FrameRecorder::Recorded> stroke;
+        bool stroke = false;  // the pass's strokes hold what it recorded
+    };
+    // The renderers of sorted_ in groups of kRunLength: a group whose every renderer was culled or
+    // recorded again as it was has its strokes kept as one run, recorded again as one while they
+    // all keep still.
+    static constexpr std::size_t kRunLength = 32;
+    struct Group {
+        bool kept = false;
+        FrameRecorder::Run run;
     };
     struct View {
         float lo[2], hi[2];
@@ -88,8 +96,15 @@ private:
     struct Pass {
         View view;
         std::vector<Kept> kept;
+        std::vector<FrameRecorder::Recorded> strokes;  // by the renderer's place, as `kept`
+        std::vector<Group> groups;
     };
-    void DrawPass(FrameRecorder& frame, Camera& camera);
+    // False, with the pass unfinished, when `checkOrder` and a renderer the camera may draw has
+    // another sorting order than it was sorted by.
+    bool DrawPass(FrameRecorder& frame, Camera& camera, bool checkOrder);
+    // The frame's cameras and renderers taken down; false as DrawPass.
+    bool RecordCameras(FrameRecorder& frame, const std::vector<Camera*>& cameras, const DrawTarget& target,
+                       bool checkOrder);
     std::unordered_map<const Camera*, Pass> passes_;
     DrawTarget* target_ = nullptr;
     std::vector<Overlay> overlays_;
