@@ -135,8 +135,6 @@ private:
 bool IndicesInside(const std::vector<int>& indices, std::size_t vertexCount);
 std::optional<std::string> IndexOutsideError(const std::vector<int>& indices, std::size_t vertexCount);
 
-// A target's frame count and caches, `Mask` being its glyph coverage and `Stroke` what it keeps of
-// a stroke (with a lastFrame), and whether the last frame's pixels are still all there.
 // A stroke nobody drew for this many frames drops its coverage: the renderer may be gone (an
 // undone stroke, a cleared picture). Long, because a frame drawn in part draws only the strokes
 // around what changed: one a child's pencil passes over again a few seconds later still has its
@@ -146,6 +144,8 @@ inline constexpr std::uint64_t kStrokeIdleFrames = 600;
 // itself cost a frame more per stroke.
 inline constexpr std::uint64_t kStrokeSweepEvery = 64;
 
+// A target's frame count and caches, `Mask` being its glyph coverage and `Stroke` what it keeps of
+// a stroke (with a lastFrame), and whether the last frame's pixels are still all there.
 template <class Mask, class Stroke>
 struct FrameCaches {
     std::uint64_t frame = 0;
