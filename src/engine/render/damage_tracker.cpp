@@ -11,6 +11,11 @@ constexpr int kTile = 32;
 // Past this share of the target damaged, drawing it all at once is cheaper.
 constexpr double kWholeShare = 0.6;
 
+// Stroke `s` of a run, as the command it stands for.
+FrameRecorder::Summary StrokeOf(const FrameRecorder::Run& run, std::size_t s) {
+    return {run.keys[s], run.boxes[s], 0, {}};
+}
+
 // Positions in `sequence` forming a longest strictly increasing run of values (-1 values skipped).
 std::vector<char> LongestIncreasing(const std::vector<int>& sequence) {
     // Most frames keep every command's order: then the run is all of them, found in one pass.
@@ -141,8 +146,7 @@ void DamageTracker::Keep(const std::vector<Summary>& frame, bool paired) {
             continue;
         }
         kept.strokes.reserve(run->keys.size());
-        for (std::size_t s = 0; s < run->keys.size(); ++s)
-            kept.strokes.push_back({run->keys[s], run->boxes[s], 0, {}});
+        for (std::size_t s = 0; s < run->keys.size(); ++s) kept.strokes.push_back(StrokeOf(*run, s));
     }
     std::swap(lastRuns_, keptRuns_);
     std::swap(lastRunOf_, keptRunOf_);
@@ -179,8 +183,7 @@ std::vector<PixelBox> DamageTracker::Compare(const std::vector<Summary>& frame, 
                 continue;
             }
             const FrameRecorder::Run& run = *summary.run;
-            for (std::size_t s = 0; s < run.keys.size(); ++s)
-                flatFrame_.push_back({run.keys[s], run.boxes[s], 0, {}});
+            for (std::size_t s = 0; s < run.keys.size(); ++s) flatFrame_.push_back(StrokeOf(run, s));
         }
         flatLast_.clear();
         for (std::size_t j = 0; j < last_.size(); ++j) {
